@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Glijpeil from build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/vereisten.sh
+bash scripts/bouw.sh
+exec build/glijpeil

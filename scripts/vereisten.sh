@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (and, with "test", testing) needs,
+# but only those that are missing, so that a second run costs nothing.
+set -euo pipefail
+
+packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev fonts-liberation2 fonts-comic-neue)
+if [ "${1:-}" = "test" ]; then
+  # The end-to-end tests drive the real program on a real (virtual) X server.
+  packages+=(xvfb xdotool imagemagick xauth)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then
+  if command -v sudo >/dev/null; then sudo="sudo"; else
+    echo "These Debian packages are missing and I am not root: ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update
+$sudo apt-get install -y --no-install-recommends "${missing[@]}"

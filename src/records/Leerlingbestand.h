@@ -1,0 +1,85 @@
+#pragma once
+// The pupil file "glijpeil.dat": fixed 212-byte records without a header, 30 per
+// class. The file is never kept open. Every operation takes an exclusive lock
+// beside the file for its whole length, opens the file, does its reads and
+// writes, and closes it again, so that the workstations of a classroom that
+// share the folder never see half of another's work. When the lock or the open
+// cannot be had within a second, the user is asked whether to try again; on
+// Cancel the operation is dropped before anything was written.
+#include "Bestandsvragen.h"
+#include "LeerlingRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class QFile;
+
+class Leerlingbestand {
+public:
+    static constexpr int SlotsPerKlas = 30;
+    static constexpr int MaxKlassen = 25;
+    static inline const QString Naam = QStringLiteral("glijpeil.dat");
+
+    Leerlingbestand(const QString& programmamap, Bestandsvragen vragen);
+
+    static int RecordNummer(int klas, int slot) { return SlotsPerKlas * (klas - 1) + slot; }
+
+    // Reads and writes inside one locked visit.
+    class Toegang {
+    public:
+        LeerlingRecord lees(int nummer);
+        void schrijf(int nummer, const LeerlingRecord& record);
+        bool bestondAl() const { return m_bestondAl; }
+
+    private:
+        friend class Leerlingbestand;
+        Toegang(QFile& bestand, bool bestondAl) : m_bestand(bestand), m_bestondAl(bestondAl) {}
+        QFile& m_bestand;
+        bool m_bestondAl;
+        QString m_fout; // the first failure of this visit
+    };
+
+    // One locked visit. False when the user cancelled the Herhaalvraag (then
+    // nothing was read or written) or when a read or write failed (then the
+    // user was told). werk runs at most once.
+    bool bezoek(const std::function<void(Toegang&)>& werk);
+
+    bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
+    bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
+
+    struct Klassen {
+        QStringList namen;          // entry k-1: KlasNaam of class k, "#" + name, 10 characters
+        bool geenLeerlingen = true; // missing file or no class in it
+    };
+    // Creates an empty file when there is none. werkrecord holds the last record read.
+    std::optional<Klassen> LeesKlassenLijst(LeerlingRecord& werkrecord);
+
+    // "Voornaam Achternaam" of the pupils from slot 1 up to the first empty slot.
+    std::optional<QStringList> LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord);
+
+    // The first empty slot of the class, 0 when all 30 are taken; werkrecord
+    // holds that slot's record (or slot 30's).
+    std::optional<int> ZoekLeegSlot(int klas, LeerlingRecord& werkrecord);
+
+    // Adds a pupil to class klas: looks, under the lock, for the first empty
+    // slot, writes the record there and empty records in the slots after it.
+    // The slot is searched again inside the lock, so two workstations adding at
+    // the same moment never take the same slot. Gives the slot, or 0 when the
+    // class turned out to be full (nothing written).
+    std::optional<int> VoegLeerlingToe(int klas, const LeerlingRecord& record);
+
+    // Adds a new class with its first pupil: under the lock, takes the first
+    // block whose slot 1 holds no class (so two workstations never take the
+    // same block), writes the record in slot 1 and empty records in slots
+    // 2..30. Gives the class number, or 0 when 25 classes exist (nothing written).
+    std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling);
+
+    QString pad() const;
+
+private:
+    QString m_map;
+    Bestandsvragen m_vragen;
+};

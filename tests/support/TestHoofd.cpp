@@ -1,0 +1,18 @@
+#include "TestHoofd.h"
+
+#include "platform/Lettertypen.h"
+
+namespace testhoofd {
+
+void voorbereiden()
+{
+    // Tests never need a display; they run the same on a desktop and in CI.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void naStart()
+{
+    Lettertypen::laad();
+}
+
+} // namespace testhoofd
