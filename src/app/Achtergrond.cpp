@@ -1,0 +1,41 @@
+#include "Achtergrond.h"
+
+#include "platform/Lettertypen.h"
+#include "platform/Podium.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+Achtergrond::Achtergrond()
+{
+    setObjectName(QStringLiteral("Achtergrond"));
+    setWindowTitle(QStringLiteral("Achtergrond"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, Qt::black);
+    p.setColor(QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    setPalette(p);
+    setAutoFillBackground(true);
+    setFont(Lettertypen::scherm(8.25));
+    m_podium = new Podium(this);
+    resize(Podium::Breedte, Podium::Hoogte);
+}
+
+void Achtergrond::zetLageModus(bool aan)
+{
+    if (aan) {
+        // Without a window manager the geometry is what counts; with one, full screen.
+        if (const QScreen* s = QGuiApplication::primaryScreen())
+            setGeometry(s->geometry());
+        showFullScreen();
+        raise();
+        activateWindow();
+    }
+}
+
+void Achtergrond::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    // A real 640 x 480 mode on a wider display shows the picture in the middle.
+    m_podium->move(qMax(0, (width() - Podium::Breedte) / 2), qMax(0, (height() - Podium::Hoogte) / 2));
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The program-wide variables that every screen shares. They live for the whole
+// run and start at 0 or empty; the screens say when they change.
+#include "records/LeerlingRecord.h"
+#include "records/Referentiecodering.h"
+
+#include <QString>
+
+#include <array>
+
+struct Gedeeld {
+    // The working copy of the current pupil's record: every read of the pupil
+    // file goes into it and every write comes from it.
+    ::LeerlingRecord LeerlingRecord;
+    qint16 KlasNummer = 0;     // 1..25, 0 = none
+    qint16 LeerlingNummer = 0; // slot in the class block, 1..30
+    // Entry k: KlasNaam of class k ("#" + name); entry 0 is not used.
+    std::array<QString, 26> KlassenLijst;
+    qint16 AantalKlassen = 0;
+    bool GeenLeerlingen = false;
+
+    qint16 SchermToestand = 0;  // state of the sign-in screen
+    bool SchermOpgebouwd = false;
+    bool SchermBezig = false;   // a screen is building its contents: paints do nothing
+    bool ToetsGedrukt = false;  // a key or button was pressed on the opening picture
+    bool EersteStartGedaan = false;
+    qint16 BeheerModus = 0;     // teacher module: 1 browsing pupils, 2 adding one
+
+    QString NieuweRegel;        // CR LF, set by the one-time start-up work
+    QString GetyptWachtwoord;
+    QString LeraarWachtwoord;
+    qint16 MeetlesNummer = 0;   // 1..4
+    ReferentieTabellen ReferentieMaten{};
+    float MuisX = 0, MuisY = 0; // last mouse press kept for a later handler, in fifteenths of a pixel
+    QString MakerTekst;
+    QString ColofonRegel;
+    qint32 OudeBreedte = 0, OudeHoogte = 0; // display size at start-up
+};

@@ -1,0 +1,28 @@
+#include "Glijpeil.h"
+
+#include "Resolutie.h"
+
+#include "platform/Dialoog.h"
+#include "platform/Podium.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+
+Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
+{
+    Podium& podium = m_achtergrond.podium();
+    m_aanmelden = new HoofdmenuVolgsysteem(podium, m_programma);
+    m_programma.registreer(SchermRol::Aanmelden, m_aanmelden);
+    // When a box closes, the screen it covered paints itself again.
+    m_programma.dialoog().zetNaSluiten([&podium] { podium.verfActief(); });
+}
+
+Glijpeil::~Glijpeil() = default;
+
+void Glijpeil::start()
+{
+    Resolutie::OnthoudResolutie(m_programma);
+    Resolutie::ZetLageResolutie(m_programma);
+    if (!m_programma.SchermOpgebouwd) {
+        m_achtergrond.show();
+        m_aanmelden->toon();
+    }
+}

@@ -1,0 +1,121 @@
+#include "Programma.h"
+
+#include "Resolutie.h"
+
+#include "platform/Dialoog.h"
+#include "platform/Toeval.h"
+
+Programma::Programma(Diensten diensten)
+    : m_diensten(std::move(diensten))
+    , m_leerlingen(m_diensten.programmamap,
+                   Bestandsvragen{[this] { return Herhaalvraag(); },
+                                  [this](const QString& melding) { dialoog().meld(melding); }})
+    , m_instellingen(m_diensten.programmamap,
+                     [this] {
+                         // A key code per character, from a generator seeded from the clock each time.
+                         toeval().herzaai();
+                         return static_cast<int>(toeval().volgende() * 90) + 34;
+                     })
+    , m_referenties(m_diensten.programmamap, [this](const QString& omschrijving) {
+        return dialoog().toon({QStringLiteral("Er gaat iets fout!\r") + omschrijving + QStringLiteral("\rNog eens proberen?"),
+                               QStringLiteral("Probleempje"), Icoon::Waarschuwing, Knoppen::OKAnnuleren})
+               == Antwoord::OK;
+    })
+{
+}
+
+Scherm* Programma::scherm(SchermRol rol) const
+{
+    const auto it = m_schermen.find(rol);
+    return it == m_schermen.end() ? nullptr : it->second;
+}
+
+bool Programma::Herhaalvraag()
+{
+    return dialoog().toon({QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"),
+                           QStringLiteral("Probleempje"), Icoon::Waarschuwing, Knoppen::OKAnnuleren})
+           == Antwoord::OK;
+}
+
+bool Programma::LeesRecord(int nummer)
+{
+    return m_leerlingen.LeesRecord(nummer, LeerlingRecord);
+}
+
+bool Programma::SchrijfRecord(int nummer)
+{
+    return m_leerlingen.SchrijfRecord(nummer, LeerlingRecord);
+}
+
+void Programma::MaakLeeg()
+{
+    LeerlingRecord = ::LeerlingRecord::leeg();
+}
+
+bool Programma::LeesKlassenLijst()
+{
+    const auto klassen = m_leerlingen.LeesKlassenLijst(LeerlingRecord);
+    if (!klassen)
+        return false;
+    KlassenLijst.fill(QString());
+    AantalKlassen = static_cast<qint16>(klassen->namen.size());
+    for (int k = 1; k <= AantalKlassen; ++k)
+        KlassenLijst[k] = klassen->namen[k - 1];
+    GeenLeerlingen = klassen->geenLeerlingen;
+    if (GeenLeerlingen)
+        KlasNummer = 0;
+    return true;
+}
+
+std::optional<QStringList> Programma::LeesLeerlingenLijst(int klas)
+{
+    return m_leerlingen.LeesLeerlingenLijst(klas, LeerlingRecord);
+}
+
+std::optional<int> Programma::ZoekLeegSlot(int klas)
+{
+    const auto slot = m_leerlingen.ZoekLeegSlot(klas, LeerlingRecord);
+    if (slot)
+        LeerlingNummer = static_cast<qint16>(*slot == 0 ? Leerlingbestand::SlotsPerKlas : *slot);
+    return slot;
+}
+
+void Programma::LeesInstellingen()
+{
+    const auto gelezen = m_instellingen.LeesInstellingen();
+    LeraarWachtwoord = gelezen.wachtwoord;
+    if (!gelezen.melding.isEmpty())
+        dialoog().toon({gelezen.melding, {}, Icoon::Waarschuwing});
+}
+
+bool Programma::SchrijfLeraarWachtwoord(const QString& wachtwoord)
+{
+    const QString fout = m_instellingen.SchrijfLeraarWachtwoord(wachtwoord);
+    if (!fout.isEmpty())
+        dialoog().toon({fout, {}, Icoon::Waarschuwing});
+    return fout.isEmpty();
+}
+
+void Programma::LeesReferentiebestand()
+{
+    m_referenties.LeesReferentiebestand(ReferentieMaten);
+}
+
+bool Programma::SchrijfReferentiebestand()
+{
+    const QString fout = m_referenties.SchrijfReferentiebestand(ReferentieMaten);
+    if (!fout.isEmpty())
+        dialoog().toon({fout, {}, Icoon::Waarschuwing});
+    return fout.isEmpty();
+}
+
+void Programma::Stopvolgorde()
+{
+    const Antwoord a = dialoog().toon({QStringLiteral("Wil je stoppen met dit programma ?"), QStringLiteral("STOPPEN"),
+                                       Icoon::Waarschuwing, Knoppen::JaNee, Antwoord::Nee});
+    if (a != Antwoord::Ja)
+        return;
+    Resolutie::HerstelResolutie(*this);
+    if (m_diensten.beeindig)
+        m_diensten.beeindig();
+}

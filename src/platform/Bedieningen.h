@@ -1,0 +1,89 @@
+#pragma once
+// The plain and 3D controls of the screens, each placed at its pixel position,
+// named as its screen names it (so tests and the end-to-end runs find it by that
+// name), with the text colour, background colour and font the screen gives.
+#include "Lettertypen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <functional>
+
+// The properties that every control with text shares.
+void zetTekstkleur(QWidget* w, const QColor& kleur);
+void zetAchtergrond(QWidget* w, const QColor& kleur);
+void zetLettertype(QWidget* w, const Lettertypen::Stijl& stijl);
+
+// A plain command button.
+class Knop : public QPushButton {
+    Q_OBJECT
+public:
+    Knop(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& opschrift, double punten = 8.25);
+    void zetTekstkleur(const QColor& kleur) { ::zetTekstkleur(this, kleur); }
+    QColor tekstkleur() const;
+};
+
+// A 3D push button: a button whose text colour, background colour and font the
+// screens change at run time.
+class Knop3D : public Knop {
+    Q_OBJECT
+public:
+    using Knop::Knop;
+};
+
+// A 3D option button; the option buttons on one parent exclude each other.
+class Optie3D : public QRadioButton {
+    Q_OBJECT
+public:
+    Optie3D(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& opschrift, double punten = 8.25);
+    void zetTekstkleur(const QColor& kleur) { ::zetTekstkleur(this, kleur); }
+    QColor tekstkleur() const;
+};
+
+// A label; it takes the mouse clicks on it, so they do not reach the window below.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    Label(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& tekst = {}, double punten = 8.25);
+    void zetRandEnkel(bool enkel);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+// A text box. bijToetsAanslag sees each typed character's code (Enter 13,
+// Backspace 8) before the box does and returns the code to let through, or 0 to
+// drop the key; bijToetsNeer sees every key first and returns true to consume it.
+class Tekstvak : public QLineEdit {
+    Q_OBJECT
+public:
+    Tekstvak(QWidget* ouder, const QString& naam, const QRect& plaats, double punten = 8.25);
+    void zetZonderRand();
+
+    std::function<bool(int toets)> bijToetsNeer;
+    std::function<int(int code)> bijToetsAanslag;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A list box. gekozen is raised by a mouse button down on it (after the entry
+// under the mouse became the selected one) and by Enter.
+class Lijst : public QListWidget {
+    Q_OBJECT
+public:
+    Lijst(QWidget* ouder, const QString& naam, const QRect& plaats, double punten = 8.25);
+    // The selected entry, -1 when none.
+    int gekozenPositie() const;
+    void vul(const QStringList& regels);
+
+signals:
+    void gekozen();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};

@@ -1,0 +1,25 @@
+#include "Dialoog.h"
+
+Antwoord Dialoog::toon(const Melding& melding)
+{
+    Melding m = melding;
+    if (m.titel.isEmpty())
+        m.titel = Programmatitel;
+    const Antwoord a = toonBox(m);
+    if (m_naSluiten)
+        m_naSluiten();
+    return a;
+}
+
+void Dialoog::meld(const QString& tekst, const QString& titel)
+{
+    toon({tekst, titel});
+}
+
+std::optional<QString> Dialoog::vraagTekst(const QString& prompt, const QString& titel, const QString& standaard)
+{
+    auto a = toonInvoer(prompt, titel.isEmpty() ? Programmatitel : titel, standaard);
+    if (m_naSluiten)
+        m_naSluiten();
+    return a;
+}

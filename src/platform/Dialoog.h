@@ -1,0 +1,49 @@
+#pragma once
+// Modal message boxes and the text-input box. The program's screens talk to the
+// user only through this interface: QtDialoog shows real boxes with Dutch
+// buttons, GescripteDialoog answers from a script in tests.
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+enum class Icoon { Geen, Informatie, Waarschuwing, Vraag, Fout };
+enum class Knoppen { OK, OKAnnuleren, JaNee };
+enum class Antwoord { OK, Annuleren, Ja, Nee };
+
+struct Melding {
+    QString tekst;
+    QString titel;          // empty: the program title "GLIJPEIL"
+    Icoon icoon = Icoon::Geen;
+    Knoppen knoppen = Knoppen::OK;
+    std::optional<Antwoord> standaard; // the default button; else the first
+};
+
+class Dialoog {
+public:
+    static inline const QString Programmatitel = QStringLiteral("GLIJPEIL");
+
+    virtual ~Dialoog() = default;
+
+    // Shows the box and waits for the answer.
+    Antwoord toon(const Melding& melding);
+    // A plain box with an OK button.
+    void meld(const QString& tekst, const QString& titel = {});
+
+    // The text-input box: nothing on Cancel.
+    std::optional<QString> vraagTekst(const QString& prompt, const QString& titel, const QString& standaard = {});
+
+    // A short warning sound.
+    virtual void piep() = 0;
+
+    // Called after every box has closed: the screen below gets a paint event,
+    // as it did when a box uncovered it.
+    void zetNaSluiten(std::function<void()> naSluiten) { m_naSluiten = std::move(naSluiten); }
+
+protected:
+    virtual Antwoord toonBox(const Melding& melding) = 0;
+    virtual std::optional<QString> toonInvoer(const QString& prompt, const QString& titel, const QString& standaard) = 0;
+
+private:
+    std::function<void()> m_naSluiten;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// The boxes of a test: every box is recorded; each must have been announced
+// with verwacht...() and gets the announced answer. A box nobody announced, or
+// one that differs from the announcement, is answered with its safe button
+// (Cancel, No or OK) and reported by onverwacht(), which a test checks.
+#include "Dialoog.h"
+
+#include <QList>
+#include <QStringList>
+
+class GescripteDialoog : public Dialoog {
+public:
+    struct Box {
+        Melding melding;              // for a text-input box: tekst is the prompt
+        bool invoer = false;
+        std::optional<QString> antwoordTekst;
+        Antwoord antwoord = Antwoord::OK;
+    };
+
+    // The next box has exactly this text (and, if given, this title and button set).
+    GescripteDialoog& verwacht(const QString& tekst, Antwoord antwoord = Antwoord::OK,
+                               std::optional<QString> titel = {}, std::optional<Knoppen> knoppen = {});
+    // The next box's text contains deel.
+    GescripteDialoog& verwachtDeel(const QString& deel, Antwoord antwoord = Antwoord::OK);
+    // The next box is a text-input box; nothing means Cancel.
+    GescripteDialoog& verwachtInvoer(std::optional<QString> antwoord, std::optional<QString> titel = {});
+
+    const QList<Box>& getoond() const { return m_getoond; }
+    QString laatsteTekst() const { return m_getoond.isEmpty() ? QString() : m_getoond.last().melding.tekst; }
+    QStringList onverwacht() const { return m_onverwacht; }
+    int nogTeGaan() const { return static_cast<int>(m_verwacht.size()); }
+    int piepjes() const { return m_piepjes; }
+    void piep() override { ++m_piepjes; }
+    void wisGeschiedenis();
+
+protected:
+    Antwoord toonBox(const Melding& melding) override;
+    std::optional<QString> toonInvoer(const QString& prompt, const QString& titel, const QString& standaard) override;
+
+private:
+    struct Verwachting {
+        bool invoer = false;
+        QString tekst;
+        bool deel = false;
+        std::optional<QString> titel;
+        std::optional<Knoppen> knoppen;
+        Antwoord antwoord = Antwoord::OK;
+        std::optional<QString> antwoordTekst;
+    };
+    static QString beschrijf(const Melding& m);
+
+    QList<Verwachting> m_verwacht;
+    QList<Box> m_getoond;
+    QStringList m_onverwacht;
+    int m_piepjes = 0;
+};

@@ -1,0 +1,70 @@
+#include "Paneel3D.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+void tekenReliëf(QPainter& p, const QRect& r, bool verhoogd)
+{
+    const QColor licht = Qt::white, donker = QColor(0x80, 0x80, 0x80);
+    p.setPen(verhoogd ? licht : donker);
+    p.drawLine(r.topLeft(), r.topRight());
+    p.drawLine(r.topLeft(), r.bottomLeft());
+    p.setPen(verhoogd ? donker : licht);
+    p.drawLine(r.bottomLeft(), r.bottomRight());
+    p.drawLine(r.topRight(), r.bottomRight());
+}
+
+Paneel3D::Paneel3D(QWidget* ouder, const QString& naam, const QRect& plaats) : QWidget(ouder)
+{
+    setObjectName(naam);
+    setGeometry(plaats);
+    setFont(Lettertypen::scherm(8.25));
+}
+
+void Paneel3D::zetOpschrift(const QString& tekst)
+{
+    m_opschrift = tekst;
+    update();
+}
+
+void Paneel3D::zetTekstkleur(const QColor& kleur)
+{
+    m_tekstkleur = kleur;
+    update();
+}
+
+void Paneel3D::zetAchtergrond(const QColor& kleur)
+{
+    m_achtergrond = kleur;
+    update();
+}
+
+void Paneel3D::zetLettertype(const Lettertypen::Stijl& stijl)
+{
+    setFont(Lettertypen::scherm(stijl));
+    update();
+}
+
+void Paneel3D::zetUitlijning(Qt::Alignment uitlijning)
+{
+    m_uitlijning = uitlijning;
+    update();
+}
+
+void Paneel3D::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_achtergrond);
+    tekenReliëf(p, rect(), true);
+    if (!m_opschrift.isEmpty()) {
+        p.setPen(m_tekstkleur);
+        p.setFont(font());
+        // Blanks at the start of a caption are its margin: keep them.
+        p.drawText(rect().adjusted(3, 1, -3, -1), static_cast<int>(m_uitlijning) | Qt::TextSingleLine, m_opschrift);
+    }
+}
+
+void Paneel3D::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// A bevelled 3D panel: a raised rectangle with a caption, a text colour, a
+// background colour and a font; controls placed on it are its children.
+#include "Lettertypen.h"
+
+#include <QWidget>
+
+class Paneel3D : public QWidget {
+    Q_OBJECT
+public:
+    Paneel3D(QWidget* ouder, const QString& naam, const QRect& plaats);
+
+    QString opschrift() const { return m_opschrift; }
+    void zetOpschrift(const QString& tekst);
+    QColor tekstkleur() const { return m_tekstkleur; }
+    void zetTekstkleur(const QColor& kleur);
+    QColor achtergrond() const { return m_achtergrond; }
+    void zetAchtergrond(const QColor& kleur);
+    void zetLettertype(const Lettertypen::Stijl& stijl);
+    void zetUitlijning(Qt::Alignment uitlijning);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override; // a panel swallows clicks, as it did
+
+private:
+    QString m_opschrift;
+    QColor m_tekstkleur = Qt::black;
+    QColor m_achtergrond = QColor(0xC0, 0xC0, 0xC0);
+    Qt::Alignment m_uitlijning = Qt::AlignCenter;
+};
+
+// The raised and sunken one-pixel bevels that panels and frames share.
+void tekenReliëf(class QPainter& p, const QRect& r, bool verhoogd);

@@ -1,0 +1,121 @@
+#include "Printer.h"
+
+#include "Dialoog.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace {
+constexpr int PrinterDpi = 600;
+}
+
+QtPrinter::QtPrinter(Dialoog& dialoog, QString pdfPad) : m_dialoog(dialoog), m_pdfPad(std::move(pdfPad))
+{
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    m_naarPdf = QPrinterInfo::defaultPrinter().isNull();
+    if (m_naarPdf) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(m_pdfPad);
+    } else {
+        m_printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    }
+    m_printer->setResolution(PrinterDpi);
+    m_printer->setPageSize(QPageSize(QPageSize::A4));
+    m_printer->setDocName(QStringLiteral("Glijpeil"));
+    zetEenheden(EenhedenPerInch / m_printer->resolution());
+}
+
+QtPrinter::~QtPrinter()
+{
+    if (m_schilder && m_schilder->isActive())
+        afbreken();
+}
+
+double QtPrinter::apparaatDpi() const
+{
+    return m_printer->resolution();
+}
+
+double QtPrinter::paginaBreedte() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() * eenheden();
+}
+
+QPainter* QtPrinter::beginTekenen()
+{
+    if (!m_schilder) {
+        m_schilder = std::make_unique<QPainter>();
+        if (!m_schilder->begin(m_printer.get())) {
+            m_schilder.reset();
+            return nullptr;
+        }
+    }
+    return m_schilder->isActive() ? m_schilder.get() : nullptr;
+}
+
+bool QtPrinter::einde()
+{
+    if (!m_schilder && !beginTekenen())
+        return false;
+    const bool gelukt = m_schilder->end();
+    m_schilder.reset();
+    if (gelukt && m_naarPdf)
+        m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nHet overzicht staat in het bestand\r\n")
+                       + QDir::toNativeSeparators(m_pdfPad));
+    return gelukt;
+}
+
+void QtPrinter::afbreken()
+{
+    if (m_schilder && m_schilder->isActive()) {
+        m_printer->abort();
+        m_schilder->end();
+    }
+    m_schilder.reset();
+}
+
+BeeldPrinter::BeeldPrinter(double dpi) : m_dpi(dpi)
+{
+    zetEenheden(EenhedenPerInch / dpi);
+}
+
+BeeldPrinter::~BeeldPrinter() = default;
+
+double BeeldPrinter::paginaBreedte() const
+{
+    // A4 less a quarter inch each side, like a real printer's printable area.
+    return (8.27 - 0.5) * EenhedenPerInch;
+}
+
+QPainter* BeeldPrinter::beginTekenen()
+{
+    ++m_operaties;
+    if (m_operaties == m_faalBij)
+        return nullptr;
+    if (!m_schilder) {
+        m_pagina = QImage(qRound((8.27 - 0.5) * m_dpi), qRound((11.69 - 0.5) * m_dpi), QImage::Format_RGB32);
+        m_pagina.fill(Qt::white);
+        m_schilder = std::make_unique<QPainter>(&m_pagina);
+    }
+    return m_schilder.get();
+}
+
+bool BeeldPrinter::einde()
+{
+    ++m_operaties;
+    if (m_operaties == m_faalBij)
+        return false;
+    if (!m_schilder)
+        beginTekenen();
+    m_schilder.reset();
+    m_paginas.append(m_pagina);
+    return true;
+}
+
+void BeeldPrinter::afbreken()
+{
+    m_schilder.reset();
+    m_afgebroken = true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// The default printer: one page with its own coordinates (1/1440 inch, the
+// layout centred by the caller with zetOorsprong), fonts, text, lines and
+// boxes, sent by einde(). Every operation can fail; mislukt() tells, so that
+// the caller can offer to try again.
+#include "Tekenaar.h"
+
+#include <QImage>
+#include <QString>
+
+#include <memory>
+
+class Dialoog;
+class QPrinter;
+
+class Printer : public Tekenaar {
+public:
+    static constexpr double EenhedenPerInch = 1440;
+
+    // Width of the printable page in drawing units.
+    virtual double paginaBreedte() const = 0;
+    // Ends the document: the page goes to the printer. False when that failed.
+    virtual bool einde() = 0;
+    // Drops a document that was begun (an abandoned printout).
+    virtual void afbreken() = 0;
+
+protected:
+    bool pixelLijnen() const override { return false; }
+};
+
+// The system's default printer; with no printer installed a PDF file in the
+// program folder, and a box that tells the user where it is.
+class QtPrinter : public Printer {
+public:
+    QtPrinter(Dialoog& dialoog, QString pdfPad);
+    ~QtPrinter() override;
+
+    double paginaBreedte() const override;
+    bool einde() override;
+    void afbreken() override;
+    bool naarPdf() const { return m_naarPdf; }
+
+protected:
+    QPainter* beginTekenen() override;
+    void eindTekenen(const QRect&) override {}
+    double apparaatDpi() const override;
+
+private:
+    Dialoog& m_dialoog;
+    QString m_pdfPad;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPainter> m_schilder;
+    bool m_naarPdf = false;
+};
+
+// A printer for tests: the page is an image at the given dpi (white, A4), and
+// operation n can be made to fail once.
+class BeeldPrinter : public Printer {
+public:
+    explicit BeeldPrinter(double dpi = 96);
+    ~BeeldPrinter() override;
+
+    double paginaBreedte() const override;
+    bool einde() override;
+    void afbreken() override;
+
+    // Operation n (counting from 1) fails, once.
+    void faalBij(int operatie) { m_faalBij = operatie; }
+    int operaties() const { return m_operaties; }
+    // The pages that einde() sent.
+    const QList<QImage>& paginas() const { return m_paginas; }
+    bool afgebroken() const { return m_afgebroken; }
+
+protected:
+    QPainter* beginTekenen() override;
+    void eindTekenen(const QRect&) override {}
+    double apparaatDpi() const override { return m_dpi; }
+
+private:
+    double m_dpi;
+    QImage m_pagina;
+    std::unique_ptr<QPainter> m_schilder;
+    int m_faalBij = 0;
+    int m_operaties = 0;
+    QList<QImage> m_paginas;
+    bool m_afgebroken = false;
+};

@@ -1,0 +1,94 @@
+#include "QtDialoog.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+QMessageBox::Icon qtIcoon(Icoon i)
+{
+    switch (i) {
+    case Icoon::Informatie: return QMessageBox::Information;
+    case Icoon::Waarschuwing: return QMessageBox::Warning;
+    case Icoon::Vraag: return QMessageBox::Question;
+    case Icoon::Fout: return QMessageBox::Critical;
+    case Icoon::Geen: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+QString knoptekst(Antwoord a)
+{
+    switch (a) {
+    case Antwoord::OK: return QStringLiteral("OK");
+    case Antwoord::Annuleren: return QStringLiteral("Annuleren");
+    case Antwoord::Ja: return QStringLiteral("Ja");
+    case Antwoord::Nee: return QStringLiteral("Nee");
+    }
+    return {};
+}
+
+// The boxes' texts use CR, CR LF or LF CR as their line breaks; Qt wants LF.
+QString regels(QString tekst)
+{
+    tekst.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    tekst.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    tekst.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return tekst;
+}
+
+} // namespace
+
+void QtDialoog::piep()
+{
+    QApplication::beep();
+}
+
+Antwoord QtDialoog::toonBox(const Melding& m)
+{
+    QMessageBox box(qtIcoon(m.icoon), m.titel, regels(m.tekst), QMessageBox::NoButton, m_ouder());
+    std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
+    auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) { knoppen.emplace_back(box.addButton(knoptekst(a), rol), a); };
+    switch (m.knoppen) {
+    case Knoppen::OK: voegToe(Antwoord::OK, QMessageBox::AcceptRole); break;
+    case Knoppen::OKAnnuleren:
+        voegToe(Antwoord::OK, QMessageBox::AcceptRole);
+        voegToe(Antwoord::Annuleren, QMessageBox::RejectRole);
+        break;
+    case Knoppen::JaNee:
+        voegToe(Antwoord::Ja, QMessageBox::YesRole);
+        voegToe(Antwoord::Nee, QMessageBox::NoRole);
+        break;
+    }
+    const Antwoord standaard = m.standaard.value_or(knoppen.front().second);
+    for (auto& [knop, a] : knoppen) {
+        if (a == standaard)
+            box.setDefaultButton(knop);
+    }
+    // Escape answers Cancel or No, or OK when there is nothing else.
+    box.setEscapeButton(knoppen.back().first);
+    box.exec();
+    for (auto& [knop, a] : knoppen) {
+        if (box.clickedButton() == knop)
+            return a;
+    }
+    return knoppen.back().second;
+}
+
+std::optional<QString> QtDialoog::toonInvoer(const QString& prompt, const QString& titel, const QString& standaard)
+{
+    QInputDialog box(m_ouder());
+    box.setWindowTitle(titel);
+    box.setLabelText(regels(prompt));
+    box.setTextValue(standaard);
+    box.setOkButtonText(QStringLiteral("OK"));
+    box.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return box.textValue();
+}

@@ -1,0 +1,61 @@
+#include "Schaalfactor.h"
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <cmath>
+
+#ifdef GLIJPEIL_MET_XCB
+#include <xcb/xcb.h>
+#endif
+
+namespace Schaalfactor {
+
+double voor(QSize scherm)
+{
+    if (scherm.width() <= 0 || scherm.height() <= 0)
+        return 1.0;
+    const double f = std::min(scherm.width() / 640.0, scherm.height() / 480.0);
+    return std::max(1.0, std::floor(f * 4) / 4);
+}
+
+namespace {
+QSize xSchermGrootte()
+{
+#ifdef GLIJPEIL_MET_XCB
+    int nummer = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &nummer);
+    QSize grootte;
+    if (c && !xcb_connection_has_error(c)) {
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        for (int i = 0; i < nummer && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (it.rem)
+            grootte = QSize(it.data->width_in_pixels, it.data->height_in_pixels);
+    }
+    if (c)
+        xcb_disconnect(c);
+    return grootte;
+#else
+    return {};
+#endif
+}
+} // namespace
+
+void kiesVoorStart()
+{
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        return;
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb"))
+        return;
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        return;
+    const double f = voor(xSchermGrootte());
+    // The program's own factor replaces the desktop's: the stage must fit exactly.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    if (f != 1.0)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+}
+
+} // namespace Schaalfactor

@@ -1,0 +1,19 @@
+#pragma once
+// The emulated 640 x 480 mode fills the display: the stage is scaled by the
+// largest factor that fits (in steps of a quarter, so that one pixel of the
+// program stays a whole block of the display's pixels where it can). Qt takes
+// that factor only before it starts, so it is chosen from the X server's screen
+// size before the QApplication exists; then everything, message boxes included,
+// is drawn at that size, and mouse positions reach the screens unscaled.
+#include <QSize>
+
+namespace Schaalfactor {
+
+// The factor for a display of the given size.
+double voor(QSize scherm);
+
+// Sets QT_SCALE_FACTOR for the display the program will run on, unless the
+// user set it, or the display is not an X server, or it is 640 x 480 already.
+void kiesVoorStart();
+
+} // namespace Schaalfactor

@@ -1,0 +1,126 @@
+#pragma once
+// The drawing operations of a form or picture box of the classic toolkit, over
+// a QPainter: a scale (pixels, or fifteenths of a pixel, or 1/1440 inch on
+// paper), fore and fill colour, fill style, line width and style, a font, and
+// a print position that advances as text is printed. The screens' drawing
+// surfaces and the printer page are both a Tekenaar, so one drawing routine can
+// serve the window and the paper.
+#include "Lettertypen.h"
+
+#include <QColor>
+#include <QFontMetricsF>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+class QPen;
+class QBrush;
+
+enum class Vulstijl { Vol = 0, Transparant = 1, Horizontaal = 2, Verticaal = 3, Opwaarts = 4, Neerwaarts = 5, Kruis = 6, Diagonaalkruis = 7 };
+enum class Lijnstijl { Doorgetrokken = 0, Streep = 1, Stippel = 2, StreepPunt = 3, StreepPuntPunt = 4 };
+
+class Tekenaar {
+public:
+    virtual ~Tekenaar() = default;
+
+    // Drawing units per device unit: 1 for pixels, 15 for fifteenths of a pixel.
+    void zetEenheden(double perApparaatEenheid) { m_eenheden = perApparaatEenheid; }
+    double eenheden() const { return m_eenheden; }
+    // The coordinate of the device's left/top edge (the classic ScaleLeft/Top).
+    void zetOorsprong(double links, double boven) { m_oorsprong = {links, boven}; }
+
+    // Colours and styles.
+    QColor voorkleur() const { return m_voorkleur; }
+    void zetVoorkleur(const QColor& k) { m_voorkleur = k; }
+    QColor vulkleur() const { return m_vulkleur; }
+    void zetVulkleur(const QColor& k) { m_vulkleur = k; }
+    Vulstijl vulstijl() const { return m_vulstijl; }
+    void zetVulstijl(Vulstijl s) { m_vulstijl = s; }
+    int lijndikte() const { return m_lijndikte; }
+    void zetLijndikte(int d) { m_lijndikte = qMax(1, d); }
+    Lijnstijl lijnstijl() const { return m_lijnstijl; }
+    void zetLijnstijl(Lijnstijl s) { m_lijnstijl = s; }
+
+    // The font used by druk().
+    const Lettertypen::Stijl& lettertype() const { return m_letter; }
+    void zetLettertype(const Lettertypen::Stijl& s) { m_letter = s; }
+    void zetTekstgrootte(double punten) { m_letter.punten = punten; }
+    void zetVet(bool v) { m_letter.vet = v; }
+    void zetCursief(bool c) { m_letter.cursief = c; }
+    void zetOnderstreept(bool o) { m_letter.onderstreept = o; }
+    void zetFamilie(Lettertypen::Familie f) { m_letter.familie = f; }
+
+    // The print position, in drawing units.
+    double huidigeX() const { return m_pos.x(); }
+    double huidigeY() const { return m_pos.y(); }
+    void zetPositie(double x, double y) { m_pos = {x, y}; }
+    void zetHuidigeX(double x) { m_pos.setX(x); }
+    void zetHuidigeY(double y) { m_pos.setY(y); }
+
+    // Lines and shapes; a colour left out means the fore colour. Each moves the
+    // print position to its end point, as the classic methods did.
+    void lijn(double x1, double y1, double x2, double y2, std::optional<QColor> kleur = {});
+    void lijnNaar(double x2, double y2, std::optional<QColor> kleur = {}); // from the print position
+    void kader(double x1, double y1, double x2, double y2, std::optional<QColor> kleur = {}); // outline, inside by fill style
+    void blok(double x1, double y1, double x2, double y2, std::optional<QColor> kleur = {});  // filled in the colour
+    void cirkel(double x, double y, double straal, std::optional<QColor> kleur = {});
+    // Angles in radians, counter-clockwise from three o'clock.
+    void boog(double x, double y, double straal, double van, double tot, std::optional<QColor> kleur = {});
+    void punt(double x, double y, std::optional<QColor> kleur = {});
+
+    // Text at the print position. NieuweRegel ends the line (back to the left
+    // edge, one text height down); OpRegel stays on the line after the text.
+    enum Vervolg { NieuweRegel, OpRegel };
+    void druk(const QString& tekst = {}, Vervolg vervolg = NieuweRegel);
+    // A number as printing writes it: sign place (blank or "-"), digits, blank.
+    void drukGetal(double getal, Vervolg vervolg = OpRegel);
+    static QString getalTekst(double getal);
+    // To text column n (column 1 is the left edge; a column is the average
+    // character width of the current font); past it, column n of the next line.
+    void tab(int kolom);
+    void nieuweRegel() { druk(); }
+
+    // Whether the last operation could not be done (a printer that failed).
+    bool mislukt() const { return m_mislukt; }
+
+    double tekstBreedte(const QString& tekst);
+    double tekstHoogte();
+    double kolomBreedte();
+
+protected:
+    // The painter for one operation; eindTekenen(changed device rect) follows.
+    virtual QPainter* beginTekenen() = 0;
+    virtual void eindTekenen(const QRect& veranderd) = 0;
+    // Dots per inch of the device, for font sizes (96 on screen).
+    virtual double apparaatDpi() const { return 96.0; }
+    // Screens set their lines pixel by pixel as the classic toolkit did (the end
+    // point left out, dotted patterns per pixel); paper gets vector lines.
+    virtual bool pixelLijnen() const { return true; }
+    // Device units per drawing unit.
+    double schaal() const { return 1.0 / m_eenheden; }
+
+    QPoint naarApparaat(double x, double y) const;
+    int naarApparaat(double lengte) const;
+    QFont apparaatLettertype() const;
+
+private:
+    QBrush vulling() const;
+    void teken(const QRect& gebied, const std::function<void(QPainter&)>& werk);
+    void rasterLijn(QPainter& p, QPoint a, QPoint b, const QColor& kleur) const;
+    QRect rechthoek(double x1, double y1, double x2, double y2) const;
+
+    double m_eenheden = 1.0;
+    QPointF m_oorsprong;
+    QColor m_voorkleur = Qt::black;
+    QColor m_vulkleur = Qt::black;
+    Vulstijl m_vulstijl = Vulstijl::Transparant;
+    int m_lijndikte = 1;
+    Lijnstijl m_lijnstijl = Lijnstijl::Doorgetrokken;
+    Lettertypen::Stijl m_letter;
+    QPointF m_pos;
+    bool m_mislukt = false;
+};

@@ -1,0 +1,186 @@
+#include "Tekenvlak.h"
+
+#include "Vloedvulling.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
+
+Tekenvlak::Tekenvlak(QWidget* ouder) : QWidget(ouder)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Tekenvlak::plaats(int x, int y, int breedte, int hoogte)
+{
+    setGeometry(x, y, breedte, hoogte);
+}
+
+void Tekenvlak::zetRand(Rand rand)
+{
+    m_rand = rand;
+    maakLagen();
+    update();
+}
+
+QSize Tekenvlak::binnenGrootte() const
+{
+    const int r = randBreedte();
+    return size().shrunkBy(QMargins(r, r, r, r));
+}
+
+void Tekenvlak::zetAchtergrond(const QColor& kleur)
+{
+    m_achtergrond = kleur;
+    m_vast.fill(Qt::transparent);
+    m_los.fill(Qt::transparent);
+    update();
+}
+
+void Tekenvlak::zetAchtergrondbeeld(const QImage& beeld)
+{
+    m_beeld = beeld;
+    update();
+}
+
+void Tekenvlak::wisAchtergrondbeeld()
+{
+    m_beeld = QImage();
+    update();
+}
+
+void Tekenvlak::wis()
+{
+    m_los.fill(Qt::transparent);
+    if (m_vasthouden)
+        m_vast.fill(Qt::transparent);
+    zetPositie(0, 0);
+    update();
+}
+
+QImage Tekenvlak::nieuweLaag() const
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize s = binnenGrootte().expandedTo(QSize(1, 1));
+    QImage laag(qCeil(s.width() * dpr), qCeil(s.height() * dpr), QImage::Format_ARGB32_Premultiplied);
+    laag.setDevicePixelRatio(dpr);
+    laag.fill(Qt::transparent);
+    return laag;
+}
+
+void Tekenvlak::maakLagen()
+{
+    // Keep what was drawn when the surface changes size or device pixel ratio.
+    auto behoud = [this](QImage& laag) {
+        QImage nieuw = nieuweLaag();
+        if (!laag.isNull()) {
+            QPainter p(&nieuw);
+            p.drawImage(0, 0, laag);
+        }
+        laag = nieuw;
+    };
+    behoud(m_vast);
+    behoud(m_los);
+}
+
+void Tekenvlak::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    maakLagen();
+}
+
+QImage& Tekenvlak::doelLaag()
+{
+    if (m_vast.isNull() || m_vast.devicePixelRatio() != devicePixelRatioF())
+        maakLagen();
+    return m_vasthouden ? m_vast : m_los;
+}
+
+QPainter* Tekenvlak::beginTekenen()
+{
+    m_schilder = new QPainter(&doelLaag());
+    return m_schilder;
+}
+
+void Tekenvlak::eindTekenen(const QRect& veranderd)
+{
+    delete m_schilder;
+    m_schilder = nullptr;
+    const int r = randBreedte();
+    update(veranderd.translated(r, r).adjusted(-1, -1, 1, 1));
+}
+
+QImage Tekenvlak::samengesteld() const
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize s = binnenGrootte().expandedTo(QSize(1, 1));
+    QImage beeld(qCeil(s.width() * dpr), qCeil(s.height() * dpr), QImage::Format_ARGB32_Premultiplied);
+    beeld.setDevicePixelRatio(dpr);
+    beeld.fill(m_achtergrond);
+    QPainter p(&beeld);
+    if (!m_beeld.isNull())
+        p.drawImage(0, 0, m_beeld);
+    p.drawImage(0, 0, m_vast);
+    p.drawImage(0, 0, m_los);
+    return beeld;
+}
+
+QColor Tekenvlak::pixel(int x, int y) const
+{
+    const QImage beeld = samengesteld();
+    const qreal dpr = beeld.devicePixelRatio();
+    const QPoint d(qFloor((x + 0.5) * dpr), qFloor((y + 0.5) * dpr));
+    if (!beeld.rect().contains(d))
+        return {};
+    return beeld.pixelColor(d);
+}
+
+void Tekenvlak::vul(double x, double y, const QColor& randkleur)
+{
+    QImage& laag = doelLaag();
+    const qreal dpr = laag.devicePixelRatio();
+    const QPoint start = naarApparaat(x, y);
+    const QPoint d(qFloor(start.x() * dpr), qFloor(start.y() * dpr));
+    const QBitArray gebied = vloedgebied(samengesteld(), d, randkleur.rgb());
+    if (gebied.isEmpty() || vulstijl() == Vulstijl::Transparant)
+        return;
+    const int b = laag.width();
+    const QRgb kleur = vulkleur().rgba();
+    for (int py = 0; py < laag.height(); ++py) {
+        auto* regel = reinterpret_cast<QRgb*>(laag.scanLine(py));
+        for (int px = 0; px < b; ++px) {
+            if (gebied.testBit(py * b + px)
+                && arceringDekt(static_cast<int>(vulstijl()), qFloor(px / dpr), qFloor(py / dpr)))
+                regel[px] = kleur;
+        }
+    }
+    update();
+}
+
+QPointF Tekenvlak::naarEenheden(const QPointF& widgetpositie) const
+{
+    const int r = randBreedte();
+    return (widgetpositie - QPointF(r, r)) * eenheden();
+}
+
+void Tekenvlak::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    const int r = randBreedte();
+    p.fillRect(event->rect(), m_achtergrond);
+    if (!m_beeld.isNull())
+        p.drawImage(r, r, m_beeld);
+    p.drawImage(r, r, m_vast);
+    p.drawImage(r, r, m_los);
+    if (m_rand == Rand::DunVerzonken) {
+        const QRect buiten = rect();
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(buiten.topLeft(), buiten.topRight());
+        p.drawLine(buiten.topLeft(), buiten.bottomLeft());
+        p.setPen(Qt::white);
+        p.drawLine(buiten.bottomLeft(), buiten.bottomRight());
+        p.drawLine(buiten.topRight(), buiten.bottomRight());
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A form's or picture box's drawing surface. What is drawn goes into one of two
+// layers: the permanent one while "keep drawing" is on, the temporary one
+// otherwise. Clearing removes the temporary layer (and, while keeping drawing,
+// the permanent one too), as the classic toolkit's Cls did. Qt's paintEvent
+// only copies the layers to the screen; the program's own paint events are
+// raised by Scherm.
+#include "Tekenaar.h"
+
+#include <QImage>
+#include <QWidget>
+
+class Tekenvlak : public QWidget, public Tekenaar {
+    Q_OBJECT
+public:
+    enum class Rand { Geen, DunVerzonken };
+
+    explicit Tekenvlak(QWidget* ouder = nullptr);
+
+    // Outer size and position in pixels, as the forms give them.
+    void plaats(int x, int y, int breedte, int hoogte);
+
+    void zetRand(Rand rand);
+    // The drawing area inside the border, in pixels.
+    QSize binnenGrootte() const;
+
+    // Changing the background colour clears the drawing, as it always did.
+    void zetAchtergrond(const QColor& kleur);
+    QColor achtergrond() const { return m_achtergrond; }
+
+    void zetVasthouden(bool vast) { m_vasthouden = vast; }
+    bool vasthouden() const { return m_vasthouden; }
+
+    // The background picture, drawn unscaled from the top-left corner, below the drawing.
+    void zetAchtergrondbeeld(const QImage& beeld);
+    void wisAchtergrondbeeld();
+    bool heeftAchtergrondbeeld() const { return !m_beeld.isNull(); }
+
+    // Clears the drawing and puts the print position at the top-left corner.
+    void wis();
+
+    // Four-connected flood fill from (x, y) over every pixel that is not the
+    // border colour, with the fill colour in the fill style.
+    void vul(double x, double y, const QColor& randkleur);
+
+    // What the surface shows inside its border, at device resolution.
+    QImage samengesteld() const;
+    // The colour shown at pixel (x, y) of the drawing area.
+    QColor pixel(int x, int y) const;
+
+    // A mouse position on the widget in drawing units.
+    QPointF naarEenheden(const QPointF& widgetpositie) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QPainter* beginTekenen() override;
+    void eindTekenen(const QRect& veranderd) override;
+
+private:
+    QImage nieuweLaag() const;
+    void maakLagen();
+    int randBreedte() const { return m_rand == Rand::Geen ? 0 : 1; }
+    QImage& doelLaag();
+
+    QColor m_achtergrond = QColor(0xC0, 0xC0, 0xC0);
+    QImage m_beeld;
+    QImage m_vast; // permanent layer
+    QImage m_los;  // temporary layer
+    bool m_vasthouden = false;
+    Rand m_rand = Rand::Geen;
+    QPainter* m_schilder = nullptr;
+};

@@ -1,0 +1,198 @@
+#include "support/TestHoofd.h"
+
+#include "platform/GescripteDialoog.h"
+#include "platform/Klok.h"
+#include "platform/Printer.h"
+#include "platform/QtDialoog.h"
+#include "platform/Schaalfactor.h"
+#include "platform/Schuifbalk.h"
+#include "platform/Toeval.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+
+// The small services of the platform layer: boxes, scroll bar, random numbers,
+// printer, display scaling.
+class TestDiensten : public QObject {
+    Q_OBJECT
+
+    // Answers the next modal box that Qt opens, by its button text, and notes what it showed.
+    struct Antwoorder {
+        QString knop;
+        QString titel, tekst;
+        QStringList knoppen;
+        QString standaard;
+        void klaar()
+        {
+            QTimer::singleShot(0, [this] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                titel = box->windowTitle();
+                tekst = box->text();
+                for (auto* b : box->buttons())
+                    knoppen << b->text();
+                if (box->defaultButton())
+                    standaard = box->defaultButton()->text();
+                for (auto* b : box->buttons())
+                    if (b->text() == knop)
+                        b->click();
+            });
+        }
+    };
+
+private slots:
+    void qtBoxenHebbenNederlandseKnoppenEnDeProgrammatitel()
+    {
+        QtDialoog dialoog([] { return nullptr; });
+        int gesloten = 0;
+        dialoog.zetNaSluiten([&] { ++gesloten; });
+        Antwoorder a{QStringLiteral("Nee")};
+        a.klaar();
+        const Antwoord antwoord = dialoog.toon({QStringLiteral("Wil je stoppen met dit programma ?"), {}, Icoon::Waarschuwing,
+                                                Knoppen::JaNee, Antwoord::Nee});
+        QCOMPARE(antwoord, Antwoord::Nee);
+        QCOMPARE(a.titel, QStringLiteral("GLIJPEIL"));
+        QCOMPARE(a.knoppen, QStringList({QStringLiteral("Ja"), QStringLiteral("Nee")}));
+        QCOMPARE(a.standaard, QStringLiteral("Nee"));
+        QCOMPARE(gesloten, 1);
+
+        Antwoorder b{QStringLiteral("OK")};
+        b.klaar();
+        QCOMPARE(dialoog.toon({QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"),
+                               QStringLiteral("Probleempje"), Icoon::Geen, Knoppen::OKAnnuleren}),
+                 Antwoord::OK);
+        QCOMPARE(b.knoppen, QStringList({QStringLiteral("OK"), QStringLiteral("Annuleren")}));
+        QCOMPARE(b.tekst, QStringLiteral("Bestand wordt door een ander gebruikt!\nNog eens proberen?"));
+    }
+
+    void qtInvoerboxGeeftTekstOfNiets()
+    {
+        QtDialoog dialoog([] { return nullptr; });
+        for (const bool ok : {true, false}) {
+            QTimer::singleShot(0, [ok] {
+                auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                QCOMPARE(box->windowTitle(), QStringLiteral("Nieuw Wachtwoord Leraar"));
+                box->setTextValue(QStringLiteral("geheim"));
+                ok ? box->accept() : box->reject();
+            });
+            const auto antwoord = dialoog.vraagTekst(QStringLiteral("U moet nu een nieuwe code invoeren"),
+                                                     QStringLiteral("Nieuw Wachtwoord Leraar"));
+            QCOMPARE(antwoord, ok ? std::optional<QString>(QStringLiteral("geheim")) : std::nullopt);
+        }
+    }
+
+    void gescripteDialoogAntwoordtEnMeldtOnverwachteBoxen()
+    {
+        GescripteDialoog d;
+        d.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja, QStringLiteral("Verdrietig."), Knoppen::JaNee)
+            .verwachtInvoer(QStringLiteral("14,2"));
+        QCOMPARE(d.toon({QStringLiteral("Wis de leerling ?"), QStringLiteral("Verdrietig."), Icoon::Geen, Knoppen::JaNee}),
+                 Antwoord::Ja);
+        QCOMPARE(d.vraagTekst(QStringLiteral("Maat"), QStringLiteral("Nieuwe referentie maat")), QStringLiteral("14,2"));
+        QVERIFY(d.onverwacht().isEmpty());
+
+        // Nobody expected this one: it gets the safe answer and is reported.
+        QCOMPARE(d.toon({QStringLiteral("Zeker weten?"), {}, Icoon::Geen, Knoppen::OKAnnuleren}), Antwoord::Annuleren);
+        // A wrong text is reported too, and gets the safe answer.
+        d.verwacht(QStringLiteral("Ja?"), Antwoord::Ja);
+        QCOMPARE(d.toon({QStringLiteral("Nee?"), {}, Icoon::Geen, Knoppen::JaNee}), Antwoord::Nee);
+        QCOMPARE(d.onverwacht().size(), 2);
+        QCOMPARE(d.getoond().size(), 4);
+        QCOMPARE(d.getoond()[2].melding.titel, QStringLiteral("GLIJPEIL"));
+    }
+
+    void schuifbalkMetMinimumBovenMaximum()
+    {
+        QWidget ouder;
+        ouder.resize(200, 50);
+        Schuifbalk s(&ouder, QStringLiteral("HScroll1_Nonius"), QRect(8, 8, 121, 17));
+        s.zetBereik(120, -2880);
+        s.zetStappen(1, 120);
+        ouder.show();
+        QList<int> veranderd;
+        connect(&s, &Schuifbalk::veranderd, &s, [&](int v) { veranderd << v; });
+        QCOMPARE(s.waarde(), 0); // where a new bar stands
+        s.zetWaarde(10); // the program sets it: the same event as a user's change
+        s.zetWaarde(10); // no change, no event
+        QCOMPARE(veranderd, QList<int>({10}));
+        s.balk()->triggerAction(QAbstractSlider::SliderSingleStepAdd); // the right arrow
+        QCOMPARE(s.waarde(), 9);
+        s.balk()->triggerAction(QAbstractSlider::SliderPageStepSub); // the trough left of the thumb
+        QCOMPARE(s.waarde(), 120);
+        s.balk()->triggerAction(QAbstractSlider::SliderToMaximum);
+        QCOMPARE(s.waarde(), -2880);
+        s.zetWaarde(500); // clipped to the range
+        QCOMPARE(s.waarde(), 120);
+        // The minimum stands at the left end, where Qt keeps its own minimum.
+        QCOMPARE(s.balk()->value(), s.balk()->minimum());
+    }
+
+    void toevalGeeftGetallenOnderEen()
+    {
+        DirecteKlok klok;
+        KlokToeval t(klok);
+        for (int i = 0; i < 10000; ++i) {
+            const double r = t.volgende();
+            QVERIFY(r >= 0 && r < 1);
+        }
+        // Seeded from the clock: the same moment gives the same numbers.
+        t.herzaai();
+        const double eerste = t.volgende();
+        t.herzaai();
+        QCOMPARE(t.volgende(), eerste);
+        klok.zetTijd(36000.5);
+        t.herzaai();
+        QVERIFY(t.volgende() != eerste);
+
+        VasteToeval vast({0.25, 0.75});
+        QCOMPARE(vast.volgende(), 0.25);
+        QCOMPARE(vast.volgende(), 0.75);
+        QCOMPARE(vast.volgende(), 0.25);
+    }
+
+    void beeldPrinterTekentEnFaaltOpCommando()
+    {
+        BeeldPrinter printer(96);
+        printer.zetOorsprong(-(printer.paginaBreedte() - 9600) / 2, 0);
+        printer.zetLijndikte(2);
+        printer.kader(40, 7400, 9515, 7950);
+        QVERIFY(!printer.mislukt());
+        printer.faalBij(printer.operaties() + 1);
+        printer.lijn(0, 0, 1440, 0);
+        QVERIFY(printer.mislukt());
+        printer.lijn(0, 0, 1440, 0); // the retry succeeds
+        QVERIFY(!printer.mislukt());
+        QVERIFY(printer.einde());
+        QCOMPARE(printer.paginas().size(), 1);
+        const QImage pagina = printer.paginas().first();
+        // 1440 units are an inch, 96 pixels here; the layout is centred on the page.
+        const int links = qRound((40 + (printer.paginaBreedte() - 9600) / 2) / 15.0);
+        QCOMPARE(QColor(pagina.pixel(links, 7600 / 15)), QColor(Qt::black));
+        QCOMPARE(QColor(pagina.pixel(links + 20, 7600 / 15)), QColor(Qt::white));
+    }
+
+    void schaalfactorVulHetScherm_data()
+    {
+        QTest::addColumn<QSize>("scherm");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("640x480") << QSize(640, 480) << 1.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 2.25;
+        QTest::newRow("1366x768") << QSize(1366, 768) << 1.5;
+        QTest::newRow("2560x1600") << QSize(2560, 1600) << 3.25;
+        QTest::newRow("kleiner") << QSize(320, 200) << 1.0;
+    }
+    void schaalfactorVulHetScherm()
+    {
+        QFETCH(QSize, scherm);
+        QFETCH(double, factor);
+        QCOMPARE(Schaalfactor::voor(scherm), factor);
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestDiensten)
+#include "TestDiensten.moc"

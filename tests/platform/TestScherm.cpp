@@ -1,0 +1,175 @@
+#include "support/TestHoofd.h"
+
+#include "platform/Bedieningen.h"
+#include "platform/GescripteDialoog.h"
+#include "platform/Klok.h"
+#include "platform/Podium.h"
+#include "platform/Scherm.h"
+
+// The program's own paint and activate events: raised when a screen is shown,
+// when the screen above it or a box over it goes away, and on refresh.
+class Proefscherm : public Scherm {
+public:
+    using Scherm::Scherm;
+    int verfd = 0, geactiveerd = 0;
+    QList<QPointF> muis;
+    QStringList log;
+    std::function<void()> bijVerven;
+
+protected:
+    void opVerven() override
+    {
+        ++verfd;
+        log << QStringLiteral("verf");
+        if (bijVerven)
+            bijVerven();
+    }
+    void opActiveren() override
+    {
+        ++geactiveerd;
+        log << QStringLiteral("activeer");
+    }
+    void opMuisNeer(QPointF p, Qt::MouseButton) override { muis << p; }
+};
+
+class TestScherm : public QObject {
+    Q_OBJECT
+
+    static void verwerk() { QCoreApplication::processEvents(); }
+
+private slots:
+    void tonenActiveertEnVerftPreciesEenKeer()
+    {
+        Podium podium;
+        podium.show();
+        Proefscherm a(podium, QStringLiteral("A"));
+        a.toon();
+        a.vraagVerf(); // a second request before the loop runs makes no second paint
+        QCOMPARE(a.verfd, 0); // nothing happens inside the handler that showed it
+        verwerk();
+        QCOMPARE(a.log, QStringList({QStringLiteral("activeer"), QStringLiteral("verf")}));
+        QVERIFY(a.isActief());
+        QCOMPARE(a.geometry(), QRect(0, 0, 641, 479));
+    }
+
+    void verbergenActiveertHetSchermEronder()
+    {
+        Podium podium;
+        podium.show();
+        Proefscherm menu(podium, QStringLiteral("menu")), les(podium, QStringLiteral("les"));
+        menu.toon();
+        verwerk();
+        les.toon();
+        verwerk();
+        QCOMPARE(menu.geactiveerd, 1);
+        QVERIFY(les.isActief());
+        les.verberg();
+        verwerk();
+        QVERIFY(menu.isActief());
+        QCOMPARE(menu.geactiveerd, 2);
+        QCOMPARE(menu.verfd, 2);
+        QVERIFY(!les.isVisible());
+    }
+
+    void eenGeslotenBoxLaatHetActieveSchermVerven()
+    {
+        Podium podium;
+        podium.show();
+        Proefscherm a(podium, QStringLiteral("A"));
+        GescripteDialoog dialoog;
+        dialoog.zetNaSluiten([&podium] { podium.verfActief(); });
+        a.toon();
+        verwerk();
+        dialoog.verwacht(QStringLiteral("Hallo"));
+        dialoog.meld(QStringLiteral("Hallo"));
+        QCOMPARE(a.verfd, 1); // the paint comes when the handler has returned
+        verwerk();
+        QCOMPARE(a.verfd, 2);
+        QVERIFY(dialoog.onverwacht().isEmpty());
+    }
+
+    void verfTijdensEenWachtlusKomtBinnenDeLus()
+    {
+        // A wait inside a handler lets pending paints run; the screen's busy
+        // flag is what keeps them from drawing.
+        Podium podium;
+        podium.show();
+        Proefscherm a(podium, QStringLiteral("A"));
+        DirecteKlok klok;
+        a.toon();
+        verwerk();
+        int binnenDeLus = 0;
+        a.bijVerven = [&] { ++binnenDeLus; };
+        a.vraagVerf();
+        klok.wacht(0.3);
+        QCOMPARE(binnenDeLus, 1);
+        QCOMPARE(klok.gewacht(), 0.3);
+    }
+
+    void muisInEenhedenEnNietDoorBedieningen()
+    {
+        Podium podium;
+        podium.show();
+        Proefscherm a(podium, QStringLiteral("A"));
+        a.zetEenheden(15);
+        auto* label = new Label(&a, QStringLiteral("Label1"), QRect(100, 100, 50, 20), QStringLiteral("x"));
+        a.toon();
+        verwerk();
+        QTest::mouseClick(&a, Qt::LeftButton, {}, QPoint(41, 40));
+        QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(10, 10)); // a label keeps its clicks
+        QCOMPARE(a.muis, QList<QPointF>({QPointF(615, 600)}));
+    }
+
+    void bedieningenDragenHunNaamEnEigenschappen()
+    {
+        QWidget ouder;
+        Knop3D knop(&ouder, QStringLiteral("Btn_Aflezen"), QRect(16, 64, 281, 41), QStringLiteral("Les 2"), 12);
+        knop.zetTekstkleur(QColor(0, 128, 0));
+        QCOMPARE(knop.objectName(), QStringLiteral("Btn_Aflezen"));
+        QCOMPARE(knop.geometry(), QRect(16, 64, 281, 41));
+        QCOMPARE(knop.tekstkleur(), QColor(0, 128, 0));
+        QCOMPARE(knop.font().pixelSize(), 16);
+        QVERIFY(knop.font().bold());
+    }
+
+    void tekstvakLaatDeSchermenToetsenVervangen()
+    {
+        QWidget ouder;
+        Tekstvak vak(&ouder, QStringLiteral("Text1"), QRect(0, 0, 73, 20));
+        QString getypt;
+        vak.bijToetsAanslag = [&](int code) {
+            if (code == 8) {
+                vak.clear();
+                getypt.clear();
+                return 0;
+            }
+            getypt += QChar(code);
+            return int('*');
+        };
+        QTest::keyClicks(&vak, QStringLiteral("ab"));
+        QTest::keyClick(&vak, Qt::Key_Return);
+        QCOMPARE(vak.text(), QStringLiteral("***"));
+        QCOMPARE(getypt, QStringLiteral("ab\r"));
+        QTest::keyClick(&vak, Qt::Key_Backspace);
+        QCOMPARE(vak.text(), QString());
+        QCOMPARE(getypt, QString());
+    }
+
+    void lijstKiestBijMuisEnEnter()
+    {
+        QWidget ouder;
+        ouder.resize(200, 200);
+        Lijst lijst(&ouder, QStringLiteral("List1"), QRect(0, 0, 161, 162));
+        ouder.show();
+        lijst.vul({QStringLiteral("1A"), QStringLiteral("2B")});
+        QList<int> keuzes;
+        connect(&lijst, &Lijst::gekozen, &lijst, [&] { keuzes << lijst.gekozenPositie(); });
+        QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, QPoint(5, 150)); // below the entries
+        QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, lijst.visualItemRect(lijst.item(1)).center());
+        QTest::keyClick(&lijst, Qt::Key_Return);
+        QCOMPARE(keuzes, QList<int>({-1, 1, 1}));
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestScherm)
+#include "TestScherm.moc"
