@@ -1,0 +1,258 @@
+#include "Leerlingbestand.h"
+
+#include "Bestandsnaam.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QThread>
+
+#include <algorithm>
+
+namespace {
+
+// The lock stands beside the file under one fixed name, whatever letter case
+// the data file itself has, so that every workstation meets the same lock.
+const QString LockNaam = QStringLiteral("glijpeil.dat.lock");
+
+// Every operation holds the lock for milliseconds. A lock older than this was
+// left by a workstation that crashed or was switched off, and is taken over.
+constexpr int VerouderdNa = 30'000;
+
+// How long a workstation waits for another's operation before asking the user.
+constexpr int WachtTijd = 1000;
+
+// QLockFile's own waiting sleeps 100 ms and more between attempts, which makes
+// two busy workstations take turns far too slowly. Short, growing naps keep a
+// free lock from going unnoticed for more than a few milliseconds.
+bool neemLock(QLockFile& lock)
+{
+    QDeadlineTimer deadline(WachtTijd);
+    unsigned long slaap = 1;
+    for (;;) {
+        if (lock.tryLock(0))
+            return true;
+        if (lock.error() == QLockFile::PermissionError || deadline.hasExpired())
+            return false;
+        QThread::msleep(slaap);
+        slaap = std::min(slaap * 2, 10ul);
+    }
+}
+
+QString enkelSpatiesWeg(const QString& t)
+{
+    qsizetype van = 0;
+    qsizetype tot = t.size();
+    while (van < tot && t[van] == u' ')
+        ++van;
+    while (tot > van && t[tot - 1] == u' ')
+        --tot;
+    return t.mid(van, tot - van);
+}
+
+bool heeftKlas(const LeerlingRecord& r)
+{
+    return r.KlasNaam.bevat(QLatin1Char('#'));
+}
+
+} // namespace
+
+Leerlingbestand::Leerlingbestand(const QString& programmamap, Bestandsvragen vragen)
+    : m_map(programmamap), m_vragen(std::move(vragen))
+{
+}
+
+QString Leerlingbestand::pad() const
+{
+    return zoekBestand(m_map, Naam);
+}
+
+LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
+{
+    const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
+    // Nothing is read before record 1 or beyond the end: both read as zeros,
+    // which hold neither "#" nor "*".
+    if (nummer < 1 || offset >= m_bestand.size())
+        return decodeer({});
+    QByteArray bytes;
+    if (m_bestand.seek(offset))
+        bytes = m_bestand.read(LeerlingRecord::Grootte);
+    if (m_bestand.error() != QFileDevice::NoError && m_fout.isEmpty())
+        m_fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\n")
+            + m_bestand.errorString();
+    return decodeer(bytes);
+}
+
+void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
+{
+    if (nummer < 1) {
+        if (m_fout.isEmpty())
+            m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n"
+                                    "Recordnummer %1 bestaat niet.").arg(nummer);
+        return;
+    }
+    const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
+    const qint64 lengte = m_bestand.size();
+    QByteArray bytes = codeer(record);
+    qint64 vanaf = offset;
+    // Beyond the end the gap is filled with zeros by us, not left to the file
+    // system, and in the same single write as the record: another reader never
+    // sees the file grown but the record not yet there.
+    if (offset > lengte) {
+        bytes.prepend(QByteArray(offset - lengte, '\0'));
+        vanaf = lengte;
+    }
+    const bool gelukt = m_bestand.seek(vanaf) && m_bestand.write(bytes) == bytes.size();
+    if (!gelukt && m_fout.isEmpty())
+        m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n")
+            + m_bestand.errorString();
+}
+
+bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
+{
+    for (;;) {
+        QLockFile lock(m_map + u'/' + LockNaam);
+        lock.setStaleLockTime(VerouderdNa);
+        if (neemLock(lock)) {
+            // Looked up under the lock: another workstation may just have made it.
+            QFile bestand(pad());
+            const bool bestondAl = bestand.exists();
+            // ReadWrite makes a missing file; Unbuffered makes each write one
+            // system call, so a record is never written in pieces.
+            if (bestand.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+                Toegang toegang(bestand, bestondAl);
+                werk(toegang);
+                bestand.close();
+                lock.unlock();
+                if (toegang.m_fout.isEmpty())
+                    return true;
+                if (m_vragen.foutmelding)
+                    m_vragen.foutmelding(toegang.m_fout);
+                return false;
+            }
+            lock.unlock();
+        }
+        if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
+            return false;
+    }
+}
+
+bool Leerlingbestand::LeesRecord(int nummer, LeerlingRecord& werkrecord)
+{
+    LeerlingRecord gelezen;
+    if (!bezoek([&](Toegang& t) { gelezen = t.lees(nummer); }))
+        return false;
+    werkrecord = gelezen;
+    return true;
+}
+
+bool Leerlingbestand::SchrijfRecord(int nummer, const LeerlingRecord& werkrecord)
+{
+    return bezoek([&](Toegang& t) { t.schrijf(nummer, werkrecord); });
+}
+
+std::optional<Leerlingbestand::Klassen> Leerlingbestand::LeesKlassenLijst(LeerlingRecord& werkrecord)
+{
+    Klassen klassen;
+    LeerlingRecord laatste = werkrecord;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        if (!t.bestondAl())
+            return;
+        // At most 25: a damaged file with more "#" blocks must not make a
+        // class that no list or record number can hold.
+        for (int k = 1; k <= MaxKlassen; ++k) {
+            laatste = t.lees(RecordNummer(k, 1));
+            if (!heeftKlas(laatste))
+                break;
+            klassen.namen.append(laatste.KlasNaam.tekst());
+        }
+    });
+    if (!gelukt)
+        return std::nullopt;
+    klassen.geenLeerlingen = klassen.namen.isEmpty();
+    werkrecord = laatste;
+    return klassen;
+}
+
+std::optional<QStringList> Leerlingbestand::LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord)
+{
+    QStringList lijst;
+    LeerlingRecord laatste = werkrecord;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        for (int s = 1; s <= SlotsPerKlas; ++s) {
+            laatste = t.lees(RecordNummer(klas, s));
+            if (laatste.isLeegSlot())
+                break;
+            lijst.append(enkelSpatiesWeg(laatste.Voornaam) + u' '
+                         + enkelSpatiesWeg(laatste.Achternaam));
+        }
+    });
+    if (!gelukt)
+        return std::nullopt;
+    werkrecord = laatste;
+    return lijst;
+}
+
+namespace {
+
+// The first empty slot of class klas (0 when all 30 are taken); laatste gets
+// the last record read.
+int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatste)
+{
+    for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
+        laatste = t.lees(Leerlingbestand::RecordNummer(klas, s));
+        if (laatste.isLeegSlot())
+            return s;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> Leerlingbestand::ZoekLeegSlot(int klas, LeerlingRecord& werkrecord)
+{
+    int slot = 0;
+    LeerlingRecord laatste = werkrecord;
+    if (!bezoek([&](Toegang& t) { slot = eersteLeegSlot(t, klas, laatste); }))
+        return std::nullopt;
+    werkrecord = laatste;
+    return slot;
+}
+
+std::optional<int> Leerlingbestand::VoegLeerlingToe(int klas, const LeerlingRecord& record)
+{
+    int slot = 0;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        LeerlingRecord gelezen;
+        slot = eersteLeegSlot(t, klas, gelezen);
+        if (slot == 0)
+            return;
+        t.schrijf(RecordNummer(klas, slot), record);
+        const LeerlingRecord leeg = LeerlingRecord::leeg();
+        for (int s = slot + 1; s <= SlotsPerKlas; ++s)
+            t.schrijf(RecordNummer(klas, s), leeg);
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return slot;
+}
+
+std::optional<int> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeerling)
+{
+    int klas = 0;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        for (int k = 1; k <= MaxKlassen && klas == 0; ++k)
+            if (!heeftKlas(t.lees(RecordNummer(k, 1))))
+                klas = k;
+        if (klas == 0)
+            return;
+        t.schrijf(RecordNummer(klas, 1), eersteLeerling);
+        const LeerlingRecord leeg = LeerlingRecord::leeg();
+        for (int s = 2; s <= SlotsPerKlas; ++s)
+            t.schrijf(RecordNummer(klas, s), leeg);
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return klas;
+}
