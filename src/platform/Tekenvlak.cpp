@@ -45,6 +45,15 @@ void Tekenvlak::zetAchtergrondbeeld(const QImage& beeld)
     update();
 }
 
+bool Tekenvlak::laadAchtergrondbeeld(const QString& pad)
+{
+    QImage beeld;
+    if (!beeld.load(pad))
+        return false;
+    zetAchtergrondbeeld(beeld);
+    return true;
+}
+
 void Tekenvlak::wisAchtergrondbeeld()
 {
     m_beeld = QImage();

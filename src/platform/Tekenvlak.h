@@ -34,6 +34,8 @@ public:
     // The background picture, drawn unscaled from the top-left corner, below the drawing.
     void zetAchtergrondbeeld(const QImage& beeld);
     void wisAchtergrondbeeld();
+    // Loads a bitmap file as the background picture; false when it cannot be read.
+    bool laadAchtergrondbeeld(const QString& pad);
     bool heeftAchtergrondbeeld() const { return !m_beeld.isNull(); }
 
     // Clears the drawing and puts the print position at the top-left corner.

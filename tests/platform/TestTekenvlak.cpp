@@ -3,6 +3,8 @@
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
 
+#include <QTemporaryDir>
+
 // The drawing surface, probed pixel by pixel: the screens' geometry depends on
 // lines landing exactly where the classic toolkit put them.
 class TestTekenvlak : public QObject {
@@ -240,6 +242,27 @@ private slots:
         v.blok(0, 0, 3, 3, Palet::kleur(2));
         v.zetAchtergrond(Palet::kleur(12)); // a new background clears the drawing
         QCOMPARE(v.pixel(1, 1), Palet::kleur(12));
+    }
+
+    void bitmapAlsAchtergrondbeeld()
+    {
+        QTemporaryDir map;
+        QImage bmp(4, 3, QImage::Format_RGB32);
+        bmp.fill(qRgb(0, 0, 255));
+        bmp.setPixel(2, 1, qRgb(255, 0, 0));
+        const QString pad = map.filePath(QStringLiteral("METEN1.BMP"));
+        QVERIFY(bmp.save(pad, "BMP"));
+        Tekenvlak v;
+        v.plaats(0, 0, 10, 10);
+        QVERIFY(!v.laadAchtergrondbeeld(map.filePath(QStringLiteral("bestaat-niet.bmp"))));
+        QVERIFY(v.laadAchtergrondbeeld(pad));
+        QCOMPARE(v.pixel(2, 1), QColor(255, 0, 0));
+        QCOMPARE(v.pixel(0, 0), QColor(0, 0, 255));
+        QCOMPARE(kleur(v, 6, 6), Grijs); // beyond the picture: the background colour
+        v.blok(0, 0, 0, 0, Palet::kleur(2));
+        QCOMPARE(v.pixel(0, 0), Palet::kleur(2)); // drawing lies over the picture
+        v.wis();
+        QCOMPARE(v.pixel(0, 0), QColor(0, 0, 255)); // clearing keeps the picture
     }
 
     void randVerschuiftDeTekencoordinaten()

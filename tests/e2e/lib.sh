@@ -1,0 +1,79 @@
+# Shared pieces of the end-to-end runs: a real X server (Xvfb, no window
+# manager), the real program in a scratch program folder, xdotool for the
+# mouse and keys, ImageMagick for screenshots and pixel probes.
+# Positions given to klik/pixel are program pixels; they are scaled by the
+# factor the program chose for the display (SCHAAL).
+set -euo pipefail
+
+E2E_PROGRAMMA=${E2E_PROGRAMMA:?path to glijpeil}
+E2E_UIT=${E2E_UIT:-$(mktemp -d)}
+SCHAAL=${SCHAAL:-1}
+MAP=$(mktemp -d)
+DISPLAY_NR=$((100 + RANDOM % 400))
+export DISPLAY=:$DISPLAY_NR
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+XVFB_PID=
+APP_PID=
+
+stop_alles() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+}
+trap stop_alles EXIT
+
+start_x() { # breedte hoogte
+  Xvfb ":$DISPLAY_NR" -screen 0 "${1}x${2}x24" -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start" >&2; return 1
+}
+
+start_programma() {
+  cp "$E2E_PROGRAMMA" "$MAP/glijpeil"
+  (cd "$MAP" && exec ./glijpeil >"$MAP/uitvoer.log" 2>&1) &
+  APP_PID=$!
+  sleep 1.5
+}
+
+scherm() { echo $(( $1 * SCHAAL )); }
+
+focus() {
+  xdotool mousemove "$(scherm 320)" "$(scherm 240)"
+  local w
+  w=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null || true
+}
+
+klik() { # x y in program pixels
+  xdotool mousemove "$(scherm "$1")" "$(scherm "$2")"
+  sleep 0.1
+  xdotool click 1
+  sleep 0.5
+}
+
+toets() { for k in "$@"; do focus; xdotool key "$k"; sleep 0.3; done; }
+typ() { focus; xdotool type --delay 40 "$*"; sleep 0.3; }
+
+foto() { # naam
+  import -display "$DISPLAY" -window root "$E2E_UIT/$1.png"
+  echo "screenshot: $E2E_UIT/$1.png"
+}
+
+# The colour at program pixel (x, y) of the last screenshot, as #RRGGBB.
+pixel() { # foto x y
+  convert "$E2E_UIT/$1.png" -format "%[hex:p{$(scherm "$2")+$(( SCHAAL / 2 )),$(scherm "$3")+$(( SCHAAL / 2 ))}]" info: | cut -c1-6 | sed 's/^/#/'
+}
+
+verwacht_pixel() { # foto x y kleur
+  local k
+  k=$(pixel "$1" "$2" "$3")
+  if [ "$k" != "$4" ]; then
+    echo "FAIL: $1 at ($2,$3) is $k, expected $4" >&2
+    exit 1
+  fi
+}
+
+verwacht_bestand() { # naam
+  [ -f "$MAP/$1" ] || { echo "FAIL: $1 missing in program folder" >&2; ls -la "$MAP" >&2; exit 1; }
+}
