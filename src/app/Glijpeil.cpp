@@ -4,6 +4,7 @@
 
 #include "platform/Dialoog.h"
 #include "platform/Podium.h"
+#include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
 Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
@@ -11,6 +12,8 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
     Podium& podium = m_achtergrond.podium();
     m_aanmelden = new HoofdmenuVolgsysteem(podium, m_programma);
     m_programma.registreer(SchermRol::Aanmelden, m_aanmelden);
+    m_lesmenu = new GlijpeilerHoofdmenu(podium, m_programma);
+    m_programma.registreer(SchermRol::Lesmenu, m_lesmenu);
     // When a box closes, the screen it covered paints itself again.
     m_programma.dialoog().zetNaSluiten([&podium] { podium.verfActief(); });
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class HoofdmenuVolgsysteem;
+class GlijpeilerHoofdmenu;
 
 class Glijpeil {
 public:
@@ -20,9 +21,11 @@ public:
     Programma& programma() { return m_programma; }
     Achtergrond& achtergrond() { return m_achtergrond; }
     HoofdmenuVolgsysteem& aanmelden() { return *m_aanmelden; }
+    GlijpeilerHoofdmenu& lesmenu() { return *m_lesmenu; }
 
 private:
     Programma m_programma;
     Achtergrond m_achtergrond;
     HoofdmenuVolgsysteem* m_aanmelden;
+    GlijpeilerHoofdmenu* m_lesmenu;
 };

@@ -1,7 +1,7 @@
 #include "Glijpeil.h"
 
 #include "platform/Klok.h"
-#include "platform/Lettertypen.h"
+#include "platform/Klassiek.h"
 #include "platform/Printer.h"
 #include "platform/QtDialoog.h"
 #include "platform/Schaalfactor.h"
@@ -10,16 +10,13 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QStyleFactory>
 
 int main(int argc, char** argv)
 {
     Schaalfactor::kiesVoorStart();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glijpeil"));
-    Lettertypen::laad();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
-    QApplication::setFont(Lettertypen::scherm(8.25, false));
+    Klassiek::toepassen();
 
     Glijpeil* glijpeil = nullptr;
     EchteKlok klok;

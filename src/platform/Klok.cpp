@@ -37,6 +37,13 @@ void DirecteKlok::laatGebeurtenissenLopen()
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+void DirecteKlok::wachtOpGebeurtenis()
+{
+    if (++m_wachtrondes > 100000)
+        qFatal("DirecteKlok: waiting for an event that never comes");
+    laatGebeurtenissenLopen();
+}
+
 void DirecteKlok::wacht(double seconden)
 {
     m_gewacht += seconden;

@@ -33,7 +33,8 @@ public:
 class DirecteKlok : public Klok {
 public:
     void laatGebeurtenissenLopen() override;
-    void wachtOpGebeurtenis() override { laatGebeurtenissenLopen(); }
+    // A test that waits for an event it never sends fails here instead of hanging.
+    void wachtOpGebeurtenis() override;
     void wacht(double seconden) override;
     QDate vandaag() const override { return m_datum; }
     double tijdVanDeDag() const override { return m_tijd; }
@@ -46,4 +47,5 @@ private:
     QDate m_datum{2026, 12, 12};
     double m_tijd = 36000;
     double m_gewacht = 0;
+    int m_wachtrondes = 0;
 };

@@ -51,6 +51,12 @@ void Paneel3D::zetUitlijning(Qt::Alignment uitlijning)
     update();
 }
 
+void Paneel3D::zetPassend(bool passend)
+{
+    m_passend = passend;
+    update();
+}
+
 void Paneel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -58,9 +64,13 @@ void Paneel3D::paintEvent(QPaintEvent*)
     tekenReliëf(p, rect(), true);
     if (!m_opschrift.isEmpty()) {
         p.setPen(m_tekstkleur);
-        p.setFont(font());
+        QFont f = font();
+        const QRect vak = rect().adjusted(3, 1, -3, -1);
+        while (m_passend && f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(m_opschrift.trimmed()) > vak.width())
+            f.setPixelSize(f.pixelSize() - 1);
+        p.setFont(f);
         // Blanks at the start of a caption are its margin: keep them.
-        p.drawText(rect().adjusted(3, 1, -3, -1), static_cast<int>(m_uitlijning) | Qt::TextSingleLine, m_opschrift);
+        p.drawText(vak, static_cast<int>(m_uitlijning) | Qt::TextSingleLine, m_opschrift);
     }
 }
 

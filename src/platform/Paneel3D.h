@@ -18,6 +18,9 @@ public:
     void zetAchtergrond(const QColor& kleur);
     void zetLettertype(const Lettertypen::Stijl& stijl);
     void zetUitlijning(Qt::Alignment uitlijning);
+    // A caption too wide for the panel is drawn smaller until it fits, rather
+    // than cut off: some captions were given sizes their panels cannot hold.
+    void zetPassend(bool passend);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -28,6 +31,7 @@ private:
     QColor m_tekstkleur = Qt::black;
     QColor m_achtergrond = QColor(0xC0, 0xC0, 0xC0);
     Qt::Alignment m_uitlijning = Qt::AlignCenter;
+    bool m_passend = false;
 };
 
 // The raised and sunken one-pixel bevels that panels and frames share.

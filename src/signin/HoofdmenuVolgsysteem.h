@@ -1,14 +1,69 @@
 #pragma once
-// The first screen: sign-in, and the teacher module in the same window.
+// The first screen: the opening picture, then the sign-in of a pupil (class,
+// name, password), adding a class or a pupil, and the entry to the teacher
+// module, which lives in the same window. The window is a state machine on
+// SchermToestand:
+//    0 opening picture            9 choosing the class       10 choosing the name
+//   11 pupil's password          12 teacher's password       21 new class name
+//   22 new pupil's names         1-8, 13-16 the teacher module
+#include "AanmeldBedieningen.h"
+
 #include "platform/Scherm.h"
 
+#include <memory>
+
 class Programma;
+class Leraarmodule;
 
 class HoofdmenuVolgsysteem : public Scherm {
     Q_OBJECT
 public:
     HoofdmenuVolgsysteem(Podium& podium, Programma& programma);
+    ~HoofdmenuVolgsysteem() override;
+
+    AanmeldBedieningen& bedieningen() { return b; }
+
+    // The routines that the teacher module shares.
+    void ToonKlassenLijst();
+    void TekenScherm();
+    void ToonInstructie();
+    void KiesUitLijst();
+
+protected:
+    void opVerven() override;
+    void opMuisNeer(QPointF positie, Qt::MouseButton knop) override;
+    void opToets(int toets, const QString& tekst) override;
 
 private:
+    void maakBedieningen();
+    void koppel();
+    void eenmaligStartwerk();
+
+    // Buttons and keys of the sign-in states.
+    void klikInfo();
+    void klikHelp();
+    void klikStoppen();
+    void klikCommand3();
+
+    // Adding a class or a pupil.
+    void klikToevoegen();
+    void startKlasToevoegen();
+    void startLeerlingToevoegen();
+    bool toetsInKlasNaam(int toets);
+    void accepteerKlasNaam();
+    void slaLeerlingOp();
+    void sluitKlasnaamInvoer();
+    void sluitLeerlingInvoer();
+
+    // Passwords.
+    void naamGekozen();
+    int toetsInText1(int code);
+    void enterLeerlingWachtwoord();
+    void enterLeraarWachtwoord();
+    void openLesmenu();
+
     Programma& m_p;
+    AanmeldBedieningen b{};
+    std::unique_ptr<Leraarmodule> m_leraar;
+    bool m_nieuweKlas = false; // the pupil being added starts a new class
 };

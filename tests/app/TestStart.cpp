@@ -16,7 +16,6 @@ private slots:
         Proefprogramma t;
         t.weergave.grootte = QSize(1280, 1024);
         t.glijpeil().start();
-        Proefprogramma::verwerk();
         QCOMPARE(t.p().OudeBreedte, 1280);
         QCOMPARE(t.p().OudeHoogte, 1024);
         QCOMPARE(t.weergave.wissels, QList<QSize>({QSize(640, 480)}));

@@ -16,6 +16,9 @@ XVFB_PID=
 APP_PID=
 
 stop_alles() {
+  local rc=$?
+  if [ $rc -ne 0 ] && [ -f "$MAP/uitvoer.log" ]; then echo "--- program output:" >&2; cat "$MAP/uitvoer.log" >&2; fi
+  if [ -n "$APP_PID" ] && ! kill -0 "$APP_PID" 2>/dev/null; then echo "(the program had ended)" >&2; fi
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -72,6 +75,16 @@ verwacht_pixel() { # foto x y kleur
     echo "FAIL: $1 at ($2,$3) is $k, expected $4" >&2
     exit 1
   fi
+}
+
+# Takes screenshots until program pixel (x, y) has the colour (at most 10 s).
+wacht_op_pixel() { # foto x y kleur
+  for _ in $(seq 40); do
+    foto "$1" >/dev/null
+    [ "$(pixel "$1" "$2" "$3")" = "$4" ] && { echo "screenshot: $E2E_UIT/$1.png"; return 0; }
+    sleep 0.25
+  done
+  verwacht_pixel "$@"
 }
 
 verwacht_bestand() { # naam

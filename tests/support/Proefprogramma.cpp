@@ -1,6 +1,14 @@
 #include "Proefprogramma.h"
 
+#include "platform/Podium.h"
+#include "platform/Scherm.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QTest>
 
 Proefprogramma::Proefprogramma()
 {
@@ -18,4 +26,62 @@ void Proefprogramma::verwerk()
 {
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+void Proefprogramma::opstarten()
+{
+    glijpeil().start();
+    QTest::mouseClick(glijpeil().programma().scherm(SchermRol::Aanmelden), Qt::LeftButton, {}, QPoint(300, 300));
+    verwerk();
+}
+
+bool Proefprogramma::klik(const QString& naam)
+{
+    QWidget* w = bediening(naam);
+    if (!w->isVisible() || !w->isEnabled())
+        return false;
+    QTest::mouseClick(w, Qt::LeftButton);
+    verwerk();
+    return true;
+}
+
+QWidget* Proefprogramma::actiefScherm()
+{
+    return glijpeil().achtergrond().podium().actief();
+}
+
+void Proefprogramma::typ(const QString& naam, const QString& tekst)
+{
+    // Key by key, with the character as the key's text: names may hold é or €.
+    QWidget* w = bediening(naam);
+    for (const QChar c : tekst) {
+        const int toets = c.isLetterOrNumber() && c.unicode() < 128 ? int(c.toUpper().unicode()) : int(Qt::Key_unknown);
+        QKeyEvent neer(QEvent::KeyPress, toets, Qt::NoModifier, QString(c));
+        QKeyEvent op(QEvent::KeyRelease, toets, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &neer);
+        QApplication::sendEvent(w, &op);
+    }
+    verwerk();
+}
+
+void Proefprogramma::toets(const QString& naam, Qt::Key t)
+{
+    QTest::keyClick(bediening(naam), t);
+    verwerk();
+}
+
+void Proefprogramma::kies(const QString& lijst, int i)
+{
+    auto* l = bediening<QListWidget>(lijst);
+    const QPoint plek = i < 0 ? QPoint(5, l->viewport()->height() - 3) : l->visualItemRect(l->item(i)).center();
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, plek);
+    verwerk();
+}
+
+QString Proefprogramma::boxfouten() const
+{
+    QStringList fouten = dialoog.onverwacht();
+    if (dialoog.nogTeGaan() > 0)
+        fouten << QStringLiteral("%1 expected box(es) never came").arg(dialoog.nogTeGaan());
+    return fouten.join(QLatin1Char('\n'));
 }

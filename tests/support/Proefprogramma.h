@@ -38,6 +38,33 @@ public:
     // Runs the events that are waiting (posted paints and activations).
     static void verwerk();
 
+    // Starts the program and ends the opening picture with a mouse click.
+    void opstarten();
+
+    // Finds a control by its name; fails the test when there is none.
+    // Screens share names (each has its Panel_Kop): the active screen's comes first.
+    template <class T = QWidget>
+    T* bediening(const QString& naam)
+    {
+        T* w = nullptr;
+        if (QWidget* actief = actiefScherm())
+            w = actief->findChild<T*>(naam);
+        if (!w)
+            w = glijpeil().achtergrond().findChild<T*>(naam);
+        if (!w)
+            qFatal("no control %s", qPrintable(naam));
+        return w;
+    }
+    QWidget* actiefScherm();
+    // A click as a pupil makes it: only on a visible, enabled control.
+    bool klik(const QString& naam);
+    void typ(const QString& naam, const QString& tekst);
+    void toets(const QString& naam, Qt::Key toets);
+    // Chooses entry i of a list box with the mouse (-1: below the entries).
+    void kies(const QString& lijst, int i);
+    // What went wrong with the boxes, for QVERIFY2.
+    QString boxfouten() const;
+
     TijdelijkeMap map;
     GescripteDialoog dialoog;
     DirecteKlok klok;

@@ -1,6 +1,6 @@
 #include "TestHoofd.h"
 
-#include "platform/Lettertypen.h"
+#include "platform/Klassiek.h"
 
 namespace testhoofd {
 
@@ -12,7 +12,7 @@ void voorbereiden()
 
 void naStart()
 {
-    Lettertypen::laad();
+    Klassiek::toepassen();
 }
 
 } // namespace testhoofd

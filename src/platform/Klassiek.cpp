@@ -1,0 +1,37 @@
+#include "Klassiek.h"
+
+#include "Lettertypen.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+
+namespace Klassiek {
+
+void toepassen()
+{
+    Lettertypen::laad();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    QPalette p;
+    const QColor vlak(0xC0, 0xC0, 0xC0);
+    p.setColor(QPalette::Window, vlak);
+    p.setColor(QPalette::Button, vlak);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    p.setColor(QPalette::ButtonText, Qt::black);
+    p.setColor(QPalette::Text, Qt::black);
+    p.setColor(QPalette::Light, Qt::white);
+    p.setColor(QPalette::Midlight, QColor(0xDF, 0xDF, 0xDF));
+    p.setColor(QPalette::Mid, QColor(0xA0, 0xA0, 0xA0));
+    p.setColor(QPalette::Dark, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
+    QApplication::setPalette(p);
+    QApplication::setFont(Lettertypen::scherm(8.25, false));
+}
+
+} // namespace Klassiek

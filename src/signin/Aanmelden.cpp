@@ -1,0 +1,225 @@
+// The sign-in states of HoofdmenuVolgsysteem: the opening picture and the
+// one-time start-up work, the class and name lists, help and the stop button.
+#include "HoofdmenuVolgsysteem.h"
+#include "Teksten.h"
+
+#include "app/Maker.h"
+#include "app/Programma.h"
+#include "platform/Bedieningen.h"
+#include "platform/Dialoog.h"
+#include "platform/Klok.h"
+#include "platform/Paneel3D.h"
+#include "platform/Palet.h"
+#include "teacher/Leraarmodule.h"
+
+namespace {
+QStringList klasnamen(const Programma& p)
+{
+    // A class is shown without the "#" of its KlasNaam; its trailing blanks stay.
+    QStringList namen;
+    for (int k = 1; k <= p.AantalKlassen; ++k)
+        namen << p.KlassenLijst[k].mid(1);
+    return namen;
+}
+} // namespace
+
+void HoofdmenuVolgsysteem::opVerven()
+{
+    if (m_p.SchermBezig)
+        return;
+    m_p.SchermBezig = true;
+    if (!m_p.SchermOpgebouwd) {
+        // The opening picture stays until a key or a mouse button goes down.
+        while (!m_p.ToetsGedrukt)
+            m_p.klok().wachtOpGebeurtenis();
+        m_p.SchermOpgebouwd = true;
+        m_p.SchermBezig = true;
+        wisAchtergrondbeeld();
+        ToonKlassenLijst();
+        if (!m_p.EersteStartGedaan) {
+            eenmaligStartwerk();
+            m_p.EersteStartGedaan = true;
+        }
+        m_p.SchermOpgebouwd = true;
+    }
+    m_p.SchermBezig = true;
+    TekenScherm();
+}
+
+void HoofdmenuVolgsysteem::eenmaligStartwerk()
+{
+    m_p.NieuweRegel = QStringLiteral("\r\n");
+    m_p.MakerTekst = Maker::MakerTekst();
+    m_p.ColofonRegel = Maker::ColofonRegel();
+    m_p.LeesInstellingen();
+    m_p.LeesReferentiebestand();
+}
+
+void HoofdmenuVolgsysteem::opMuisNeer(QPointF positie, Qt::MouseButton)
+{
+    if (m_p.SchermToestand == 0) {
+        b.About->hide();
+        m_p.ToetsGedrukt = true;
+    } else if (m_p.SchermToestand == 15 || m_p.SchermToestand == 16) {
+        m_p.MuisX = static_cast<float>(positie.x());
+        m_p.MuisY = static_cast<float>(positie.y());
+        m_leraar->muisNeer();
+    }
+}
+
+void HoofdmenuVolgsysteem::opToets(int, const QString&)
+{
+    if (m_p.SchermToestand == 0)
+        m_p.ToetsGedrukt = true;
+}
+
+void HoofdmenuVolgsysteem::ToonKlassenLijst()
+{
+    // When the file stays in use and the user gives up, the list keeps what it
+    // showed before; the screen stays usable.
+    m_p.LeesKlassenLijst();
+    m_p.SchermToestand = 9;
+    if (m_p.GeenLeerlingen) {
+        b.Command2->setEnabled(false);
+        b.Command4->setEnabled(false);
+        b.Command10->setEnabled(false);
+        m_p.dialoog().toon({Aanmeldteksten::GeenGegevens, QStringLiteral("Bestandsfout")});
+        b.Command3->show();
+        b.Command3->setEnabled(true);
+        b.CmdStoppen->show();
+        return;
+    }
+    b.Command3->setText(QStringLiteral("Leraarmodule"));
+    b.Command3->show();
+    b.CmdStoppen->show();
+    b.List1->vul(klasnamen(m_p));
+    b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
+    b.Panel_Kop->zetOpschrift(Aanmeldteksten::Kop);
+    b.Panel_Kop->show();
+    b.Panel_Info->show();
+    b.Panel_Schoolnaam->show();
+    b.Panel_List1->show();
+    b.List1->setFocus();
+}
+
+void HoofdmenuVolgsysteem::TekenScherm()
+{
+    switch (m_p.SchermToestand) {
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        zetTekstgrootte(10);
+        zetVoorkleur(Palet::kleur(0));
+        b.Panel_Schoolnaam->zetOpschrift(m_p.ColofonRegel);
+        if (!m_p.GeenLeerlingen)
+            ToonInstructie();
+        break;
+    case 0:
+    case 21:
+    case 22:
+        break;
+    default:
+        m_leraar->tekenScherm();
+        break;
+    }
+    m_p.SchermBezig = false;
+}
+
+void HoofdmenuVolgsysteem::ToonInstructie()
+{
+    const QString tekst = Aanmeldteksten::instructie(m_p.SchermToestand);
+    if (!tekst.isEmpty())
+        b.Panel_Instructie->zetOpschrift(tekst);
+}
+
+void HoofdmenuVolgsysteem::KiesUitLijst()
+{
+    const int positie = b.List1->gekozenPositie();
+    if (positie < 0)
+        return;
+    switch (m_p.SchermToestand) {
+    case 9: {
+        const int klas = positie + 1;
+        // Read first: when the file stays in use, the class list stays as it was.
+        const auto namen = m_p.LeesLeerlingenLijst(klas);
+        if (!namen)
+            return;
+        b.Panel_List1->hide();
+        m_p.KlasNummer = static_cast<qint16>(klas);
+        b.Command3->setEnabled(false);
+        b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Naam Toevoegen"));
+        m_p.SchermToestand = 10;
+        ToonInstructie();
+        b.List1->vul(*namen);
+        m_p.SchermBezig = true;
+        b.Panel_List1->show();
+        b.List1->setFocus();
+        break;
+    }
+    case 10:
+        naamGekozen();
+        break;
+    default:
+        m_leraar->lijstKeuze(positie);
+        break;
+    }
+}
+
+void HoofdmenuVolgsysteem::klikHelp()
+{
+    m_p.dialoog().meld(Aanmeldteksten::help(m_p.SchermToestand));
+}
+
+void HoofdmenuVolgsysteem::klikStoppen()
+{
+    switch (m_p.SchermToestand) {
+    case 0:
+        break;
+    case 9:
+        m_p.Stopvolgorde();
+        break;
+    case 10:
+    case 11:
+    case 12:
+        b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
+        b.Panel_List1->hide();
+        b.Text1->hide();
+        b.Command3->setEnabled(true);
+        ToonKlassenLijst();
+        ToonInstructie();
+        break;
+    case 21:
+        sluitKlasnaamInvoer();
+        TekenScherm();
+        break;
+    case 22:
+        // A new class that was accepted but has no pupil stored yet is dropped:
+        // nothing of it was written, and the class list is read afresh.
+        sluitLeerlingInvoer();
+        break;
+    default:
+        m_leraar->stoppen();
+        break;
+    }
+}
+
+void HoofdmenuVolgsysteem::klikCommand3()
+{
+    if (m_p.SchermToestand == 9) {
+        // Entering the teacher password.
+        m_p.SchermBezig = true;
+        b.Panel_Info->show();
+        b.Panel_List1->hide();
+        b.Text1->show();
+        m_p.MaakLeeg();
+        b.Text1->setEnabled(true);
+        b.Text1->setFocus();
+        m_p.SchermToestand = 12;
+        ToonInstructie();
+    } else if (m_p.SchermToestand == 12) {
+        b.Text1->setFocus();
+    } else {
+        m_leraar->klikCommand3();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The fixed texts of the sign-in screen: instruction lines and help texts by
+// state. CR is the single character 13, as the boxes break their lines.
+#include <QString>
+
+namespace Aanmeldteksten {
+
+inline const QString Kop = QStringLiteral("  Werken met de GLIJPEILER.");
+
+// The instruction line of a state; nothing for a state that leaves it as it is.
+QString instructie(int toestand);
+
+// The help text of a state.
+QString help(int toestand);
+
+inline const QString GeenGegevens = QStringLiteral(
+    "Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\rRaadpleeg de handleiding of roep de leraar.");
+
+inline const QString Wachtwoorduitleg = QStringLiteral(
+    "Wanneer je met dit programma werkt, heb je een wachtwoord nodig.\r\n\r\n"
+    "Je mag zelf een wachtwoord kiezen, maar onthoud het wel.\r\n\r\n"
+    "Het wachtwoord dat je typt komt niet op het scherm te staan.\r\n\r\n"
+    "Typ dus letter voor letter.\r\n\r\n"
+    "Klik in 'ok' om het wachtwoord in te voeren.\r\n");
+
+} // namespace Aanmeldteksten

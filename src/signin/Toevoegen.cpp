@@ -1,0 +1,188 @@
+// Adding a class or a pupil at sign-in, without the teacher. The new pupil is
+// not signed in by it: the screen returns to the class list.
+#include "HoofdmenuVolgsysteem.h"
+
+#include "app/Programma.h"
+#include "platform/Bedieningen.h"
+#include "platform/Dialoog.h"
+#include "platform/Paneel3D.h"
+
+namespace {
+const QString KlasVol = QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden.");
+const QString TeVeelKlassen = QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd.\r\rVraag de leraar een klas te wissen.");
+
+bool isEnter(int toets)
+{
+    return toets == Qt::Key_Return || toets == Qt::Key_Enter;
+}
+} // namespace
+
+void HoofdmenuVolgsysteem::klikToevoegen()
+{
+    if (m_p.SchermToestand == 9)
+        startKlasToevoegen();
+    else if (m_p.SchermToestand == 10)
+        startLeerlingToevoegen();
+}
+
+void HoofdmenuVolgsysteem::startKlasToevoegen()
+{
+    // The pupil file holds 25 classes; a 26th is refused before anything is typed.
+    if (m_p.AantalKlassen >= Leerlingbestand::MaxKlassen) {
+        m_p.dialoog().meld(TeVeelKlassen);
+        return;
+    }
+    b.List1->setEnabled(false);
+    b.Command3->setEnabled(false);
+    b.CMD_Klas_Naam_Toevoegen->setEnabled(false);
+    b.Label_Klas_Naam->setText(QStringLiteral(" Naam van de Klas:"));
+    b.Label_Klas_Naam->show();
+    b.Tekst_Klas_Voornaam->clear();
+    b.Tekst_Klas_Voornaam->show();
+    b.Tekst_Klas_Voornaam->setFocus();
+    m_p.SchermToestand = 21;
+}
+
+void HoofdmenuVolgsysteem::startLeerlingToevoegen()
+{
+    m_nieuweKlas = false;
+    const auto slot = m_p.ZoekLeegSlot(m_p.KlasNummer);
+    if (!slot)
+        return;
+    if (*slot == 0) {
+        m_p.dialoog().meld(KlasVol);
+        return;
+    }
+    b.List1->setEnabled(false);
+    b.Command3->setEnabled(false);
+    b.CMD_Klas_Naam_Toevoegen->setEnabled(false);
+    b.Label_Klas_Naam->setText(QStringLiteral("Voornaam"));
+    b.Label_Klas_Naam->show();
+    b.Tekst_Klas_Voornaam->clear();
+    b.Tekst_Klas_Voornaam->show();
+    b.Tekst_Klas_Voornaam->setFocus();
+    b.Label_Tussenvoegsel->show();
+    b.Tekst_Tussenvoegsel->clear();
+    b.Tekst_Tussenvoegsel->show();
+    b.Label_NaamAchter->show();
+    b.Tekst_Achternaam->clear();
+    b.Tekst_Achternaam->show();
+    m_p.SchermToestand = 22;
+}
+
+bool HoofdmenuVolgsysteem::toetsInKlasNaam(int toets)
+{
+    if (m_p.SchermToestand == 21) {
+        if (isEnter(toets)) {
+            accepteerKlasNaam();
+            return true;
+        }
+        // Checked before the key's character is added, so at most 9 fit.
+        if (b.Tekst_Klas_Voornaam->text().size() > 8) {
+            m_p.dialoog().meld(QStringLiteral("Maximaal 9 tekens."));
+            b.Tekst_Klas_Voornaam->setText(b.Tekst_Klas_Voornaam->text().left(8));
+        }
+        return false;
+    }
+    if (m_p.SchermToestand == 22 && isEnter(toets)) {
+        b.Tekst_Tussenvoegsel->setFocus();
+        return true;
+    }
+    return false;
+}
+
+void HoofdmenuVolgsysteem::accepteerKlasNaam()
+{
+    const QString t = b.Tekst_Klas_Voornaam->text();
+    const QString nieuw = (QStringLiteral("#") + t).toUpper();
+    for (int k = 1; k <= m_p.AantalKlassen; ++k) {
+        QString bestaand = m_p.KlassenLijst[k].toUpper();
+        while (bestaand.endsWith(QLatin1Char(' ')))
+            bestaand.chop(1);
+        if (nieuw == bestaand) {
+            m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
+            sluitKlasnaamInvoer();
+            return;
+        }
+    }
+    m_p.MaakLeeg();
+    m_nieuweKlas = true;
+    m_p.KlasNummer = static_cast<qint16>(m_p.AantalKlassen + 1);
+    b.Text1->hide();
+    m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + t;
+    m_p.LeerlingNummer = 1;
+    m_p.AantalKlassen = static_cast<qint16>(m_p.AantalKlassen + 1);
+    m_p.KlassenLijst[m_p.AantalKlassen] = QStringLiteral("#") + t;
+    b.Label_Klas_Naam->setText(QStringLiteral("Voornaam"));
+    b.Tekst_Klas_Voornaam->clear();
+    b.Tekst_Klas_Voornaam->setFocus();
+    b.Label_Tussenvoegsel->show();
+    b.Tekst_Tussenvoegsel->clear();
+    b.Tekst_Tussenvoegsel->show();
+    b.Label_NaamAchter->show();
+    b.Tekst_Achternaam->clear();
+    b.Tekst_Achternaam->show();
+    m_p.SchermToestand = 22;
+}
+
+void HoofdmenuVolgsysteem::slaLeerlingOp()
+{
+    if (b.Tekst_Klas_Voornaam->text().isEmpty()) {
+        m_p.dialoog().meld(QStringLiteral("Wel een voornaam invullen."));
+        return;
+    }
+    if (b.Tekst_Achternaam->text().isEmpty()) {
+        m_p.dialoog().meld(QStringLiteral("Wel een achternaam invullen."));
+        return;
+    }
+    LeerlingRecord& r = m_p.LeerlingRecord;
+    r.Voornaam = b.Tekst_Klas_Voornaam->text().trimmed();
+    r.Achternaam = b.Tekst_Achternaam->text().trimmed();
+    r.Tussenvoegsel = b.Tekst_Tussenvoegsel->text().trimmed();
+
+    // The record and the empty slots after it are written in one locked visit,
+    // and the slot (or, for a new class, the block) is looked up again inside
+    // it: another workstation may have added a pupil or a class meanwhile.
+    const bool nieuweKlas = m_nieuweKlas;
+    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r) : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+    if (!plaats)
+        return; // the file stayed in use: everything typed is still there
+    if (*plaats == 0) {
+        m_p.dialoog().meld(nieuweKlas ? TeVeelKlassen : KlasVol);
+        return;
+    }
+    if (nieuweKlas)
+        m_p.KlasNummer = static_cast<qint16>(*plaats);
+    m_p.LeerlingNummer = static_cast<qint16>(nieuweKlas ? 2 : *plaats + 1);
+    m_p.MaakLeeg();
+    m_p.dialoog().meld(QStringLiteral("Je gegevens zijn toegevoegd."));
+    sluitLeerlingInvoer();
+}
+
+void HoofdmenuVolgsysteem::sluitKlasnaamInvoer()
+{
+    b.List1->setEnabled(true);
+    b.Command3->setEnabled(true);
+    b.Label_Klas_Naam->hide();
+    b.Tekst_Klas_Voornaam->hide();
+    b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
+    b.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+    m_p.SchermToestand = 9;
+}
+
+void HoofdmenuVolgsysteem::sluitLeerlingInvoer()
+{
+    b.Command3->setEnabled(true);
+    b.CMD_Klas_Naam_Toevoegen->setEnabled(true);
+    b.List1->setEnabled(true);
+    for (QWidget* w : {static_cast<QWidget*>(b.Label_Klas_Naam), static_cast<QWidget*>(b.Label_Tussenvoegsel),
+                       static_cast<QWidget*>(b.Label_NaamAchter)})
+        w->hide();
+    for (Tekstvak* t : {b.Tekst_Klas_Voornaam, b.Tekst_Tussenvoegsel, b.Tekst_Achternaam}) {
+        t->clear();
+        t->hide();
+    }
+    m_p.SchermToestand = 9;
+    ToonKlassenLijst();
+    TekenScherm();
+}

@@ -1,0 +1,131 @@
+// Passwords: the pupil's own (chosen at the first sign-in, typed blind) and the
+// teacher's, typed in the same field Text1.
+#include "HoofdmenuVolgsysteem.h"
+#include "Teksten.h"
+
+#include "app/Programma.h"
+#include "platform/Bedieningen.h"
+#include "platform/Dialoog.h"
+#include "platform/Paneel3D.h"
+#include "teacher/Leraarmodule.h"
+
+void HoofdmenuVolgsysteem::naamGekozen()
+{
+    const int slot = b.List1->gekozenPositie() + 1;
+    // Read first: when the file stays in use, the name list stays on the screen.
+    const qint16 vorige = m_p.LeerlingNummer;
+    m_p.LeerlingNummer = static_cast<qint16>(slot);
+    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, slot))) {
+        m_p.LeerlingNummer = vorige;
+        return;
+    }
+    m_p.SchermToestand = 11;
+    b.Panel_List1->hide();
+    if (!m_p.LeerlingRecord.Wachtwoord.bevat(QLatin1Char('#')))
+        m_p.dialoog().toon({Aanmeldteksten::Wachtwoorduitleg, QStringLiteral("Instructie voor wachtwoord.")});
+    b.Text1->clear();
+    b.Text1->show();
+    b.Text1->setEnabled(true);
+    b.Text1->setFocus();
+    ToonInstructie();
+    m_p.SchermBezig = false;
+}
+
+int HoofdmenuVolgsysteem::toetsInText1(int code)
+{
+    const int toestand = m_p.SchermToestand;
+    if (toestand == 1)
+        return m_leraar->toetsInText1(code);
+    if (toestand != 11 && toestand != 12)
+        return code;
+    const bool leeg = b.Text1->text().isEmpty();
+    if (code == 13 && !leeg) {
+        if (toestand == 11)
+            enterLeerlingWachtwoord();
+        else
+            enterLeraarWachtwoord();
+        return 0;
+    }
+    if (code == 8) {
+        // Backspace takes back the whole entry, not one character.
+        if (!leeg) {
+            b.Text1->clear();
+            m_p.GetyptWachtwoord.clear();
+        }
+        return 0;
+    }
+    // Any other key, Enter on an empty field too, is part of the password; the
+    // field shows a star in its place.
+    m_p.GetyptWachtwoord += QChar(code);
+    return '*';
+}
+
+void HoofdmenuVolgsysteem::enterLeraarWachtwoord()
+{
+    if (m_p.GetyptWachtwoord.toUpper() == m_p.LeraarWachtwoord.toUpper()) {
+        m_leraar->openHoofdscherm();
+        return;
+    }
+    m_p.dialoog().meld(QStringLiteral("Het wachtwoord is fout."));
+    b.Panel_List1->show();
+    b.Text1->hide();
+    b.Text1->clear();
+    m_p.GetyptWachtwoord.clear();
+    m_p.SchermToestand = 9;
+}
+
+void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
+{
+    LeerlingRecord& r = m_p.LeerlingRecord;
+    const int nummer = Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer);
+    if (!r.Wachtwoord.bevat(QLatin1Char('#'))) {
+        // First sign-in: what was typed becomes the password, cut to the field.
+        r.Wachtwoord = QStringLiteral("#") + m_p.GetyptWachtwoord.toUpper();
+        if (!m_p.SchrijfRecord(nummer)) {
+            // Not stored: the pupil has no password yet and may type it again.
+            r.Wachtwoord = QString();
+            m_p.GetyptWachtwoord.clear();
+            b.Text1->clear();
+            return;
+        }
+        m_p.GetyptWachtwoord.clear();
+        b.Command3->setEnabled(true);
+        b.Text1->clear();
+        m_p.SchermToestand = 9;
+        m_p.SchermOpgebouwd = false;
+        openLesmenu();
+        return;
+    }
+    if (!m_p.LeesRecord(nummer)) {
+        m_p.GetyptWachtwoord.clear();
+        b.Text1->clear();
+        return;
+    }
+    QString opgeslagen = r.Wachtwoord.tekst().mid(1);
+    while (opgeslagen.endsWith(QLatin1Char(' ')))
+        opgeslagen.chop(1);
+    if (m_p.GetyptWachtwoord.toUpper() == opgeslagen) {
+        m_p.SchermToestand = 9;
+        m_p.SchermOpgebouwd = false;
+        m_p.GetyptWachtwoord.clear();
+        b.Command3->setEnabled(true);
+        b.Text1->clear();
+        openLesmenu();
+        return;
+    }
+    m_p.dialoog().meld(QStringLiteral("Het wachtwoord is fout."), QStringLiteral("Terug naar hoofdmenu."));
+    m_p.GetyptWachtwoord.clear();
+    b.Command3->setEnabled(true);
+    b.Text1->hide();
+    b.Text1->clear();
+    ToonKlassenLijst();
+}
+
+void HoofdmenuVolgsysteem::openLesmenu()
+{
+    m_p.SchermBezig = true;
+    b.Text1->hide();
+    verberg();
+    if (Scherm* menu = m_p.scherm(SchermRol::Lesmenu))
+        menu->toon();
+}

@@ -1,0 +1,344 @@
+#include "support/Klassen.h"
+#include "support/Proefprogramma.h"
+#include "support/TestHoofd.h"
+
+#include "platform/Bedieningen.h"
+#include "platform/Paneel3D.h"
+#include "records/Leerlingbestand.h"
+#include "menu/GlijpeilerHoofdmenu.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+
+#include <QLockFile>
+
+// The sign-in screen driven as a pupil drives it, on a temporary program folder.
+class TestAanmelden : public QObject {
+    Q_OBJECT
+
+    static QString instructie(Proefprogramma& t) { return t.bediening<Paneel3D>(QStringLiteral("Panel_Instructie"))->opschrift(); }
+    static QStringList lijst(Proefprogramma& t, const QString& naam)
+    {
+        QStringList r;
+        auto* l = t.bediening<QListWidget>(naam);
+        for (int i = 0; i < l->count(); ++i)
+            r << l->item(i)->text();
+        return r;
+    }
+    static void typWachtwoord(Proefprogramma& t, const QString& w)
+    {
+        t.typ(QStringLiteral("Text1"), w);
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+    }
+    // Class 1, pupil 1 chosen: the password step of state 11.
+    static void kiesLeerling(Proefprogramma& t, int klas, int leerling)
+    {
+        t.kies(QStringLiteral("List1"), klas);
+        t.kies(QStringLiteral("List1"), leerling);
+    }
+
+private slots:
+    void zonderGegevensAlleenDeLeraar()
+    {
+        Proefprogramma t;
+        t.dialoog.verwacht(QStringLiteral("Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
+                                          "Raadpleeg de handleiding of roep de leraar."),
+                           Antwoord::OK, QStringLiteral("Bestandsfout"));
+        t.opstarten();
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY(t.map.bestaat(QStringLiteral("glijpeil.dat"))); // created, empty
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 0);
+        for (const char* zichtbaar : {"Command3", "CmdStoppen"})
+            QVERIFY(t.bediening(QString::fromLatin1(zichtbaar))->isVisible());
+        QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leerling BEHEER"));
+        for (const char* verborgen : {"Panel_Info", "Panel_Kop", "Panel_Schoolnaam", "About", "Cmd_Voegtoe"})
+            QVERIFY2(!t.bediening(QString::fromLatin1(verborgen))->isVisible(), verborgen); // the mouse ended the picture: no Info
+        // The one-time start-up work still ran: the settings file holds the default password.
+        QCOMPARE(t.p().LeraarWachtwoord, QStringLiteral("WOLKENLAAN"));
+        QVERIFY(t.map.bestaat(QStringLiteral("GLIJPEIL.INI")));
+    }
+
+    void eenToetsLaatInfoStaanEnVervenWachtenOpHetOpeningsbeeld()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.glijpeil().start();
+        auto& scherm = t.glijpeil().aanmelden();
+        // A paint that arrives while the picture waits draws nothing.
+        t.p().SchermBezig = true;
+        Proefprogramma::verwerk();
+        QCOMPARE(t.p().SchermToestand, 0);
+        QVERIFY(scherm.heeftAchtergrondbeeld());
+        t.p().SchermBezig = false;
+        QTest::keyClick(&scherm, Qt::Key_Space);
+        scherm.vraagVerf();
+        Proefprogramma::verwerk();
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY(!scherm.heeftAchtergrondbeeld());
+        QVERIFY(t.bediening(QStringLiteral("About"))->isVisible());
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       ")}));
+        QCOMPARE(instructie(t), QStringLiteral("Selecteer je eigen klas."));
+        QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Kop"))->opschrift(), QStringLiteral("  Werken met de GLIJPEILER."));
+        QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Schoolnaam"))->opschrift(), t.p().ColofonRegel);
+        QVERIFY(!t.p().SchermBezig);
+    }
+
+    void nieuweKlasEersteAanmeldingEnLatereAanmeldingen()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+
+        // A new class with its first pupil.
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        QCOMPARE(t.p().SchermToestand, 21);
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label_Klas_Naam"))->text(), QStringLiteral(" Naam van de Klas:"));
+        t.dialoog.verwacht(QStringLiteral("Maximaal 9 tekens."));
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Havo4bcdeX"));
+        QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Tekst_Klas_Voornaam"))->text(), QStringLiteral("Havo4bcdX"));
+        t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 22);
+        QCOMPARE(t.p().AantalKlassen, 2);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212); // nothing written yet
+
+        t.dialoog.verwacht(QStringLiteral("Wel een voornaam invullen."));
+        t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral(" Eva "));
+        t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return); // Enter moves on to the tussenvoegsel
+        t.typ(QStringLiteral("Tekst_Tussenvoegsel"), QStringLiteral("van der"));
+        t.toets(QStringLiteral("Tekst_Tussenvoegsel"), Qt::Key_Return);
+        t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Linde\u20AC\u0141")); // € fits the file, Ł does not
+        t.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(lijst(t, QStringLiteral("List1")).size(), 2);
+
+        // The file: class 2's block, the pupil in slot 1, empty slots after it.
+        const QByteArray bestand = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QCOMPARE(bestand.size(), 60 * 212);
+        const QByteArray eva = bestand.mid(30 * 212, 212);
+        QCOMPARE(eva.left(10), QByteArray("#Havo4bcdX"));
+        QCOMPARE(eva.mid(10, 15), QByteArray("Eva            "));
+        QCOMPARE(eva.mid(25, 10), QByteArray("van der   "));
+        QCOMPARE(eva.mid(35, 15), QByteArray("Linde\x80?        "));
+        QCOMPARE(eva.mid(50, 10), QByteArray(10, ' ')); // no password yet
+        QCOMPARE(eva.mid(120), QByteArray(92, '\0'));
+        for (int s = 2; s <= 30; ++s)
+            QCOMPARE(bestand.mid((30 + s - 1) * 212, 212), codeer(LeerlingRecord::leeg()));
+
+        // First sign-in: a 12-character password, stored as its first 9.
+        t.dialoog.verwacht(QStringLiteral("Wanneer je met dit programma werkt, heb je een wachtwoord nodig.\r\n\r\n"
+                                          "Je mag zelf een wachtwoord kiezen, maar onthoud het wel.\r\n\r\n"
+                                          "Het wachtwoord dat je typt komt niet op het scherm te staan.\r\n\r\n"
+                                          "Typ dus letter voor letter.\r\n\r\n"
+                                          "Klik in 'ok' om het wachtwoord in te voeren.\r\n"),
+                           Antwoord::OK, QStringLiteral("Instructie voor wachtwoord."));
+        kiesLeerling(t, 1, 0);
+        QCOMPARE(t.p().SchermToestand, 11);
+        QCOMPARE(t.dialoog.getoond().last().melding.titel, QStringLiteral("Instructie voor wachtwoord."));
+        QCOMPARE(instructie(t), QStringLiteral("Voer je wachtwoord in."));
+        typWachtwoord(t, QStringLiteral("geheim123456"));
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QCOMPARE(Klassen::lees(t.map.pad(), 31).Wachtwoord.tekst(), QStringLiteral("#GEHEIM123"));
+
+        // Back to the sign-in screen for the next pupil.
+        QVERIFY(t.klik(QStringLiteral("Btn_Hoofdmenu")));
+        QVERIFY(t.glijpeil().aanmelden().isActief());
+        QCOMPARE(t.p().SchermToestand, 9);
+
+        // Later sign-ins: the first nine characters (any case) pass, all twelve do not.
+        kiesLeerling(t, 1, 0);
+        typWachtwoord(t, QStringLiteral("GeHeIm123"));
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QVERIFY(t.klik(QStringLiteral("Btn_Hoofdmenu")));
+        kiesLeerling(t, 1, 0);
+        t.dialoog.verwacht(QStringLiteral("Het wachtwoord is fout."), Antwoord::OK, QStringLiteral("Terug naar hoofdmenu."));
+        typWachtwoord(t, QStringLiteral("geheim123456"));
+        QVERIFY(t.glijpeil().aanmelden().isActief());
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY(t.bediening(QStringLiteral("Panel_List1"))->isVisible());
+        QVERIFY(!t.bediening(QStringLiteral("Text1"))->isVisible());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void enterOpLeegVeldEnBackspace()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        kiesLeerling(t, 0, 0);
+        auto* veld = t.bediening<QLineEdit>(QStringLiteral("Text1"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return); // on an empty field: a character of the password
+        QCOMPARE(veld->text(), QStringLiteral("*"));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("ab"));
+        QCOMPARE(veld->text(), QStringLiteral("***"));
+        QCOMPARE(t.p().GetyptWachtwoord, QStringLiteral("\rab"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Backspace); // the whole entry goes
+        QCOMPARE(veld->text(), QString());
+        QCOMPARE(t.p().GetyptWachtwoord, QString());
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        t.typ(QStringLiteral("Text1"), QStringLiteral("kaas"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(Klassen::lees(t.map.pad(), 1).Wachtwoord.tekst(), QStringLiteral("#\rKAAS    "));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void foutLeraarwachtwoordEnDeLeraarmodule()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leraarmodule"));
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        QCOMPARE(t.p().SchermToestand, 12);
+        QCOMPARE(instructie(t), QStringLiteral("Leraarmodule het wachtwoord is:"));
+        t.dialoog.verwacht(QStringLiteral("Het wachtwoord is fout."), Antwoord::OK, QStringLiteral("GLIJPEIL"));
+        typWachtwoord(t, QStringLiteral("wolken"));
+        QCOMPARE(t.p().SchermToestand, 9);
+        // The instruction line still asks for the teacher's password, and paints stay suppressed.
+        QCOMPARE(instructie(t), QStringLiteral("Leraarmodule het wachtwoord is:"));
+        QVERIFY(t.p().SchermBezig);
+        t.glijpeil().aanmelden().vraagVerf();
+        Proefprogramma::verwerk();
+        QCOMPARE(instructie(t), QStringLiteral("Leraarmodule het wachtwoord is:"));
+        // Choosing a class sets the line again.
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(instructie(t), QStringLiteral("Selecteer je eigen naam."));
+
+        // The right password, in small letters, opens the module.
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        typWachtwoord(t, QStringLiteral("wolkenlaan"));
+        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leerling BEHEER"));
+        QVERIFY(t.bediening(QStringLiteral("Cmd_Voegtoe"))->isVisible());
+        QVERIFY(!t.bediening(QStringLiteral("Panel_Info"))->isVisible());
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen"))); // back to the sign-in screen
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY(!t.bediening(QStringLiteral("Cmd_Voegtoe"))->isVisible());
+        QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leraarmodule"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void volleKlasEnBestaandeKlasnaam()
+    {
+        Proefprogramma t;
+        QStringList dertig;
+        for (int i = 1; i <= 30; ++i)
+            dertig << QStringLiteral("Leerling L%1").arg(i);
+        Klassen::voegToe(t.map.pad(), QStringLiteral("2b"), dertig);
+        t.opstarten();
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(lijst(t, QStringLiteral("List1")).size(), 30);
+        QCOMPARE(lijst(t, QStringLiteral("List1")).last(), QStringLiteral("Leerling L30"));
+        t.dialoog.verwacht(QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden."));
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        QCOMPARE(t.p().SchermToestand, 10);
+        QVERIFY(t.bediening(QStringLiteral("List1"))->isEnabled());
+
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("2B"));
+        t.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().AantalKlassen, 1);
+        QVERIFY(!t.bediening(QStringLiteral("Tekst_Klas_Voornaam"))->isVisible());
+        QVERIFY(t.bediening(QStringLiteral("CMD_Klas_Naam_Toevoegen"))->isEnabled());
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void eenZesentwintigsteKlasWordtGeweigerd()
+    {
+        Proefprogramma t;
+        for (int k = 1; k <= 25; ++k)
+            Klassen::voegToe(t.map.pad(), QStringLiteral("K%1").arg(k), {QStringLiteral("A B")});
+        t.opstarten();
+        QCOMPARE(t.p().AantalKlassen, 25);
+        t.dialoog.verwachtDeel(QStringLiteral("Er kunnen niet meer dan 25 klassen"));
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void stoppenInToestand22LaatDeNieuweKlasVallen()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Nieuw"));
+        t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+        QCOMPARE(t.p().AantalKlassen, 2);
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QCOMPARE(t.p().AantalKlassen, 1);
+        QCOMPARE(lijst(t, QStringLiteral("List1")).size(), 1);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212);
+    }
+
+    void bestandInGebruik()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        QLockFile ander(t.map.bestand(QStringLiteral("glijpeil.dat.lock")));
+        QVERIFY(ander.tryLock(0));
+        // Choosing the class: retry once, then give up; the class list stays usable.
+        t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::OK)
+            .verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren);
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       ")}));
+        QVERIFY(t.bediening(QStringLiteral("Panel_List1"))->isVisible());
+        ander.unlock();
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 10);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void hulpteksten_data()
+    {
+        QTest::addColumn<int>("toestand");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("9") << 9 << QStringLiteral("Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.");
+        QTest::newRow("10") << 10 << QStringLiteral("Klik in de lijst op je naam.\r\rStaat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.");
+        QTest::newRow("21") << 21 << QStringLiteral("Typ de naam van je klas in.\rDruk daarna op Enter.\r\rHeb je per ongeluk op 'Klas Toevoegen' geklikt,\rklik dan op 'STOPPEN'.");
+        QTest::newRow("22") << 22 << QStringLiteral("Voer je voor- en achternaam in.\r\rDruk daarna op Enter.\r\rTussenvoegsel is bijvoorbeeld VAN DE\r\rJe hoef dat niet in te vullen.");
+        QTest::newRow("11") << 11 << QStringLiteral("oeps.... nog even aanpassen.");
+    }
+    void hulpteksten()
+    {
+        QFETCH(int, toestand);
+        QFETCH(QString, tekst);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.p().SchermToestand = static_cast<qint16>(toestand);
+        t.dialoog.verwacht(tekst, Antwoord::OK, QStringLiteral("GLIJPEIL"));
+        QVERIFY(t.klik(QStringLiteral("CMD_Help")));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void stoppenMetNeeEnJa()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Nee, QStringLiteral("STOPPEN"));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QCOMPARE(t.beeindigd, 0);
+        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.weergave.wissels.size(), 1);
+        t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Ja, QStringLiteral("STOPPEN"));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QCOMPARE(t.beeindigd, 1);
+        QCOMPARE(t.weergave.wissels, QList<QSize>({QSize(640, 480), QSize(1920, 1080)}));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestAanmelden)
+#include "TestAanmelden.moc"

@@ -1,0 +1,52 @@
+#include "Klassen.h"
+
+#include "records/Leerlingbestand.h"
+
+#include <QtTest>
+
+namespace {
+Leerlingbestand bestand(const QString& map)
+{
+    return Leerlingbestand(map, {[] { return false; }, [](const QString& m) { qFatal("%s", qPrintable(m)); }});
+}
+} // namespace
+
+namespace Klassen {
+
+LeerlingRecord leerling(const QString& klas, const QString& naam, const QString& wachtwoord)
+{
+    LeerlingRecord r = LeerlingRecord::leeg();
+    r.KlasNaam = QStringLiteral("#") + klas;
+    const QStringList delen = naam.contains(QLatin1Char('|')) ? naam.split(QLatin1Char('|')) : naam.split(QLatin1Char(' '));
+    r.Voornaam = delen.value(0);
+    r.Tussenvoegsel = delen.size() > 2 ? delen.value(1) : QString();
+    r.Achternaam = delen.value(delen.size() - 1);
+    if (!wachtwoord.isEmpty())
+        r.Wachtwoord = QStringLiteral("#") + wachtwoord;
+    return r;
+}
+
+int voegToe(const QString& map, const QString& klas, const QStringList& namen)
+{
+    auto b = bestand(map);
+    const auto k = b.VoegKlasToe(leerling(klas, namen.value(0)));
+    if (!k || *k == 0)
+        qFatal("cannot add class");
+    for (int i = 1; i < namen.size(); ++i)
+        b.VoegLeerlingToe(*k, leerling(klas, namen[i]));
+    return *k;
+}
+
+LeerlingRecord lees(const QString& map, int nummer)
+{
+    LeerlingRecord r;
+    bestand(map).LeesRecord(nummer, r);
+    return r;
+}
+
+void schrijf(const QString& map, int nummer, const LeerlingRecord& r)
+{
+    bestand(map).SchrijfRecord(nummer, r);
+}
+
+} // namespace Klassen
