@@ -4,6 +4,7 @@
 
 #include "platform/Dialoog.h"
 #include "platform/Podium.h"
+#include "lessons/practice/OefenenAflezen.h"
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
@@ -14,6 +15,7 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
     m_programma.registreer(SchermRol::Aanmelden, m_aanmelden);
     m_lesmenu = new GlijpeilerHoofdmenu(podium, m_programma);
     m_programma.registreer(SchermRol::Lesmenu, m_lesmenu);
+    m_programma.registreer(SchermRol::Oefenen, new OefenenAflezen(podium, m_programma));
     // When a box closes, the screen it covered paints itself again.
     m_programma.dialoog().zetNaSluiten([&podium] { podium.verfActief(); });
 }

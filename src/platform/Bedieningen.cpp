@@ -57,6 +57,17 @@ QColor Optie3D::tekstkleur() const
     return palette().color(QPalette::Active, QPalette::WindowText);
 }
 
+void Optie3D::zetPassend(bool passend)
+{
+    if (!passend)
+        return;
+    QFont f = font();
+    const int ruimte = width() - 20; // the round indicator and its gap
+    while (f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(text()) > ruimte)
+        f.setPixelSize(f.pixelSize() - 1);
+    setFont(f);
+}
+
 Label::Label(QWidget* ouder, const QString& naam, const QRect& r, const QString& tekst, double punten)
     : QLabel(tekst, ouder)
 {

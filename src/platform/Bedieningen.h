@@ -41,6 +41,9 @@ public:
     Optie3D(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& opschrift, double punten = 8.25);
     void zetTekstkleur(const QColor& kleur) { ::zetTekstkleur(this, kleur); }
     QColor tekstkleur() const;
+    // A caption too wide for the button is set smaller until it fits, rather
+    // than cut off: some captions were given sizes their buttons cannot hold.
+    void zetPassend(bool passend);
 };
 
 // A label; it takes the mouse clicks on it, so they do not reach the window below.

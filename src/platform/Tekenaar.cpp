@@ -58,7 +58,13 @@ int Tekenaar::naarApparaat(double lengte) const
 
 QFont Tekenaar::apparaatLettertype() const
 {
-    return Lettertypen::voorApparaat(m_letter, apparaatDpi());
+    QFont f = Lettertypen::voorApparaat(m_letter, apparaatDpi());
+    // On screen, text is set in whole pixels as it always was: printing the
+    // same text twice at one place then changes nothing, where smoothed edges
+    // would darken with every print. Paper keeps smooth text.
+    if (pixelLijnen())
+        f.setStyleStrategy(QFont::NoAntialias);
+    return f;
 }
 
 QBrush Tekenaar::vulling() const

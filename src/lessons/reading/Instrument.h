@@ -1,0 +1,44 @@
+#pragma once
+// The instrument as the reading and practice screens show it: the ruler
+// (Liniaal), a long strip that slides under the vernier plate (Nonius), and the
+// scroll panel with the scroll bar, the button "De maat is:" and the yellow
+// label. Each of the two screens has its own.
+#include <QObject>
+#include <QString>
+
+class QWidget;
+class Tekenvlak;
+class Paneel3D;
+class Schuifbalk;
+class Knop;
+class Label;
+class Klok;
+
+class Instrument : public QObject {
+    Q_OBJECT
+public:
+    enum class Scherm { Aflezen, Oefenen };
+
+    // Puts the two pictures and the scroll panel on the screen.
+    Instrument(QWidget* scherm, Scherm soort);
+
+    // Draws the scales on both pictures; drawing again changes nothing.
+    void TekenLiniaalEnNonius();
+
+    int liniaalPositie() const;
+    void zetLiniaal(int p);
+    // The ruler moves from van to tot one pixel at a time, every step shown.
+    // The scroll bar stays where it is.
+    void SchuifLiniaal(int van, int tot, Klok& klok);
+
+    Tekenvlak* Liniaal;
+    Tekenvlak* Nonius;
+    Paneel3D* Panel3D1_Scroll_Nonius;
+    Schuifbalk* HScroll1_Nonius;
+    Paneel3D* Panel3D2_Maatis_Nonius;
+    Knop* Knop_Maatis_Nonius;
+    Label* Label1;
+
+private:
+    Scherm m_soort;
+};
