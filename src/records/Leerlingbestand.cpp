@@ -103,10 +103,17 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
         bytes.prepend(QByteArray(offset - lengte, '\0'));
         vanaf = lengte;
     }
-    const bool gelukt = m_bestand.seek(vanaf) && m_bestand.write(bytes) == bytes.size();
-    if (!gelukt && m_fout.isEmpty())
-        m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n")
-            + m_bestand.errorString();
+    qint64 geschreven = -1;
+    if (m_bestand.seek(vanaf))
+        geschreven = m_bestand.write(bytes);
+    if (geschreven == bytes.size() || !m_fout.isEmpty())
+        return;
+    // A write cut short is no error to the system, and it gives no reason.
+    const QString reden = geschreven >= 0
+        ? QStringLiteral("Er konden maar %1 van de %2 bytes worden geschreven; "
+                         "misschien is de schijf vol.").arg(geschreven).arg(bytes.size())
+        : m_bestand.errorString();
+    m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n") + reden;
 }
 
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
