@@ -34,10 +34,10 @@ QString regel(double waarde, int code)
 {
     // A double times an 8-bit code needs at most 61 bits of mantissa: the
     // product is exact in long double, and the shortest text that reads back
-    // as the same long double loses nothing of it.
-    // Always the plain decimal form, never an exponent: "100000000", not
-    // "1e+08". A double times 255 needs at most some 310 digits before the
-    // point, or some 350 after it for the tiniest values.
+    // as the same long double loses nothing of it. That text is always in the
+    // plain decimal form, never with an exponent ("100000000", not "1e+08");
+    // a double times 255 needs at most some 310 digits before the point, or
+    // some 350 after it for the tiniest values.
     const long double n = static_cast<long double>(waarde) * code;
     std::array<char, 2048> buffer{};
     const auto [eind, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(n),
