@@ -85,6 +85,8 @@ private slots:
         QTest::newRow("one character, highest key") << u"Z"_s << QList<int>{123};
         QTest::newRow("blanks in the password") << u" a b "_s << QList<int>{40, 41};
         QTest::newRow("same key every time") << u"KLOKTIK"_s << QList<int>{77};
+        // A zero key could not be divided by, a 13 or 10 would break its line.
+        QTest::newRow("key codes out of range") << u"abcd"_s << QList<int>{0, 13, 10, 200};
     }
 
     void rondreis()
@@ -95,6 +97,13 @@ private slots:
         TijdelijkeMap map;
         Instellingenbestand instellingen(map.pad(), sleutels(codes));
         QCOMPARE(instellingen.SchrijfLeraarWachtwoord(wachtwoord), QString());
+        const QList<QByteArray> regels = map.lees(u"GLIJPEIL.INI"_s).split('\n');
+        QCOMPARE(regels.size(), 2 + 2 * wachtwoord.size());
+        for (int i = 1; i < regels.size() - 1; i += 2) {
+            QCOMPARE(regels[i].size(), 2); // the key and CR
+            const int r = static_cast<unsigned char>(regels[i][0]);
+            QVERIFY2(r >= 34 && r <= 123, qPrintable(QString::number(r)));
+        }
         const auto gelezen = instellingen.LeesInstellingen();
         QCOMPARE(gelezen.melding, QString());
         QCOMPARE(gelezen.wachtwoord, wachtwoord);
