@@ -58,7 +58,9 @@ Instellingenbestand::Gelezen Instellingenbestand::LeesInstellingen()
 
     const Wachtwoordcodering::Ontsleuteld o = Wachtwoordcodering::ontsleutel(tekstregels(inhoud));
     if (!o.fout.isEmpty())
-        return {StandaardLeraarWachtwoord, o.fout + u'\n' + herstelUitleg()};
+        return {StandaardLeraarWachtwoord,
+                QStringLiteral("Het instellingenbestand %1 is beschadigd: %2.\n").arg(Naam, o.fout)
+                    + herstelUitleg()};
     return {o.wachtwoord, {}};
 }
 

@@ -33,7 +33,9 @@ bool neemLock(QLockFile& lock)
     for (;;) {
         if (lock.tryLock(0))
             return true;
-        if (lock.error() == QLockFile::PermissionError || deadline.hasExpired())
+        // Only "held by another" is worth waiting for; a folder that cannot
+        // hold the lock at all goes straight to the question.
+        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
         QThread::msleep(slaap);
         slaap = std::min(slaap * 2, 10ul);
@@ -97,16 +99,23 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
     QByteArray bytes = codeer(record);
     qint64 vanaf = offset;
     // Beyond the end the gap is filled with zeros by us, not left to the file
-    // system, and in the same single write as the record: another reader never
-    // sees the file grown but the record not yet there.
+    // system, and in the same single write as the record: a workstation that
+    // is switched off halfway never leaves the file grown without its record.
     if (offset > lengte) {
         bytes.prepend(QByteArray(offset - lengte, '\0'));
         vanaf = lengte;
     }
-    const bool gelukt = m_bestand.seek(vanaf) && m_bestand.write(bytes) == bytes.size();
-    if (!gelukt && m_fout.isEmpty())
-        m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n")
-            + m_bestand.errorString();
+    qint64 geschreven = -1;
+    if (m_bestand.seek(vanaf))
+        geschreven = m_bestand.write(bytes);
+    if (geschreven == bytes.size() || !m_fout.isEmpty())
+        return;
+    // A write cut short is no error to the system, and it gives no reason.
+    const QString reden = geschreven >= 0
+        ? QStringLiteral("Er konden maar %1 van de %2 bytes worden geschreven; "
+                         "misschien is de schijf vol.").arg(geschreven).arg(bytes.size())
+        : m_bestand.errorString();
+    m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n") + reden;
 }
 
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)

@@ -34,14 +34,19 @@ QString regel(double waarde, int code)
 {
     // A double times an 8-bit code needs at most 61 bits of mantissa: the
     // product is exact in long double, and the shortest text that reads back
-    // as the same long double loses nothing of it.
+    // as the same long double loses nothing of it. That text is always in the
+    // plain decimal form, never with an exponent ("100000000", not "1e+08");
+    // a double times 255 needs at most some 310 digits before the point, or
+    // some 350 after it for the tiniest values.
     const long double n = static_cast<long double>(waarde) * code;
-    std::array<char, 64> buffer{};
-    const auto [eind, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(n));
+    std::array<char, 2048> buffer{};
+    const auto [eind, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(n),
+                                          std::chars_format::fixed);
     const QString cijfers = ec == std::errc()
         ? QString::fromLatin1(buffer.data(), eind - buffer.data())
         : QStringLiteral("0");
-    return (n < 0 ? QLatin1Char('-') : QLatin1Char(' ')) + cijfers + u' ';
+    // signbit, so that even a negative zero comes back as it went.
+    return (std::signbit(n) ? QLatin1Char('-') : QLatin1Char(' ')) + cijfers + u' ';
 }
 
 std::optional<long double> getal(QStringView regel)
@@ -53,9 +58,12 @@ std::optional<long double> getal(QStringView regel)
     while (tot > van && isBlanco(regel[tot - 1]))
         --tot;
     QStringView t = regel.mid(van, tot - van);
-    if (t.startsWith(u'+'))
+    if (t.startsWith(u'+')) {
         t = t.mid(1);
-    if (t.isEmpty() || t.size() > 400)
+        if (t.startsWith(u'-'))
+            return std::nullopt;
+    }
+    if (t.isEmpty() || t.size() > 4000)
         return std::nullopt;
 
     const QByteArray tekst = t.toLatin1();

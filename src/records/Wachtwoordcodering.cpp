@@ -27,9 +27,10 @@ std::optional<qint64> leesGetal(const QString& regel)
     return n;
 }
 
+// The reasons complete the sentence "the settings file is damaged: ...".
 QString beschadigd(int regel, const QString& waarom)
 {
-    return QStringLiteral("Het instellingenbestand is beschadigd: regel %1 %2.").arg(regel).arg(waarom);
+    return QStringLiteral("regel %1 %2").arg(regel).arg(waarom);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ QStringList versleutel(const QString& wachtwoord, const std::function<int()>& sl
 Ontsleuteld ontsleutel(const QStringList& regels)
 {
     if (regels.isEmpty())
-        return {{}, QStringLiteral("Het instellingenbestand is leeg.")};
+        return {{}, QStringLiteral("het bestand is leeg")};
 
     const std::optional<qint64> n = leesGetal(regels[0]);
     if (!n)
@@ -64,8 +65,7 @@ Ontsleuteld ontsleutel(const QStringList& regels)
         return {{}, beschadigd(1, QStringLiteral("bevat geen veelvoud van 5"))};
     const qint64 lengte = *n / 5;
     if (regels.size() - 1 < 2 * lengte)
-        return {{}, QStringLiteral("Het instellingenbestand is beschadigd: het houdt op na regel %1, "
-                                   "er zijn %2 regels nodig.")
+        return {{}, QStringLiteral("het bestand houdt op na regel %1, er zijn %2 regels nodig")
                         .arg(regels.size())
                         .arg(1 + 2 * lengte)};
 

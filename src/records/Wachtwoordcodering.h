@@ -16,7 +16,8 @@ QStringList versleutel(const QString& wachtwoord, const std::function<int()>& sl
 
 struct Ontsleuteld {
     QString wachtwoord;
-    QString fout; // empty when the lines were sound; otherwise why not (Dutch)
+    QString fout; // empty when the lines were sound; otherwise what is wrong, in Dutch
+                  // ("regel 3 bevat geen getal"), to follow "the file is damaged:"
 };
 // Reads the lines back. A damaged file (letters for a number, a count that is
 // not a multiple of 5, missing lines, an empty key line, a product that does

@@ -1,0 +1,457 @@
+#include "records/Leerlingbestand.h"
+
+#include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// Makes writes beyond grens bytes fail with "File too large" while it lives.
+class BestandsgrootteBeperkt {
+public:
+    explicit BestandsgrootteBeperkt(rlim_t grens)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_oud);
+        rlimit nieuw = m_oud;
+        nieuw.rlim_cur = grens;
+        setrlimit(RLIMIT_FSIZE, &nieuw);
+    }
+    ~BestandsgrootteBeperkt() { setrlimit(RLIMIT_FSIZE, &m_oud); }
+
+private:
+    rlimit m_oud{};
+};
+#endif
+
+LeerlingRecord leerling(const QString& klas, const QString& voornaam, const QString& achternaam)
+{
+    LeerlingRecord r;
+    r.KlasNaam = klas;
+    r.Voornaam = voornaam;
+    r.Achternaam = achternaam;
+    return r;
+}
+
+QByteArray leeg(int aantal = 1)
+{
+    return codeer(LeerlingRecord::leeg()).repeated(aantal);
+}
+
+// A class block as the program leaves it: the pupils in slots 1..m, the class
+// name in slot 1 (and in the other pupils' records too), empty slots after.
+QByteArray blok(const QString& klas, int leerlingen)
+{
+    QByteArray b;
+    for (int s = 1; s <= leerlingen; ++s)
+        b += codeer(leerling(u'#' + klas, u"Kind%1"_s.arg(s), u"Achternaam%1"_s.arg(s)));
+    return b + leeg(30 - leerlingen);
+}
+
+// Scripted answers to the questions, and what was asked.
+struct Vragen {
+    int herhaalvragen = 0;
+    QStringList meldingen;
+    std::function<bool()> antwoord = [] { return false; };
+
+    Bestandsvragen maak()
+    {
+        return {[this] {
+                    ++herhaalvragen;
+                    return antwoord();
+                },
+                [this](const QString& m) { meldingen.append(m); }};
+    }
+};
+
+QStringList bestandenIn(const QString& map)
+{
+    return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestLeerlingbestand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void klassenLijst_data()
+    {
+        QTest::addColumn<bool>("bestaat");
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<QStringList>("namen");
+
+        QTest::newRow("missing file") << false << QByteArray() << QStringList();
+        QTest::newRow("empty file") << true << QByteArray() << QStringList();
+        QTest::newRow("record 1 without #") << true << leeg(30) << QStringList();
+        QTest::newRow("one class of exactly 30 records")
+            << true << blok(u"4A"_s, 30) << QStringList{u"#4A       "_s};
+        QTest::newRow("9-character class name")
+            << true << blok(u"Bèta-3VWO"_s, 1) << QStringList{u"#Bèta-3VWO"_s};
+        QTest::newRow("blank blocks after the classes")
+            << true << QByteArray(blok(u"1A"_s, 2) + blok(u"1B"_s, 1) + leeg(60))
+            << QStringList{u"#1A       "_s, u"#1B       "_s};
+        // The class list may end inside a record: what is there counts.
+        QTest::newRow("last record cut off after the class name")
+            << true << QByteArray(blok(u"1A"_s, 30) + codeer(leerling(u"#2B"_s, u"Piet"_s, u"Jansen"_s)).left(10))
+            << QStringList{u"#1A       "_s, u"#2B       "_s};
+        QTest::newRow("last record cut off inside the class name")
+            << true << QByteArray(blok(u"1A"_s, 30) + "#2"_ba)
+            << QStringList{u"#1A       "_s, QString(u"#2"_s + QString(8, QChar(0)))};
+        QByteArray zesentwintig;
+        QStringList vijfentwintig;
+        for (int k = 1; k <= 26; ++k) {
+            zesentwintig += blok(u"K%1"_s.arg(k), 1);
+            if (k <= 25)
+                vijfentwintig.append((u"#K%1"_s.arg(k)).leftJustified(10));
+        }
+        QTest::newRow("a damaged file with 26 class blocks") << true << zesentwintig << vijfentwintig;
+    }
+
+    void klassenLijst()
+    {
+        QFETCH(bool, bestaat);
+        QFETCH(QByteArray, inhoud);
+        QFETCH(QStringList, namen);
+
+        TijdelijkeMap map;
+        if (bestaat)
+            map.schrijf(u"glijpeil.dat"_s, inhoud);
+        Vragen vragen;
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        LeerlingRecord werk;
+        const auto klassen = bestand.LeesKlassenLijst(werk);
+        QVERIFY(klassen);
+        QCOMPARE(klassen->namen, namen);
+        QCOMPARE(klassen->geenLeerlingen, namen.isEmpty());
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(vragen.meldingen, QStringList());
+        // Reading never changes the file; a missing one is made, empty.
+        QVERIFY(map.bestaat(u"glijpeil.dat"_s));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
+        QCOMPARE(bestandenIn(map.pad()), QStringList{u"glijpeil.dat"_s});
+    }
+
+    void werkrecordIsHetLaatstGelezen()
+    {
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2) + blok(u"1B"_s, 1) + leeg(30));
+        Leerlingbestand bestand(map.pad(), {});
+        LeerlingRecord werk = leerling(u"#X"_s, u"Y"_s, u"Z"_s);
+        QVERIFY(bestand.LeesKlassenLijst(werk));
+        QVERIFY(werk == LeerlingRecord::leeg()); // slot 1 of block 3 ended the list
+    }
+
+    void leerlingenLijstEnLeegSlot_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<int>("klas");
+        QTest::addColumn<QStringList>("lijst");
+        QTest::addColumn<int>("leegSlot");
+
+        QByteArray namen = codeer(leerling(u"#2C"_s, u"  Jan"_s, u"Bakker"_s));
+        LeerlingRecord metTussenvoegsel = leerling(u"#2C"_s, u"Anna Sofie"_s, u"  Berg "_s);
+        metTussenvoegsel.Tussenvoegsel = u"van den"_s;
+        namen += codeer(metTussenvoegsel) + leeg(28);
+        QTest::newRow("trimmed names, no prefix") << QByteArray(blok(u"1A"_s, 5) + namen) << 2
+                                                  << QStringList{u"Jan Bakker"_s, u"Anna Sofie Berg"_s} << 3;
+
+        QStringList dertig;
+        for (int s = 1; s <= 30; ++s)
+            dertig.append(u"Kind%1 Achternaam%1"_s.arg(s));
+        QTest::newRow("full class") << blok(u"1A"_s, 30) << 1 << dertig << 0;
+        QTest::newRow("full class, nothing after it") << QByteArray(blok(u"1A"_s, 3) + blok(u"1B"_s, 30)) << 2 << dertig << 0;
+        QTest::newRow("class of one") << blok(u"1A"_s, 1) << 1 << QStringList{u"Kind1 Achternaam1"_s} << 2;
+    }
+
+    void leerlingenLijstEnLeegSlot()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(int, klas);
+        QFETCH(QStringList, lijst);
+        QFETCH(int, leegSlot);
+
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        Leerlingbestand bestand(map.pad(), {});
+        LeerlingRecord werk;
+        QCOMPARE(bestand.LeesLeerlingenLijst(klas, werk), std::optional<QStringList>(lijst));
+
+        QCOMPARE(bestand.ZoekLeegSlot(klas, werk), std::optional<int>(leegSlot));
+        const int laatste = leegSlot == 0 ? 30 : leegSlot;
+        const int offset = (Leerlingbestand::RecordNummer(klas, laatste) - 1) * 212;
+        QCOMPARE(codeer(werk), inhoud.mid(offset, 212));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
+    }
+
+    void recordVoorbijHetEinde_data()
+    {
+        QTest::addColumn<int>("nummer");
+        QTest::newRow("next block") << 31;
+        QTest::newRow("last record of class 25") << 750;
+    }
+
+    void recordVoorbijHetEinde()
+    {
+        QFETCH(int, nummer);
+        TijdelijkeMap map;
+        const QByteArray inhoud = blok(u"1A"_s, 2);
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        Leerlingbestand bestand(map.pad(), {});
+        LeerlingRecord werk = LeerlingRecord::leeg();
+        QVERIFY(bestand.LeesRecord(nummer, werk));
+        QCOMPARE(codeer(werk), QByteArray(212, '\0'));
+        QVERIFY(!werk.isLeegSlot());
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
+    }
+
+    // 300 bytes: record 1 whole, record 2 up to the middle of its lesson 2 field.
+    void recordDoorHetEindeAfgekapt()
+    {
+        TijdelijkeMap map;
+        LeerlingRecord tweede = leerling(u"#1A"_s, u"Piet"_s, u"Jansen"_s);
+        tweede.Les2Resultaat = u"123456789012345"_s;
+        tweede.Les5Cijfer = 9;
+        const QByteArray inhoud = blok(u"1A"_s, 1).left(212) + codeer(tweede).left(88);
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        Leerlingbestand bestand(map.pad(), {});
+        LeerlingRecord werk;
+        QVERIFY(bestand.LeesRecord(2, werk));
+        QCOMPARE(werk.Achternaam.tekst(), u"Jansen         "_s);
+        QCOMPARE(werk.Les2Resultaat.tekst(), u"1234567890123"_s + QString(2, QChar(0)));
+        QCOMPARE(werk.Les5Cijfer, qint16(0));
+    }
+
+    void schrijfRecord_data()
+    {
+        QTest::addColumn<QByteArray>("voor");
+        QTest::addColumn<int>("nummer");
+
+        QTest::newRow("empty file, record 3") << QByteArray() << 3;
+        QTest::newRow("overwrite record 1 of 2") << blok(u"1A"_s, 2).left(424) << 1;
+        QTest::newRow("cut-off record 2 completed") << blok(u"1A"_s, 2).left(300) << 2;
+        QTest::newRow("beyond a cut-off record") << blok(u"1A"_s, 2).left(300) << 3;
+        QTest::newRow("class 25, slot 30") << blok(u"1A"_s, 2) << 750;
+    }
+
+    void schrijfRecord()
+    {
+        QFETCH(QByteArray, voor);
+        QFETCH(int, nummer);
+
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, voor);
+        Leerlingbestand bestand(map.pad(), {});
+        const LeerlingRecord nieuw = leerling(u"#9Z"_s, u"Nieuw"_s, u"Record"_s);
+        QVERIFY(bestand.SchrijfRecord(nummer, nieuw));
+
+        const int offset = (nummer - 1) * 212;
+        QByteArray verwacht = voor;
+        if (verwacht.size() < offset)
+            verwacht.append(offset - verwacht.size(), '\0');
+        verwacht.replace(offset, 212, codeer(nieuw));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), verwacht);
+
+        LeerlingRecord terug;
+        QVERIFY(bestand.LeesRecord(nummer, terug));
+        QVERIFY(terug == nieuw);
+    }
+
+    void naamInAndereHoofdletters()
+    {
+        TijdelijkeMap map;
+        map.schrijf(u"GLIJPEIL.DAT"_s, blok(u"1A"_s, 1));
+        Leerlingbestand bestand(map.pad(), {});
+        LeerlingRecord werk;
+        const auto klassen = bestand.LeesKlassenLijst(werk);
+        QVERIFY(klassen);
+        QCOMPARE(klassen->namen, QStringList{u"#1A       "_s});
+        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::optional<int>(2));
+        QCOMPARE(bestandenIn(map.pad()), QStringList{u"GLIJPEIL.DAT"_s});
+        QCOMPARE(map.lees(u"GLIJPEIL.DAT"_s).mid(212, 212), codeer(leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)));
+    }
+
+    void voegLeerlingToe()
+    {
+        // Two pupils and one empty slot on disk; the block's other slots lie
+        // beyond the end of the file.
+        TijdelijkeMap map;
+        const QByteArray voor = blok(u"1A"_s, 2).left(3 * 212);
+        map.schrijf(u"glijpeil.dat"_s, voor);
+        Leerlingbestand bestand(map.pad(), {});
+        const LeerlingRecord nieuw = leerling(u"#1A"_s, u"Els"_s, u"Kok"_s);
+        QCOMPARE(bestand.VoegLeerlingToe(1, nieuw), std::optional<int>(3));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), voor.left(2 * 212) + codeer(nieuw) + leeg(27));
+    }
+
+    void voegLeerlingToeAanVolleKlas()
+    {
+        TijdelijkeMap map;
+        const QByteArray voor = blok(u"1A"_s, 30) + blok(u"1B"_s, 1);
+        map.schrijf(u"glijpeil.dat"_s, voor);
+        Leerlingbestand bestand(map.pad(), {});
+        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::optional<int>(0));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), voor);
+    }
+
+    void voegKlasToe_data()
+    {
+        QTest::addColumn<QByteArray>("voor");
+        QTest::addColumn<int>("klas");
+
+        QByteArray vijfentwintig;
+        for (int k = 1; k <= 25; ++k)
+            vijfentwintig += blok(u"K%1"_s.arg(k), 1);
+        QTest::newRow("empty file") << QByteArray() << 1;
+        QTest::newRow("after one class") << blok(u"1A"_s, 3) << 2;
+        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << 2;
+        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << 2;
+        QTest::newRow("a 26th class is refused") << vijfentwintig << 0;
+    }
+
+    void voegKlasToe()
+    {
+        QFETCH(QByteArray, voor);
+        QFETCH(int, klas);
+
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, voor);
+        Leerlingbestand bestand(map.pad(), {});
+        const LeerlingRecord eerste = leerling(u"#3D"_s, u"Eerste"_s, u"Leerling"_s);
+        QCOMPARE(bestand.VoegKlasToe(eerste), std::optional<int>(klas));
+
+        QByteArray verwacht = voor;
+        if (klas > 0) {
+            const int offset = (klas - 1) * 30 * 212;
+            if (verwacht.size() < offset)
+                verwacht.append(offset - verwacht.size(), '\0');
+            verwacht.replace(offset, 30 * 212, QByteArray(codeer(eerste) + leeg(29)));
+        }
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), verwacht);
+    }
+
+    // Another workstation holds the lock for longer than a second.
+    void slotBezetAnnuleren_data()
+    {
+        QTest::addColumn<QString>("bewerking");
+        QTest::newRow("SchrijfRecord") << u"SchrijfRecord"_s;
+        QTest::newRow("VoegLeerlingToe") << u"VoegLeerlingToe"_s;
+        QTest::newRow("VoegKlasToe") << u"VoegKlasToe"_s;
+    }
+
+    void slotBezetAnnuleren()
+    {
+        QFETCH(QString, bewerking);
+        TijdelijkeMap map;
+        const QByteArray voor = blok(u"1A"_s, 2);
+        map.schrijf(u"glijpeil.dat"_s, voor);
+        QLockFile ander(map.bestand(u"glijpeil.dat.lock"_s));
+        QVERIFY(ander.tryLock(0));
+
+        Vragen vragen;
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        const LeerlingRecord r = leerling(u"#1A"_s, u"Els"_s, u"Kok"_s);
+        bool gelukt = true;
+        if (bewerking == u"SchrijfRecord")
+            gelukt = bestand.SchrijfRecord(1, r);
+        else if (bewerking == u"VoegLeerlingToe")
+            gelukt = bestand.VoegLeerlingToe(1, r).has_value();
+        else
+            gelukt = bestand.VoegKlasToe(r).has_value();
+
+        QVERIFY(!gelukt);
+        QCOMPARE(vragen.herhaalvragen, 1);
+        QCOMPARE(vragen.meldingen, QStringList());
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), voor);
+    }
+
+    void slotVrijNaHerhaalvraag()
+    {
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2));
+        QLockFile ander(map.bestand(u"glijpeil.dat.lock"_s));
+        QVERIFY(ander.tryLock(0));
+
+        Vragen vragen;
+        vragen.antwoord = [&] {
+            ander.unlock(); // the other workstation finished while the box was up
+            return true;
+        };
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        const LeerlingRecord r = leerling(u"#1A"_s, u"Els"_s, u"Kok"_s);
+        QVERIFY(bestand.SchrijfRecord(2, r));
+        QCOMPARE(vragen.herhaalvragen, 1);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s).mid(212, 212), codeer(r));
+        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+    }
+
+    void openenMislukt()
+    {
+        // A folder where the file should be: the lock is free, the open fails.
+        TijdelijkeMap map;
+        QVERIFY(QDir(map.pad()).mkdir(u"glijpeil.dat"_s));
+        Vragen vragen;
+        int keer = 0;
+        vragen.antwoord = [&] { return ++keer < 3; }; // OK twice, then Cancel
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        LeerlingRecord werk;
+        QCOMPARE(bestand.LeesKlassenLijst(werk), std::nullopt);
+        QCOMPARE(vragen.herhaalvragen, 3);
+        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+    }
+
+    void verlatenSlotWordtOvergenomen()
+    {
+        // A lock left by a workstation that went away: its process is gone.
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat.lock"_s, "999999999\nglijpeil\n"_ba + QSysInfo::machineHostName().toUtf8() + "\n");
+        Vragen vragen;
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        QVERIFY(bestand.SchrijfRecord(1, LeerlingRecord::leeg()));
+        QCOMPARE(vragen.herhaalvragen, 0);
+    }
+
+    void schrijfFoutWordtGemeld()
+    {
+#ifdef Q_OS_UNIX
+        // A disk that fills up halfway: this process may not make a file
+        // longer than 500 bytes, so the slot after the new pupil cannot be
+        // emptied.
+        TijdelijkeMap map;
+        const QByteArray voor = codeer(leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)) + leeg();
+        map.schrijf(u"glijpeil.dat"_s, voor);
+        Vragen vragen;
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        std::optional<int> slot;
+        {
+            const BestandsgrootteBeperkt beperkt(500);
+            slot = bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s));
+        }
+        QCOMPARE(slot, std::nullopt);
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(vragen.meldingen.size(), 1); // the first failure, not thirty
+        QVERIFY2(vragen.meldingen[0].startsWith(u"Het leerlingbestand kon niet worden geschreven.\n"_s),
+                 qPrintable(vragen.meldingen[0]));
+        QCOMPARE(vragen.meldingen[0].section(u'\n', 1),
+                 u"Er konden maar 76 van de 212 bytes worden geschreven; misschien is de schijf vol."_s);
+        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s).left(424), QByteArray(voor.left(212) + codeer(leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s))));
+#else
+        QSKIP("needs a file size limit");
+#endif
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestLeerlingbestand)
+#include "TestLeerlingbestand.moc"
