@@ -58,6 +58,15 @@ bool heeftKlas(const LeerlingRecord& r)
     return r.KlasNaam.bevat(QLatin1Char('#'));
 }
 
+// A slot of a class block. A slot beyond the end of the file (a block cut off
+// by a crash while it was being written) holds no pupil: it reads as an empty
+// slot, never as a pupil without a name.
+LeerlingRecord leesSlot(Leerlingbestand::Toegang& t, int klas, int slot)
+{
+    const int nummer = Leerlingbestand::RecordNummer(klas, slot);
+    return t.bestaat(nummer) ? t.lees(nummer) : LeerlingRecord::leeg();
+}
+
 } // namespace
 
 Leerlingbestand::Leerlingbestand(const QString& programmamap, Bestandsvragen vragen)
@@ -84,6 +93,11 @@ LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
         m_fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\n")
             + m_bestand.errorString();
     return decodeer(bytes);
+}
+
+bool Leerlingbestand::Toegang::bestaat(int nummer) const
+{
+    return nummer >= 1 && qint64(nummer - 1) * LeerlingRecord::Grootte < m_bestand.size();
 }
 
 void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
@@ -190,7 +204,7 @@ std::optional<QStringList> Leerlingbestand::LeesLeerlingenLijst(int klas, Leerli
     LeerlingRecord laatste = werkrecord;
     const bool gelukt = bezoek([&](Toegang& t) {
         for (int s = 1; s <= SlotsPerKlas; ++s) {
-            laatste = t.lees(RecordNummer(klas, s));
+            laatste = leesSlot(t, klas, s);
             if (laatste.isLeegSlot())
                 break;
             lijst.append(enkelSpatiesWeg(laatste.Voornaam) + u' '
@@ -210,7 +224,7 @@ namespace {
 int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatste)
 {
     for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
-        laatste = t.lees(Leerlingbestand::RecordNummer(klas, s));
+        laatste = leesSlot(t, klas, s);
         if (laatste.isLeegSlot())
             return s;
     }

@@ -33,6 +33,8 @@ public:
         LeerlingRecord lees(int nummer);
         void schrijf(int nummer, const LeerlingRecord& record);
         bool bestondAl() const { return m_bestondAl; }
+        // Whether record n lies (at least partly) inside the file.
+        bool bestaat(int nummer) const;
 
     private:
         friend class Leerlingbestand;

@@ -173,6 +173,10 @@ private slots:
         QTest::newRow("full class") << blok(u"1A"_s, 30) << 1 << dertig << 0;
         QTest::newRow("full class, nothing after it") << QByteArray(blok(u"1A"_s, 3) + blok(u"1B"_s, 30)) << 2 << dertig << 0;
         QTest::newRow("class of one") << blok(u"1A"_s, 1) << 1 << QStringList{u"Kind1 Achternaam1"_s} << 2;
+        // A block cut off after its pupils (a crash while it was written): the
+        // slots beyond the end are empty, not pupils without a name.
+        QTest::newRow("block cut off after two pupils") << blok(u"1A"_s, 2).left(2 * 212) << 1
+                                                        << QStringList{u"Kind1 Achternaam1"_s, u"Kind2 Achternaam2"_s} << 3;
     }
 
     void leerlingenLijstEnLeegSlot()
@@ -191,7 +195,7 @@ private slots:
         QCOMPARE(bestand.ZoekLeegSlot(klas, werk), std::optional<int>(leegSlot));
         const int laatste = leegSlot == 0 ? 30 : leegSlot;
         const int offset = (Leerlingbestand::RecordNummer(klas, laatste) - 1) * 212;
-        QCOMPARE(codeer(werk), inhoud.mid(offset, 212));
+        QCOMPARE(codeer(werk), offset < inhoud.size() ? inhoud.mid(offset, 212) : leeg());
         QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
     }
 
