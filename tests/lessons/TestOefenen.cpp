@@ -1,0 +1,175 @@
+#include "support/Klassen.h"
+#include "support/Proefprogramma.h"
+#include "support/TestHoofd.h"
+
+#include "lessons/practice/OefenenAflezen.h"
+#include "lessons/reading/Instrument.h"
+#include "lessons/reading/Maat.h"
+#include "menu/GlijpeilerHoofdmenu.h"
+#include "platform/Bedieningen.h"
+#include "platform/Palet.h"
+#include "platform/Schuifbalk.h"
+#include "platform/Tekenvlak.h"
+
+// A pupil practises: readings and settings judged by whole pixels, the result
+// bar, the results box, and the best grades kept in the pupil file.
+class TestOefenen : public QObject {
+    Q_OBJECT
+
+    static constexpr int Record = 1; // class 1, slot 1
+
+    struct Oefensessie {
+        Proefprogramma t;
+        OefenenAflezen* scherm = nullptr;
+
+        explicit Oefensessie(qint16 les5 = 0, qint16 les6 = 0)
+        {
+            LeerlingRecord r = Klassen::leerling(QStringLiteral("2A"), QStringLiteral("Sam Smit"), QStringLiteral("X"));
+            r.Les5Cijfer = les5;
+            r.Les6Cijfer = les6;
+            Klassen::voegToe(t.map.pad(), QStringLiteral("2A"), {QStringLiteral("Sam Smit")});
+            Klassen::schrijf(t.map.pad(), Record, r);
+            t.opstarten();
+            t.kies(QStringLiteral("List1"), 0);
+            t.kies(QStringLiteral("List1"), 0);
+            t.typ(QStringLiteral("Text1"), QStringLiteral("x"));
+            t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+            t.klik(QStringLiteral("Btn_OefenenIJken"));
+            scherm = qobject_cast<OefenenAflezen*>(t.actiefScherm());
+            Q_ASSERT(scherm);
+            // Questions vary: 75,65 mm, 12,15 mm and 30,00 mm in turn.
+            t.toeval.zetGetallen({0.5, 0.5, 0.9, 0.0739, 0.05, 0.9, 0.1946, 0.95, 0.2});
+        }
+        Instrument& ins() { return scherm->instrument(); }
+        void schuif(int waarde)
+        {
+            // A scroll bar that already stands there is moved away and back, as a pupil would.
+            if (ins().HScroll1_Nonius->waarde() == waarde)
+                ins().HScroll1_Nonius->zetWaarde(waarde == 120 ? 119 : waarde + 1);
+            ins().HScroll1_Nonius->zetWaarde(waarde);
+            Proefprogramma::verwerk();
+        }
+        // Answers the current question right or wrong, then asks the next.
+        void beantwoord(bool goed, bool aflezen)
+        {
+            const int juist = aflezen ? ins().liniaalPositie() : Maat::positie(scherm->GevraagdeMaat());
+            if (!goed)
+                t.dialoog.verwachtDeel(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op "));
+            schuif(goed ? juist : juist + 1);
+            t.klik(QStringLiteral("CMD_Volgende_Maat"));
+        }
+        void reeks(int aantal, int fout, bool aflezen)
+        {
+            t.klik(aflezen ? QStringLiteral("Optie_Keuze_1") : QStringLiteral("Optie_Keuze_2"));
+            for (int i = 0; i < aantal; ++i)
+                beantwoord(i >= fout, aflezen);
+        }
+        LeerlingRecord inBestand() { return Klassen::lees(t.map.pad(), Record); }
+        // Changes the pupil's record behind the program's back, to see whether Stop writes it.
+        void wijzigBestand()
+        {
+            LeerlingRecord r = inBestand();
+            r.Achternaam = QStringLiteral("Anders");
+            Klassen::schrijf(t.map.pad(), Record, r);
+        }
+    };
+
+private slots:
+    void tienAflezingenTweeFout()
+    {
+        Oefensessie s;
+        s.reeks(10, 2, true);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        // The bar: 96 pixels green, the black line, then the light red background.
+        Tekenvlak* balk = s.t.bediening<Tekenvlak>(QStringLiteral("Pic_Result"));
+        QCOMPARE(balk->pixel(95, 5), Palet::kleur(2));
+        QCOMPARE(balk->pixel(96, 5), QColor(Qt::black));
+        QCOMPARE(balk->pixel(97, 5), Palet::kleur(12));
+
+        s.t.dialoog.verwacht(QStringLiteral("Resultaten van het oefenen.\r\n\r\nAflezen.\r\nTotaal 10 afgelezen, waarvan 8 goed.\r\n"
+                                            "Cijfer: 8,0\r\n\r\nInstellen.\r\nTotaal 0 ingesteld, waarvan 0 goed.\r\n"
+                                            "Je krijgt pas een cijfer na tien oefeningen."),
+                             Antwoord::OK, QStringLiteral("Oefenen"));
+        s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
+        s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
+        QCOMPARE(s.inBestand().Les5Cijfer, 8);
+        QCOMPARE(s.inBestand().Les6Cijfer, 0);
+        QVERIFY(s.t.glijpeil().lesmenu().isActief());
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    void instellenGeeftHetAfgerondeCijfer_data()
+    {
+        QTest::addColumn<int>("fout");
+        QTest::addColumn<int>("cijfer");
+        QTest::newRow("vijf fout: 7,5 wordt 8") << 5 << 8;
+        QTest::newRow("drie fout: 8,5 wordt 8") << 3 << 8;
+    }
+    void instellenGeeftHetAfgerondeCijfer()
+    {
+        QFETCH(int, fout);
+        QFETCH(int, cijfer);
+        Oefensessie s;
+        s.reeks(20, fout, false);
+        s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
+        QCOMPARE(s.inBestand().Les6Cijfer, cijfer);
+        QCOMPARE(s.inBestand().Les5Cijfer, 0);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    void eenLagereScoreLaatHetCijferStaanMaarSchrijftWel()
+    {
+        Oefensessie s(0, 9);
+        s.wijzigBestand();
+        s.reeks(10, 2, false);
+        s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
+        QCOMPARE(s.inBestand().Les6Cijfer, 9);
+        QCOMPARE(s.inBestand().Achternaam.tekst().trimmed(), QStringLiteral("Smit")); // the record was written
+    }
+
+    void negenAflezingenSlaanNietsOp()
+    {
+        Oefensessie s;
+        s.wijzigBestand();
+        s.reeks(9, 0, true);
+        s.t.dialoog.verwachtDeel(QStringLiteral("Totaal 9 afgelezen, waarvan 9 goed.\r\nJe krijgt pas een cijfer na tien oefeningen."));
+        s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
+        s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
+        QCOMPARE(s.inBestand().Les5Cijfer, 0);
+        QCOMPARE(s.inBestand().Achternaam.tekst().trimmed(), QStringLiteral("Anders")); // not written
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    void deEersteVolgendeMaatBeoordeeltNietsEnStopKiestOefenen()
+    {
+        Oefensessie s;
+        s.t.klik(QStringLiteral("Optie_Keuze_1")); // Aflezen: sets the first question, judges nothing
+        QCOMPARE(s.scherm->GevraagdeMaat(), 7565);
+        QCOMPARE(s.ins().liniaalPositie(), -1393);
+        QVERIFY(s.ins().Label1->text().isEmpty());
+        s.t.klik(QStringLiteral("CMD_Volgende_Maat")); // the scroll bar was not moved: nothing counted
+        s.schuif(-1393);
+        QCOMPARE(s.ins().Label1->text(), QStringLiteral(" 75,65 mm."));
+        QCOMPARE(s.ins().liniaalPositie(), Maat::positie(s.scherm->GevraagdeMaat())); // the dial does not move the ruler
+
+        s.t.klik(QStringLiteral("Optie_Keuze_2")); // Instellen: the measurement asked is in the label
+        QCOMPARE(s.ins().Label1->text(), Maat::metKomma(s.scherm->GevraagdeMaat()));
+        QVERIFY(!s.ins().Knop_Maatis_Nonius->isEnabled());
+        s.t.dialoog.verwachtDeel(QStringLiteral("Totaal 0 afgelezen, waarvan 0 goed."));
+        s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
+
+        s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
+        QVERIFY(s.t.glijpeil().lesmenu().isActief());
+        s.t.klik(QStringLiteral("Btn_OefenenIJken")); // a new visit starts in "Oefenen"
+        QVERIFY(s.t.bediening<QRadioButton>(QStringLiteral("Optie_Keuze_0"))->isChecked());
+        QVERIFY(!s.t.bediening(QStringLiteral("CMD_Volgende_Maat"))->isEnabled());
+        s.schuif(-1681); // "Oefenen": the scroll bar moves the ruler, "De maat is:" reads it
+        QCOMPARE(s.ins().liniaalPositie(), -1681);
+        s.t.klik(QStringLiteral("Knop_Maatis_Nonius"));
+        QCOMPARE(s.ins().Label1->text(), QStringLiteral("90,05"));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestOefenen)
+#include "TestOefenen.moc"
