@@ -3,6 +3,7 @@
 #include "platform/Lettertypen.h"
 #include "platform/Podium.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -17,7 +18,11 @@ Achtergrond::Achtergrond()
     setPalette(p);
     setAutoFillBackground(true);
     setFont(Lettertypen::scherm(8.25));
+    // The screens are the stage's children, not the background's: they take
+    // the program's own colours and font, not the background's grey text.
     m_podium = new Podium(this);
+    m_podium->setPalette(QApplication::palette());
+    m_podium->setFont(QApplication::font());
     resize(Podium::Breedte, Podium::Hoogte);
 }
 

@@ -92,7 +92,7 @@ bool Programma::SchrijfLeraarWachtwoord(const QString& wachtwoord)
 {
     const QString fout = m_instellingen.SchrijfLeraarWachtwoord(wachtwoord);
     if (!fout.isEmpty())
-        dialoog().toon({fout, {}, Icoon::Waarschuwing});
+        dialoog().toon({fout + QStringLiteral("\r\n\r\nHet oude wachtwoord blijft geldig."), {}, Icoon::Waarschuwing});
     return fout.isEmpty();
 }
 

@@ -1,25 +1,140 @@
+// The teacher module's states: which button is shown, hidden, enabled or
+// disabled in each, the header and instruction lines, and how every command
+// enters and leaves its state.
 #include "Leraarmodule.h"
+
+#include "Klasoverzicht.h"
+#include "Leerlingresultaten.h"
+#include "Referentiescherm.h"
 
 #include "app/Programma.h"
 #include "platform/Bedieningen.h"
+#include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
+#include "records/Instellingenbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "signin/Teksten.h"
+
+#include <vector>
+
+namespace {
+
+using Knopveld = Knop* AanmeldBedieningen::*;
+using AB = AanmeldBedieningen;
+
+const std::vector<Knopveld> AlleAcht = {&AB::Cmd_Voegtoe, &AB::Command2, &AB::Command3, &AB::Command4,
+                                        &AB::Command10, &AB::CmdStoppen, &AB::CMD_Meetwaarden, &AB::Command14};
+const std::vector<Knopveld> ZevenBehalveStoppen = {&AB::Cmd_Voegtoe, &AB::Command2, &AB::Command3, &AB::Command4,
+                                                   &AB::Command10, &AB::CMD_Meetwaarden, &AB::Command14};
+
+// How each command of the main screen enters its state.
+struct Ingang {
+    int toestand;
+    std::vector<Knopveld> verborgen;
+    std::vector<Knopveld> uitgezet;
+    bool klassenlijst; // List1 filled and shown
+};
+const std::vector<Ingang> Ingangen = {
+    {1, {}, AlleAcht, false},
+    {2, {}, AlleAcht, true},
+    {3, {}, AlleAcht, true},
+    {7, {&AB::Cmd_Voegtoe, &AB::Command4, &AB::CMD_Meetwaarden, &AB::Command14}, {&AB::Command2, &AB::Command3, &AB::Command10, &AB::CmdStoppen}, true},
+    {14, ZevenBehalveStoppen, {&AB::CmdStoppen}, true},
+    {16, ZevenBehalveStoppen, {}, false},
+};
+
+const QString LeerlingBeheer = QStringLiteral("Leerling BEHEER");
+
+} // namespace
 
 Leraarmodule::Leraarmodule(HoofdmenuVolgsysteem& venster, Programma& programma)
     : m_venster(venster), m_p(programma), b(venster.bedieningen())
 {
+    m_resultaten = std::make_unique<Leerlingresultaten>(venster, programma);
+    m_overzicht = std::make_unique<Klasoverzicht>(programma);
+    m_referenties = std::make_unique<Referentiescherm>(venster, programma);
 }
+
+Leraarmodule::~Leraarmodule() = default;
 
 void Leraarmodule::koppel()
 {
+    for (Knopveld k : AlleAcht) {
+        if (k == &AB::Command3 || k == &AB::CmdStoppen)
+            continue; // the window handles these two in every state and hands the rest on
+        Knop* knop = b.*k;
+        connect(knop, &QPushButton::clicked, this, [this, knop] { klik(knop); });
+    }
+    connect(b.Command5, &QPushButton::clicked, this, &Leraarmodule::volgende);
+    connect(b.Command6, &QPushButton::clicked, this, &Leraarmodule::vorige);
+    connect(b.Command7, &QPushButton::clicked, this, &Leraarmodule::wisLeerling);
+    connect(b.Command12, &QPushButton::clicked, this, &Leraarmodule::wisCode);
+    connect(b.Command8, &QPushButton::clicked, this, [this] {
+        if (m_p.SchermToestand == 8)
+            bewaarNieuweLeerling();
+        else if (m_p.SchermToestand == 6)
+            voegLeerlingToe();
+    });
+    connect(b.Command9, &QPushButton::clicked, this, [this] {
+        if (m_p.SchermToestand == 8)
+            stopNieuweKlas();
+        else if (m_p.SchermToestand == 6)
+            stopBeheer();
+    });
+    for (Tekstvak* t : {b.Text2, b.Text4, b.Text3}) {
+        t->bijToetsNeer = [this, t](int toets) {
+            if (toets != Qt::Key_Return && toets != Qt::Key_Enter)
+                return false;
+            if (m_p.BeheerModus != 1) {
+                // Entering names: Enter moves on, from the last box to "Toevoegen".
+                if (t == b.Text2)
+                    b.Text4->setFocus();
+                else if (t == b.Text4)
+                    b.Text3->setFocus();
+                else
+                    b.Command8->setFocus();
+            } else {
+                enterInNaam();
+            }
+            return true;
+        };
+    }
+    connect(b.List2, &Lijst::gekozen, this, [this] {
+        if (m_p.SchermToestand == 13 && b.List2->gekozenPositie() >= 0)
+            kiesUitLeerlingenlijst();
+    });
+    for (Optie3D* o : b.Option1) {
+        connect(o, &QAbstractButton::clicked, this, [this] {
+            if (m_p.SchermToestand == 4)
+                m_resultaten->tekenMeetwaarden(gekozenMeetles());
+            else if (m_p.SchermToestand == 16)
+                m_referenties->tekenWaarden(gekozenMeetles());
+        });
+    }
+}
+
+int Leraarmodule::gekozenMeetles() const
+{
+    for (int i = 0; i < 4; ++i)
+        if (b.Option1[i]->isChecked())
+            return i + 1;
+    return 1;
+}
+
+void Leraarmodule::toonOpties(int x, int y0, int stap)
+{
+    for (int i = 0; i < 4; ++i) {
+        b.Option1[i]->move(x, y0 + stap * i);
+        b.Option1[i]->show();
+    }
+    b.Option1[0]->setChecked(true);
 }
 
 void Leraarmodule::openHoofdscherm()
 {
     b.Panel_Info->hide();
     b.Panel_Schoolnaam->hide();
-    b.Command3->setText(QStringLiteral("Leerling BEHEER"));
+    b.Command3->setText(LeerlingBeheer);
     for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
         w->show();
     b.Text1->hide();
@@ -27,8 +142,8 @@ void Leraarmodule::openHoofdscherm()
     b.CMD_Help->hide();
     b.Text1->clear();
     m_p.GetyptWachtwoord.clear();
-    // Reading a class list without classes disabled the delete, results and
-    // pupil buttons; with no class there is nothing to manage either.
+    // Reading a class list without classes disabled the delete and results
+    // buttons; with no class there is no pupil to manage either.
     if (m_p.GeenLeerlingen)
         b.Command3->setEnabled(false);
     m_venster.wis();
@@ -38,43 +153,277 @@ void Leraarmodule::openHoofdscherm()
 
 void Leraarmodule::tekenScherm()
 {
-    switch (m_p.SchermToestand) {
+    const int toestand = m_p.SchermToestand;
+    switch (toestand) {
     case 5:
+    case 1:
+    case 2:
+    case 3:
+    case 7:
+    case 14:
         b.Panel_Kop->zetOpschrift(Kop);
+        if (toestand != 5)
+            m_venster.ToonInstructie();
+        break;
+    case 6:
+    case 8: {
+        b.Panel_Kop->zetOpschrift(Kop);
+        const QString klas = m_p.KlassenLijst[m_p.KlasNummer].mid(1);
+        b.Panel_Instructie->zetOpschrift((toestand == 8 ? QStringLiteral("Invoeren van klas : ") : QStringLiteral("Overzicht van klas : ")) + klas);
+        if (toestand == 8)
+            b.Text1->hide();
+        break;
+    }
+    case 4:
+    case 13:
+        m_resultaten->tekenKader();
+        m_resultaten->tekenWaarden(gekozenMeetles());
+        break;
+    case 15:
+        m_venster.wis();
+        m_overzicht->teken(m_venster);
+        break;
+    case 16:
+        m_referenties->tekenKader();
+        m_referenties->tekenWaarden(gekozenMeetles());
         break;
     default:
         break;
     }
 }
 
-void Leraarmodule::stoppen()
+void Leraarmodule::vulKlassenlijst()
 {
-    if (m_p.SchermToestand != 5)
-        return;
-    // Leave the module: the sign-in screen is set up again.
-    m_venster.ToonKlassenLijst();
-    b.CMD_Klas_Naam_Toevoegen->show();
-    b.CMD_Help->show();
-    for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
-        w->hide();
-    m_venster.wis();
-    m_p.SchermToestand = 9;
+    QStringList namen;
+    for (int k = 1; k <= m_p.AantalKlassen; ++k)
+        namen << m_p.KlassenLijst[k].mid(1);
+    b.List1->vul(namen);
+}
+
+void Leraarmodule::betreed(int toestand)
+{
+    const auto it = std::find_if(Ingangen.begin(), Ingangen.end(), [toestand](const Ingang& i) { return i.toestand == toestand; });
+    m_p.SchermToestand = static_cast<qint16>(toestand);
+    for (Knopveld k : it->verborgen)
+        (b.*k)->hide();
+    for (Knopveld k : it->uitgezet)
+        (b.*k)->setEnabled(false);
+    if (it->klassenlijst) {
+        vulKlassenlijst();
+        b.Panel_List1->show();
+        b.Panel_Info->show();
+        b.List1->setFocus();
+    }
+    if (toestand == 1) {
+        // The class name fits in nine characters; longer input would be cut without telling.
+        b.Panel_Info->show();
+        b.Text1->clear();
+        b.Text1->setMaxLength(9);
+        b.Text1->show();
+        b.Text1->setEnabled(true);
+        b.Text1->setFocus();
+    }
+    if (toestand == 16) {
+        m_referenties->betreed();
+        toonOpties(40, qRound(3700 / 15.0), 24);
+    }
     m_venster.TekenScherm();
+}
+
+void Leraarmodule::klik(Knop* knop)
+{
+    const int toestand = m_p.SchermToestand;
+    if (knop == b.Cmd_Voegtoe && toestand == 5) {
+        // The pupil file holds 25 classes; a 26th is refused before anything is typed.
+        if (m_p.AantalKlassen >= 25) {
+            m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd.\r\rWis eerst een klas."));
+            return;
+        }
+        betreed(1);
+    } else if (knop == b.Command2) {
+        if (toestand == 5)
+            betreed(2);
+        else if (toestand == 4)
+            openLeerlingenlijst();
+        else if (toestand == 13)
+            m_p.dialoog().piep();
+    } else if (knop == b.Command4 && toestand == 5) {
+        betreed(7);
+    } else if (knop == b.Command10) {
+        if (toestand == 5)
+            betreed(14);
+        else if (toestand == 4 || toestand == 13)
+            volgendeLeerling();
+    } else if (knop == b.CMD_Meetwaarden && toestand == 5) {
+        betreed(16);
+    } else if (knop == b.Command14) {
+        if (toestand == 5)
+            wijzigWachtwoord();
+        else if (toestand == 15)
+            m_overzicht->druk();
+    }
 }
 
 void Leraarmodule::klikCommand3()
 {
+    const int toestand = m_p.SchermToestand;
+    if (toestand == 5)
+        betreed(3);
+    else if (toestand == 4 || toestand == 13)
+        vorigeLeerling();
 }
 
-void Leraarmodule::lijstKeuze(int)
+void Leraarmodule::lijstKeuze(int positie)
 {
+    const int klas = positie + 1;
+    switch (m_p.SchermToestand) {
+    case 2:
+        wisKlas(klas);
+        break;
+    case 3:
+        toonEersteLeerling(klas);
+        break;
+    case 7:
+        kiesKlasVoorResultaten(klas);
+        break;
+    case 14:
+        kiesKlasVoorOverzicht(klas);
+        break;
+    case 4:
+        openLeerlingenlijst();
+        break;
+    default:
+        break;
+    }
+}
+
+void Leraarmodule::kiesKlasVoorResultaten(int klas)
+{
+    m_p.KlasNummer = static_cast<qint16>(klas);
+    b.Command3->setText(QStringLiteral("Vorige leerling"));
+    b.Command3->setEnabled(true);
+    b.Command10->setText(QStringLiteral("Volgende leerling"));
+    b.Command10->setEnabled(true);
+    b.Command2->setText(QStringLiteral("Leerlinglijst"));
+    b.Command2->setEnabled(true);
+    b.CmdStoppen->setEnabled(true);
+    toonOpties(248, 272, 24);
+    m_p.LeerlingNummer = 1;
+    m_p.SchermToestand = 4;
+    m_venster.wis();
+    b.Panel_Kop->hide();
+    b.Panel_Info->hide();
+    m_venster.vraagVerf();
+}
+
+void Leraarmodule::kiesKlasVoorOverzicht(int klas)
+{
+    m_p.KlasNummer = static_cast<qint16>(klas);
+    m_p.SchermToestand = 15;
+    b.Panel_List1->hide();
+    b.Panel_Info->hide();
+    b.Panel_Kop->hide();
+    m_p.LeerlingNummer = 1;
+    m_venster.wis();
+    m_p.SchermBezig = true;
+    m_overzicht->teken(m_venster);
+    m_p.SchermBezig = false;
+    b.CmdStoppen->setEnabled(true);
+    b.Command14->setText(QStringLiteral("Afdrukken Printer"));
+    b.Command14->show();
 }
 
 void Leraarmodule::muisNeer()
 {
+    if (m_p.SchermToestand == 15) {
+        if (m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
+            m_venster.wis();
+            m_overzicht->teken(m_venster);
+        }
+    } else if (m_p.SchermToestand == 16) {
+        m_referenties->wijzig(gekozenMeetles(), m_p.MuisX, m_p.MuisY);
+    }
+}
+
+void Leraarmodule::stoppen()
+{
+    switch (m_p.SchermToestand) {
+    case 5:
+        // Leave the module: the sign-in screen is set up again.
+        m_venster.ToonKlassenLijst();
+        b.CMD_Klas_Naam_Toevoegen->show();
+        b.CMD_Help->show();
+        for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
+            w->hide();
+        m_venster.wis();
+        m_p.SchermToestand = 9;
+        m_venster.TekenScherm();
+        break;
+    case 4:
+    case 13:
+        b.List2->hide();
+        b.Cmd_Voegtoe->show();
+        b.Command2->setText(QStringLiteral("Klas WISSEN"));
+        b.Command2->setEnabled(true);
+        b.Command3->setText(LeerlingBeheer);
+        b.Command3->setEnabled(true);
+        b.Command4->show();
+        b.Command10->setText(QStringLiteral("Resultaten per KLAS"));
+        b.Command10->setEnabled(true);
+        b.CMD_Meetwaarden->show();
+        b.Command14->show();
+        b.Panel_List1->hide();
+        b.Panel_Kop->show();
+        for (Optie3D* o : b.Option1)
+            o->hide();
+        m_p.SchermToestand = 5;
+        m_venster.wis();
+        m_venster.TekenScherm();
+        break;
+    case 15:
+        m_venster.wis();
+        for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
+            w->show();
+        b.Command14->setText(QStringLiteral("Wijzig Wachtwoord"));
+        b.Panel_Kop->show();
+        m_p.SchermToestand = 5;
+        m_venster.TekenScherm();
+        break;
+    case 16:
+        m_venster.wis();
+        for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
+            w->show();
+        b.Command14->show();
+        for (Optie3D* o : b.Option1)
+            o->hide();
+        m_referenties->bewaar();
+        m_venster.wis();
+        m_p.SchermToestand = 5;
+        break;
+    default:
+        break; // the button is disabled in the other states
+    }
+}
+
+void Leraarmodule::wijzigWachtwoord()
+{
+    // The old password is not shown: the screen may be seen by others than the teacher.
+    const QString prompt = QStringLiteral("U moet nu een nieuwe code invoeren\r\n\r\nWanneer u geen code invoert, wordt als code ")
+                           + StandaardLeraarWachtwoord + QStringLiteral(" gebruikt.\r\n\r\nHet oude wachtwoord was ")
+                           + QString(10, QLatin1Char('*'));
+    const auto antwoord = m_p.dialoog().vraagTekst(prompt, QStringLiteral("Nieuw Wachtwoord Leraar"));
+    if (!antwoord)
+        return; // Cancel keeps the password as it was
+    const QString nieuw = antwoord->isEmpty() ? StandaardLeraarWachtwoord : *antwoord;
+    if (m_p.SchrijfLeraarWachtwoord(nieuw))
+        m_p.LeraarWachtwoord = nieuw;
 }
 
 int Leraarmodule::toetsInText1(int code)
 {
+    if (code == 13 && !b.Text1->text().isEmpty()) {
+        maakKlas();
+        return 0;
+    }
     return code;
 }

@@ -1,0 +1,244 @@
+#include "Klasoverzicht.h"
+
+#include "Kaders.h"
+#include "Resultaten.h"
+
+#include "app/Programma.h"
+#include "platform/Aanwijzer.h"
+#include "platform/Dialoog.h"
+#include "platform/Palet.h"
+#include "platform/Printer.h"
+
+#include <array>
+#include <functional>
+
+namespace {
+
+// Runs drawing operations; when one fails (the printer), asks whether to try
+// it again. After a Cancel nothing more is done.
+class Bewaakt {
+public:
+    Bewaakt(Tekenaar& t, std::function<bool()> nogmaals = {}) : m_t(t), m_nogmaals(std::move(nogmaals)) {}
+    template <class F>
+    void operator()(F&& stap)
+    {
+        while (!m_afgebroken) {
+            stap();
+            if (!m_t.mislukt())
+                return;
+            if (!m_nogmaals || !m_nogmaals())
+                m_afgebroken = true;
+        }
+    }
+    bool afgebroken() const { return m_afgebroken; }
+    Tekenaar& t() { return m_t; }
+
+private:
+    Tekenaar& m_t;
+    std::function<bool()> m_nogmaals;
+    bool m_afgebroken = false;
+};
+
+struct Opmaak {
+    double rijenBoven;     // the first row's line
+    QColor onvoldoende;    // grades 1 to 5
+    bool scherm;           // the window has frames, a note and its own legend
+};
+
+constexpr double RijStap = 225;
+
+void tekenRijen(Bewaakt& doe, const QString& klas, const QList<LeerlingRecord>& leerlingen, const Opmaak& o)
+{
+    Tekenaar& t = doe.t();
+    t.zetTekstgrootte(16);
+    t.zetPositie(500, 200);
+    doe([&] { t.druk(klas, Tekenaar::OpRegel); });
+    t.zetTekstgrootte(10);
+    for (int n = 1; n <= 11; ++n) {
+        t.zetPositie(3350 + 300 * (n - 1), 250);
+        doe([&] { t.drukGetal(n); });
+    }
+    double y = o.rijenBoven;
+    for (const LeerlingRecord& r : leerlingen) {
+        t.zetPositie(200, y);
+        doe([&] { t.druk(Resultaten::volledigeNaam(r), Tekenaar::OpRegel); });
+        const Resultaten::Kolommen k = Resultaten::kolommen(r);
+        for (int c = 1; c <= 11; ++c) {
+            t.zetPositie(300 * c + 3085, y);
+            const int v = k[c];
+            if (v == 0) {
+                doe([&] { t.druk(QStringLiteral(" -"), Tekenaar::OpRegel); });
+                continue;
+            }
+            if (v == 10)
+                t.zetHuidigeX(t.huidigeX() - 60);
+            t.zetVoorkleur(v <= 5 ? o.onvoldoende : QColor(Qt::black));
+            doe([&] { t.drukGetal(v); });
+            t.zetVoorkleur(Qt::black);
+        }
+        const Resultaten::Gemiddelde g = Resultaten::gemiddelde(k);
+        t.zetPositie(6700, y);
+        if (!g.bestaat()) {
+            doe([&] { t.druk(QStringLiteral("  -"), Tekenaar::OpRegel); });
+        } else {
+            t.zetVoorkleur(g.onvoldoende() ? o.onvoldoende : QColor(Qt::black));
+            if (!g.isTien())
+                t.zetHuidigeX(t.huidigeX() + 130);
+            doe([&] { t.druk(g.tekst(), Tekenaar::OpRegel); });
+            t.zetVoorkleur(Qt::black);
+        }
+        y += RijStap;
+    }
+}
+
+void tekenRaster(Bewaakt& doe)
+{
+    Tekenaar& t = doe.t();
+    for (int k = 0; k <= 10; ++k) {
+        const int x = 3360 + 300 * k;
+        t.zetLijndikte(x == 3360 || x == 4260 || x == 5160 || x == 6060 ? 2 : 1);
+        doe([&] { t.lijn(x, 150, x, 7130, Qt::black); });
+    }
+    for (int k = 0; k <= 28; ++k) {
+        const int y = 600 + 225 * k;
+        t.zetLijndikte((y - 600) % 1125 == 0 ? 2 : 1);
+        doe([&] { t.lijn(100, y, 7160, y, Qt::black); });
+    }
+    t.zetLijndikte(2);
+    doe([&] { t.lijn(6660, 150, 6660, 7130, Qt::black); });
+    doe([&] { t.kader(100, 150, 7160, 7130, Qt::black); });
+    t.zetLijndikte(1);
+}
+
+void drukRegels(Bewaakt& doe, double x, double y, const QStringList& regels)
+{
+    Tekenaar& t = doe.t();
+    t.zetPositie(x, y);
+    for (const QString& regel : regels) {
+        t.zetHuidigeX(x);
+        doe([&] { t.druk(regel); });
+    }
+}
+
+} // namespace
+
+Klasoverzicht::Klasoverzicht(Programma& programma) : m_p(programma)
+{
+}
+
+QList<LeerlingRecord> Klasoverzicht::leesKlas()
+{
+    // The pupils from slot 1 up to the first empty slot, in one visit to the file.
+    QList<LeerlingRecord> leerlingen;
+    const int klas = m_p.KlasNummer;
+    m_p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) {
+        for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
+            const int n = Programma::RecordNummer(klas, s);
+            if (!t.bestaat(n))
+                break;
+            const LeerlingRecord r = t.lees(n);
+            if (r.isLeegSlot())
+                break;
+            leerlingen.append(r);
+        }
+    });
+    return leerlingen;
+}
+
+void Klasoverzicht::teken(Tekenaar& t)
+{
+    m_p.LeerlingNummer = 1;
+    const QList<LeerlingRecord> leerlingen = leesKlas();
+    Bewaakt doe(t);
+    t.zetVet(true);
+    t.zetVoorkleur(Qt::black);
+    tekenRijen(doe, m_p.KlassenLijst[m_p.KlasNummer].mid(1), leerlingen, {585, Palet::kleur(12), true});
+    m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
+    tekenRaster(doe);
+    VerhoogdKader(t, 55, 105, 7205, 7160);
+    VerzonkenKader(t, 25, 75, 7235, 7190);
+    t.kader(40, 90, 7220, 7185, Palet::kleur(8));
+
+    VerzonkenKader(t, 7300, 75, 9530, 3060);
+    VerhoogdKader(t, 7330, 105, 9500, 3030);
+    t.kader(7315, 90, 9515, 3045, Palet::kleur(8));
+    t.zetVoorkleur(Palet::kleur(1));
+    drukRegels(doe, 7515, 230,
+               {QStringLiteral("1 = Benamingen."), QStringLiteral("2 = Aflezen mm."), QStringLiteral("3 = Aflezen nonius."),
+                QStringLiteral("4 = Afl. + Inst."), QStringLiteral("5 = Oef. aflezen."), QStringLiteral("6 = Oef. instellen."),
+                QStringLiteral("7 = Meting 1."), QStringLiteral("8 = Meting 2."), QStringLiteral("9 = Meting 3.")});
+    drukRegels(doe, 7400, t.huidigeY(), {QStringLiteral("10 = Meting 4."), QStringLiteral("11 = reserve.")});
+
+    VerhoogdKader(t, 7300, 3400, 9530, 5930);
+    VerzonkenKader(t, 7330, 3430, 9500, 5900);
+    t.kader(7315, 3415, 9515, 5915, Palet::kleur(8));
+    t.zetVoorkleur(Qt::black);
+    drukRegels(doe, 7500, 3500, {QStringLiteral("U kunt de leerling"), QStringLiteral("een les over laten"), QStringLiteral("doen.")});
+    drukRegels(doe, 7500, t.huidigeY() + 50,
+               {QStringLiteral("Klik daarvoor op"), QStringLiteral("de les welke de"), QStringLiteral("leerling over mag"), QStringLiteral("doen.")});
+    drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("De resultaten wor-"), QStringLiteral("den dan gewist.")});
+}
+
+void Klasoverzicht::druk()
+{
+    Zandloper zandloper;
+    const QList<LeerlingRecord> leerlingen = leesKlas();
+    std::unique_ptr<Printer> printer = m_p.diensten().printer(QStringLiteral("Klasoverzicht.pdf"));
+    Printer& t = *printer;
+    Bewaakt doe(t, [this] {
+        return m_p.dialoog().toon({QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?"), QStringLiteral("Probleempje"),
+                                   Icoon::Waarschuwing, Knoppen::OKAnnuleren})
+               == Antwoord::OK;
+    });
+    t.zetLettertype({10, false});
+    t.zetVoorkleur(Qt::black);
+    t.zetOorsprong(-(t.paginaBreedte() - 9600) / 2, 0);
+    m_p.LeerlingNummer = 1;
+    tekenRijen(doe, m_p.KlassenLijst[m_p.KlasNummer].mid(1), leerlingen, {600, Palet::kleur(12), false});
+    m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
+    tekenRaster(doe);
+    doe([&] { t.kader(40, 90, 7220, 7185, Palet::kleur(8)); });
+    doe([&] { t.kader(7315, 90, 9515, 3045, Palet::kleur(8)); });
+    t.zetVoorkleur(Palet::kleur(1));
+    drukRegels(doe, 7400, 230,
+               {QStringLiteral("1 = Benamingen."), QStringLiteral("2 = Aflezen mm."), QStringLiteral("3 = Aflezen nonius."),
+                QStringLiteral("4 = Aflezen/Instellen"), QStringLiteral("5 = Oefenen aflezen."), QStringLiteral("6 = Oefenen instellen."),
+                QStringLiteral("7 = Meting 1."), QStringLiteral("8 = Meting 2."), QStringLiteral("9 = Meting 3."),
+                QStringLiteral("10 = Meting 4."), QStringLiteral("11 = reserve.")});
+    t.zetVoorkleur(Qt::black);
+    doe([&] { t.kader(7315, 3415, 9515, 5915, Palet::kleur(8)); });
+    doe([&] { t.kader(7315, 3415, 9515, 5915, Qt::black); });
+    t.zetLettertype({8, true});
+    t.zetPositie(7770, 4300);
+    doe([&] { t.druk(QStringLiteral("Glijpeil - ") + m_p.MakerTekst, Tekenaar::OpRegel); });
+    t.zetLettertype({10, false});
+    t.zetLijndikte(2);
+    doe([&] { t.kader(40, 7400, 9515, 7950, Qt::black); });
+    doe([&] { t.kader(70, 7430, 9485, 7920, Qt::black); });
+    t.zetPositie(400, 7550);
+    doe([&] { t.druk(QStringLiteral("  ") + m_p.ColofonRegel, Tekenaar::OpRegel); });
+    t.zetLijndikte(1);
+    if (doe.afgebroken()) {
+        t.afbreken();
+        return;
+    }
+    // Ending the document sends the page; a failure there is offered again too.
+    while (!t.einde()) {
+        if (m_p.dialoog().toon({QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?"), QStringLiteral("Probleempje"),
+                                Icoon::Waarschuwing, Knoppen::OKAnnuleren})
+            != Antwoord::OK) {
+            t.afbreken();
+            return;
+        }
+    }
+}
+
+Klasoverzicht::Cel Klasoverzicht::celOp(double x, double y)
+{
+    // Whole parts, truncated towards zero: a click just left of or above the grid is no cell.
+    const int c = static_cast<int>((x - 3075) / 300);
+    const int r = static_cast<int>((y - 390) / 225);
+    if (c <= 0 || c >= 12 || r <= 0 || r >= 30)
+        return {};
+    return {r, c};
+}

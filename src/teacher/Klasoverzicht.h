@@ -1,0 +1,34 @@
+#pragma once
+// "Resultaten per KLAS": the class as a grid of grades, one row per pupil, with
+// each pupil's average, drawn on the teacher's window and printed on paper from
+// the same rows. A click on a grade lets the pupil redo that lesson.
+#include "records/LeerlingRecord.h"
+
+#include <QList>
+
+class Programma;
+class Tekenaar;
+
+class Klasoverzicht {
+public:
+    explicit Klasoverzicht(Programma& programma);
+
+    // The overview of class KlasNummer on the window.
+    void teken(Tekenaar& venster);
+    // The overview on the default printer.
+    void druk();
+    // A click at (x, y) in drawing units: redo a lesson. True when something was erased.
+    bool overdoen(double x, double y);
+
+    // The row and column a click at (x, y) lands on (rows 1..29, columns 1..11), or 0 for none.
+    struct Cel {
+        int rij = 0;
+        int kolom = 0;
+    };
+    static Cel celOp(double x, double y);
+
+private:
+    QList<LeerlingRecord> leesKlas();
+
+    Programma& m_p;
+};

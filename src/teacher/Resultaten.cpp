@@ -1,0 +1,88 @@
+#include "Resultaten.h"
+
+#include "records/Val.h"
+
+#include <cmath>
+
+namespace Resultaten {
+
+namespace {
+const VastVeld<15>& veld(const LeerlingRecord& r, int les)
+{
+    switch (les) {
+    case 1: return r.Les1Resultaat;
+    case 2: return r.Les2Resultaat;
+    case 3: return r.Les3Resultaat;
+    default: return r.Les4Resultaat;
+    }
+}
+
+QString zonderSlot(QString t)
+{
+    while (t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
+    return t;
+}
+} // namespace
+
+int lesCijfer(const LeerlingRecord& r, int les)
+{
+    return static_cast<int>(Val(veld(r, les).deel(les == 1 ? 10 : 11, 4)));
+}
+
+int missers(const LeerlingRecord& r, int les, int i)
+{
+    return static_cast<int>(Val(veld(r, les).deel(i, 1)));
+}
+
+Kolommen kolommen(const LeerlingRecord& r)
+{
+    Kolommen k{};
+    // The overview reads two characters of each grade, as its columns were made.
+    k[1] = static_cast<int>(Val(r.Les1Resultaat.deel(10, 2)));
+    for (int les = 2; les <= 4; ++les)
+        k[les] = static_cast<int>(Val(veld(r, les).deel(11, 2)));
+    k[5] = r.Les5Cijfer;
+    k[6] = r.Les6Cijfer;
+    for (int m = 1; m <= 4; ++m)
+        k[6 + m] = r.meetles(m)[0];
+    k[11] = 0; // reserve
+    return k;
+}
+
+Gemiddelde gemiddelde(const Kolommen& k)
+{
+    Gemiddelde g;
+    for (int c = 1; c <= 11; ++c) {
+        if (k[c] != 0) {
+            g.som += k[c];
+            ++g.aantal;
+        }
+    }
+    return g;
+}
+
+QString Gemiddelde::tekst() const
+{
+    const int tienden = (2 * 10 * som + aantal) / (2 * aantal);
+    return QStringLiteral("%1,%2").arg(tienden / 10).arg(tienden % 10);
+}
+
+QString volledigeNaam(const LeerlingRecord& r)
+{
+    QString naam = zonderSlot(r.Voornaam);
+    const QString tussen = zonderSlot(r.Tussenvoegsel);
+    if (!tussen.trimmed().isEmpty())
+        naam += QLatin1Char(' ') + tussen;
+    return naam + QLatin1Char(' ') + zonderSlot(r.Achternaam);
+}
+
+QString honderdstenTekst(double honderdsten)
+{
+    // Rounded to whole hundredths, a half away from zero, as the pattern did.
+    const long long h = std::llround(honderdsten);
+    const long long a = h < 0 ? -h : h;
+    return (h < 0 ? QStringLiteral("-") : QString()) + QStringLiteral("%1,%2").arg(a / 100).arg(a % 100, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace Resultaten

@@ -1,0 +1,42 @@
+#pragma once
+// What the teacher's screens read from a pupil's record: grades and miss
+// counters of the lessons, the class overview's row. One model for the screen
+// and the printout.
+#include "records/LeerlingRecord.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace Resultaten {
+
+// The grade of lesson 1 (characters 10-13 of Les1Resultaat) or of lesson 2, 3
+// or 4 (characters 11-14 of its field); 0 when the lesson was not taken.
+int lesCijfer(const LeerlingRecord& r, int les);
+// The miss counter of part i of lesson 1 (1..9) or exercise i of lesson 2-4 (1..10).
+int missers(const LeerlingRecord& r, int les, int i);
+
+// The eleven lesson columns of the class overview (index 1..11; 0 = not taken).
+using Kolommen = std::array<int, 12>;
+Kolommen kolommen(const LeerlingRecord& r);
+
+// The mean of the non-zero columns; nothing when there is none.
+struct Gemiddelde {
+    int som = 0;
+    int aantal = 0;
+    bool bestaat() const { return aantal > 0; }
+    bool isTien() const { return aantal > 0 && som == 10 * aantal; }
+    bool onvoldoende() const { return 2 * som < 11 * aantal; } // below 5,5
+    // One decimal, a half rounded up, with a decimal comma: "8,7", "10,0".
+    QString tekst() const;
+};
+Gemiddelde gemiddelde(const Kolommen& k);
+
+// "Voornaam [Tussenvoegsel] Achternaam", each without its trailing blanks.
+QString volledigeNaam(const LeerlingRecord& r);
+
+// A measurement in hundredths as "0.00" with a decimal comma: "14,20".
+QString honderdstenTekst(double honderdsten);
+
+} // namespace Resultaten

@@ -1,0 +1,377 @@
+#include "support/Klassen.h"
+#include "support/Proefprogramma.h"
+#include "support/TestHoofd.h"
+
+#include "platform/Bedieningen.h"
+#include "platform/Paneel3D.h"
+#include "platform/Palet.h"
+#include "records/Leerlingbestand.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+#include "teacher/Klasoverzicht.h"
+
+// The teacher module's states and buttons, and class and pupil management,
+// driven as a teacher drives them.
+class TestLeraarmodule : public QObject {
+    Q_OBJECT
+
+    static const inline QStringList Onderknoppen = {
+        QStringLiteral("Cmd_Voegtoe"), QStringLiteral("Command2"),        QStringLiteral("Command3"),  QStringLiteral("Command4"),
+        QStringLiteral("Command10"),   QStringLiteral("CMD_Meetwaarden"), QStringLiteral("Command14"), QStringLiteral("CmdStoppen")};
+
+    static void alsLeraar(Proefprogramma& t)
+    {
+        t.opstarten();
+        t.klik(QStringLiteral("Command3"));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 5);
+    }
+    static QStringList namen(int aantal, const QString& voorvoegsel = QStringLiteral("Kind"))
+    {
+        QStringList r;
+        for (int i = 1; i <= aantal; ++i)
+            r << voorvoegsel + QString::number(i) + QStringLiteral(" Achter") + QString::number(i);
+        return r;
+    }
+    // "+" shown and enabled, "-" shown and disabled, "." hidden; then the captions that matter.
+    static QString knoppen(Proefprogramma& t)
+    {
+        QString r;
+        for (const QString& n : Onderknoppen) {
+            QWidget* k = t.bediening(n);
+            r += !k->isVisible() ? QLatin1Char('.') : k->isEnabled() ? QLatin1Char('+') : QLatin1Char('-');
+        }
+        return r;
+    }
+    static QString opschrift(Proefprogramma& t, const QString& knop) { return t.bediening<QPushButton>(knop)->text(); }
+    static QString klasnaam(const QString& map, int klas) { return Klassen::lees(map, Leerlingbestand::RecordNummer(klas, 1)).KlasNaam; }
+    static QString voornaam(const QString& map, int klas, int slot)
+    {
+        return Klassen::lees(map, Leerlingbestand::RecordNummer(klas, slot)).Voornaam.tekst().trimmed();
+    }
+
+private slots:
+    void knoppenPerToestand_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("toestand");
+        QTest::addColumn<QString>("knoppen");
+        QTest::addColumn<QStringList>("opschriften"); // Command2, Command3, Command10, Command14
+        const QStringList hoofd = {QStringLiteral("KLas WISSEN"), QStringLiteral("Leerling BEHEER"), QStringLiteral("Resultaten per KLAS"),
+                                   QStringLiteral("Wijzig Wachtwoord")};
+        const QStringList resultaten = {QStringLiteral("Leerlinglijst"), QStringLiteral("Vorige leerling"), QStringLiteral("Volgende leerling"),
+                                        QStringLiteral("Wijzig Wachtwoord")};
+        QTest::newRow("5 hoofdscherm") << "" << 5 << "++++++++" << hoofd;
+        QTest::newRow("1 klasnaam") << "1" << 1 << "--------" << hoofd;
+        QTest::newRow("8 leerlingen typen") << "1,8" << 8 << "--------" << hoofd;
+        QTest::newRow("2 klas wissen") << "2" << 2 << "--------" << hoofd;
+        QTest::newRow("3 klas kiezen") << "3" << 3 << "--------" << hoofd;
+        QTest::newRow("6 leerlingen bekijken") << "3,6" << 6 << "--------" << hoofd;
+        QTest::newRow("7 klas voor resultaten") << "7" << 7 << ".--.-..-" << hoofd;
+        QTest::newRow("4 resultaten") << "7,4" << 4 << ".++.+..+" << resultaten;
+        QTest::newRow("13 leerlinglijst") << "7,4,13" << 13 << ".++.+..+" << resultaten;
+        QTest::newRow("14 klas voor overzicht") << "14" << 14 << ".......-" << hoofd;
+        QTest::newRow("15 overzicht") << "14,15" << 15 << "......++"
+                                      << QStringList{hoofd[0], hoofd[1], hoofd[2], QStringLiteral("Afdrukken Printer")};
+        QTest::newRow("16 referenties") << "16" << 16 << ".......+" << hoofd;
+        QTest::newRow("4 en terug") << "7,4,5" << 5 << "++++++++"
+                                    << QStringList{QStringLiteral("Klas WISSEN"), hoofd[1], hoofd[2], hoofd[3]};
+        QTest::newRow("15 en terug") << "14,15,5" << 5 << "++++++++" << hoofd;
+        QTest::newRow("16 en terug") << "16,5" << 5 << "++++++++" << hoofd;
+    }
+    void knoppenPerToestand()
+    {
+        QFETCH(QString, route);
+        QFETCH(int, toestand);
+        QFETCH(QString, knoppen);
+        QFETCH(QStringList, opschriften);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
+        alsLeraar(t);
+        for (const QString& stap : route.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            const int s = stap.toInt();
+            const int nu = t.p().SchermToestand;
+            if (s == 5)
+                QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+            else if (nu == 5)
+                QVERIFY(t.klik(s == 1 ? QStringLiteral("Cmd_Voegtoe") : s == 2 ? QStringLiteral("Command2") : s == 3 ? QStringLiteral("Command3")
+                               : s == 7 ? QStringLiteral("Command4") : s == 14 ? QStringLiteral("Command10") : QStringLiteral("CMD_Meetwaarden")));
+            else if (s == 8) {
+                t.typ(QStringLiteral("Text1"), QStringLiteral("Nieuw"));
+                t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+            } else if (s == 13)
+                QVERIFY(t.klik(QStringLiteral("Command2")));
+            else
+                t.kies(QStringLiteral("List1"), 0);
+            QCOMPARE(t.p().SchermToestand, s);
+        }
+        QCOMPARE(t.p().SchermToestand, toestand);
+        QCOMPARE(TestLeraarmodule::knoppen(t), knoppen);
+        QCOMPARE(opschrift(t, QStringLiteral("Command2")), opschriften[0]);
+        QCOMPARE(opschrift(t, QStringLiteral("Command3")), opschriften[1]);
+        QCOMPARE(opschrift(t, QStringLiteral("Command10")), opschriften[2]);
+        QCOMPARE(opschrift(t, QStringLiteral("Command14")), opschriften[3]);
+        const bool kop = QList<int>{5, 1, 2, 3, 6, 7, 8, 14, 16}.contains(toestand);
+        QCOMPARE(t.bediening(QStringLiteral("Panel_Kop"))->isVisible(), kop);
+        if (kop)
+            QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Kop"))->opschrift(), QStringLiteral("  LERAAR-MODULE      werken met de glijpeiler."));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void zonderKlassenAlleenToevoegen()
+    {
+        Proefprogramma t;
+        t.dialoog.verwachtDeel(QStringLiteral("Er zijn geen leerlinggegevens."));
+        alsLeraar(t);
+        QCOMPARE(knoppen(t), QStringLiteral("+----+++"));
+        // The first class, with two pupils typed in (names trimmed), then Stoppen.
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("Klas1234567")); // nine characters fit
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Instructie"))->opschrift(), QStringLiteral("Invoeren van klas : Klas12345"));
+        t.dialoog.verwacht(QStringLiteral("U moet de naam nog invullen !!"));
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        for (const QString& naam : {QStringLiteral(" Ada "), QStringLiteral("Bo")}) {
+            t.typ(QStringLiteral("Text2"), naam);
+            t.typ(QStringLiteral("Text3"), QStringLiteral("Zee"));
+            QVERIFY(t.klik(QStringLiteral("Command8")));
+        }
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 3"));
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(knoppen(t), QStringLiteral("++++++++"));
+        QCOMPARE(klasnaam(t.map.pad(), 1), QStringLiteral("#Klas12345"));
+        QCOMPARE(Klassen::lees(t.map.pad(), 1).Voornaam.tekst(), QStringLiteral("Ada            "));
+        QCOMPARE(voornaam(t.map.pad(), 1, 2), QStringLiteral("Bo"));
+        QCOMPARE(Klassen::lees(t.map.pad(), 2).KlasNaam.tekst(), QStringLiteral("#Klas12345"));
+        QVERIFY(Klassen::lees(t.map.pad(), 3).isLeegSlot());
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void nieuweKlasZonderLeerlingVervalt()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("Leeg"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(t.p().AantalKlassen, 2);
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QCOMPARE(t.p().AantalKlassen, 1);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+    }
+
+    void klas2Van4Wissen()
+    {
+        Proefprogramma t;
+        for (const char* k : {"K1", "K2", "K3", "K4"})
+            Klassen::voegToe(t.map.pad(), QString::fromLatin1(k), namen(3, QString::fromLatin1(k)));
+        LeerlingRecord metCijfer = Klassen::lees(t.map.pad(), Leerlingbestand::RecordNummer(4, 2));
+        metCijfer.Les5Cijfer = 7;
+        Klassen::schrijf(t.map.pad(), Leerlingbestand::RecordNummer(4, 2), metCijfer);
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command2")));
+        t.dialoog.verwacht(QStringLiteral("Klas K2 zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK, QStringLiteral("Wis een klas..."),
+                           Knoppen::OKAnnuleren);
+        t.kies(QStringLiteral("List1"), 1);
+        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().AantalKlassen, 3);
+        const QByteArray na = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QCOMPARE(na.size(), voor.size()); // the file never shrinks
+        const int blok = 30 * 212;
+        QCOMPARE(na.mid(0, blok), voor.mid(0, blok));             // class 1 stays
+        QCOMPARE(na.mid(blok, blok), voor.mid(3 * blok, blok));   // class 4 moved into 2, results and all
+        QCOMPARE(na.mid(2 * blok, blok), voor.mid(2 * blok, blok)); // class 3 stays
+        QCOMPARE(na.mid(3 * blok, blok), codeer(LeerlingRecord::leeg()).repeated(30)); // block 4 emptied
+        // The class list now reads 1, 4, 3.
+        QVERIFY(t.klik(QStringLiteral("Command4")));
+        QCOMPARE(t.bediening<Lijst>(QStringLiteral("List1"))->count(), 3);
+        QCOMPARE(t.bediening<Lijst>(QStringLiteral("List1"))->item(1)->text().trimmed(), QStringLiteral("K4"));
+        QCOMPARE(t.bediening<Lijst>(QStringLiteral("List1"))->item(2)->text().trimmed(), QStringLiteral("K3"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void deEnigeKlasWissenEnAnnuleren()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command2")));
+        t.dialoog.verwachtDeel(QStringLiteral("Klas 3A zal worden gewist."), Antwoord::Annuleren);
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QCOMPARE(knoppen(t), QStringLiteral("++++++++"));
+        QVERIFY(t.klik(QStringLiteral("Command2")));
+        t.dialoog.verwachtDeel(QStringLiteral("Klas 3A zal worden gewist."), Antwoord::OK);
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().AantalKlassen, 0);
+        // Delete, manage, results stay disabled; adding a class and the references work.
+        QCOMPARE(knoppen(t), QStringLiteral("+----+-+"));
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), codeer(LeerlingRecord::leeg()).repeated(30));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void leerlingWissen_data()
+    {
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<int>("getoondNa");
+        QTest::newRow("midden van een volle klas") << 30 << 12 << 12;
+        QTest::newRow("laatste van een volle klas") << 30 << 30 << 29;
+        QTest::newRow("laatste van drie") << 3 << 3 << 2;
+    }
+    void leerlingWissen()
+    {
+        QFETCH(int, aantal);
+        QFETCH(int, slot);
+        QFETCH(int, getoondNa);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(aantal));
+        LeerlingRecord volgende = Klassen::lees(t.map.pad(), qMin(slot + 1, 30));
+        volgende.Wachtwoord = QStringLiteral("#GEHEIM");
+        Klassen::schrijf(t.map.pad(), qMin(slot + 1, 30), volgende);
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 6);
+        for (int i = 1; i < slot; ++i)
+            QVERIFY(t.klik(QStringLiteral("Command5")));
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QLatin1Char(' ') + QString::number(slot));
+        t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Nee, QStringLiteral("Verdrietig."), Knoppen::JaNee);
+        QVERIFY(t.klik(QStringLiteral("Command7")));
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+        QVERIFY(t.klik(QStringLiteral("Command7")));
+        const QByteArray na = t.map.lees(QStringLiteral("glijpeil.dat"));
+        for (int s = 1; s < slot; ++s)
+            QCOMPARE(na.mid((s - 1) * 212, 212), voor.mid((s - 1) * 212, 212));
+        for (int s = slot; s < aantal; ++s) // moved down a slot, password and all
+            QCOMPARE(na.mid((s - 1) * 212, 212), voor.mid(s * 212, 212));
+        QCOMPARE(na.mid((aantal - 1) * 212, 212), codeer(LeerlingRecord::leeg()));
+        QCOMPARE(t.p().LeerlingNummer, getoondNa);
+        QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Text2"))->text(), Klassen::lees(t.map.pad(), getoondNa).Voornaam.tekst());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void deEnigeLeerlingWissenKanNiet()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.kies(QStringLiteral("List1"), 0);
+        t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja)
+            .verwacht(QStringLiteral("Het is de laatste leerling. U moet de klas wissen."));
+        QVERIFY(t.klik(QStringLiteral("Command7")));
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QCOMPARE(t.p().LeerlingNummer, 1);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void bladerenHernoemenToevoegenEnCode()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
+        LeerlingRecord tweede = Klassen::lees(t.map.pad(), 2);
+        tweede.Wachtwoord = QStringLiteral("#KAAS");
+        Klassen::schrijf(t.map.pad(), 2, tweede);
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Instructie"))->opschrift(), QStringLiteral("Overzicht van klas : 3A       "));
+        QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("Kind1          "));
+        t.dialoog.verwacht(QStringLiteral("Dit is de eerste leerling."));
+        QVERIFY(t.klik(QStringLiteral("Command6")));
+        QVERIFY(t.klik(QStringLiteral("Command5")));
+        t.dialoog.verwacht(QStringLiteral("De laatste leerling van de klas."));
+        QVERIFY(t.klik(QStringLiteral("Command5")));
+        QCOMPARE(t.p().LeerlingNummer, 2);
+
+        // A rename right after that writes the shown pupil, as typed.
+        auto* voornaam = t.bediening<QLineEdit>(QStringLiteral("Text2"));
+        voornaam->setText(QStringLiteral(" Kim "));
+        t.dialoog.verwacht(QStringLiteral("Naam wijzigen?"), Antwoord::OK, QStringLiteral("Let op"), Knoppen::OKAnnuleren);
+        t.toets(QStringLiteral("Text2"), Qt::Key_Return);
+        QCOMPARE(Klassen::lees(t.map.pad(), 2).Voornaam.tekst(), QStringLiteral(" Kim           "));
+        QCOMPARE(Klassen::lees(t.map.pad(), 2).Wachtwoord.tekst(), QStringLiteral("#KAAS     "));
+
+        // "Code =": the code is not shown; Yes clears it.
+        t.dialoog.verwacht(QStringLiteral("De ingevoerde code is : \r\n\r\n*********\r\n\r\nWilt u deze code wissen?\r\n"), Antwoord::Ja,
+                           QStringLiteral("Geheim.!.!"), Knoppen::JaNee);
+        QVERIFY(t.klik(QStringLiteral("Command12")));
+        QCOMPARE(Klassen::lees(t.map.pad(), 2).Wachtwoord.tekst(), QString(10, QLatin1Char(' ')));
+        QVERIFY(t.klik(QStringLiteral("Command12"))); // no password: only a beep
+        QCOMPARE(t.dialoog.piepjes(), 1);
+
+        // Adding: the first click gives the free slot, the second stores the names as typed.
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 3"));
+        QCOMPARE(t.p().BeheerModus, 2);
+        QVERIFY(!t.bediening(QStringLiteral("Command5"))->isEnabled());
+        t.dialoog.verwacht(QStringLiteral("U moet wel een Voor- en Achternaam invullen."));
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        t.typ(QStringLiteral("Text2"), QStringLiteral("Lot "));
+        t.typ(QStringLiteral("Text3"), QStringLiteral("Veen"));
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        QCOMPARE(t.p().BeheerModus, 1);
+        QCOMPARE(t.p().LeerlingNummer, 3);
+        QCOMPARE(Klassen::lees(t.map.pad(), 3).Voornaam.tekst(), QStringLiteral("Lot            "));
+        QCOMPARE(Klassen::lees(t.map.pad(), 3).KlasNaam.tekst(), QStringLiteral("#3A       "));
+        QVERIFY(Klassen::lees(t.map.pad(), 4).isLeegSlot());
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QCOMPARE(t.p().SchermToestand, 5);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void slot30BlijftVrij()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(29));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.kies(QStringLiteral("List1"), 0);
+        t.dialoog.verwacht(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        QCOMPARE(t.p().BeheerModus, 1);
+        QVERIFY(t.bediening(QStringLiteral("Command5"))->isEnabled());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void wachtwoordWijzigen()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        alsLeraar(t);
+        const QByteArray standaard = t.map.lees(QStringLiteral("GLIJPEIL.INI"));
+        // Cancel: the password and the file stay as they were.
+        t.dialoog.verwachtInvoer(std::nullopt, QStringLiteral("Nieuw Wachtwoord Leraar"));
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        QCOMPARE(t.p().LeraarWachtwoord, QStringLiteral("WOLKENLAAN"));
+        QCOMPARE(t.map.lees(QStringLiteral("GLIJPEIL.INI")), standaard);
+        QVERIFY(t.dialoog.getoond().last().melding.tekst.startsWith(QStringLiteral(
+            "U moet nu een nieuwe code invoeren\r\n\r\nWanneer u geen code invoert, wordt als code WOLKENLAAN gebruikt.\r\n\r\nHet oude wachtwoord was ")));
+        QVERIFY(!t.dialoog.getoond().last().melding.tekst.contains(QStringLiteral("WOLKENLAAN gebruikt.\r\n\r\nHet oude wachtwoord was WOLKENLAAN")));
+        // A new one as typed; the sign-in compares in upper case.
+        t.dialoog.verwachtInvoer(QStringLiteral("Geheim"));
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        QCOMPARE(t.p().LeraarWachtwoord, QStringLiteral("Geheim"));
+        QCOMPARE(t.map.lees(QStringLiteral("GLIJPEIL.INI")).left(4), QByteArray(" 30 "));
+        // Empty: the default, as the box says.
+        t.dialoog.verwachtInvoer(QString());
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        QCOMPARE(t.p().LeraarWachtwoord, QStringLiteral("WOLKENLAAN"));
+        QCOMPARE(t.map.lees(QStringLiteral("GLIJPEIL.INI")).left(4), QByteArray(" 50 "));
+        QCOMPARE(t.p().SchermToestand, 5);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestLeraarmodule)
+#include "TestLeraarmodule.moc"
