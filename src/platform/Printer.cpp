@@ -76,18 +76,12 @@ void QtPrinter::afbreken()
     m_schilder.reset();
 }
 
-BeeldPrinter::BeeldPrinter(double dpi) : m_dpi(dpi)
+BeeldPrinter::BeeldPrinter(double dpi, std::shared_ptr<Verslag> verslag) : m_dpi(dpi), m_verslag(std::move(verslag))
 {
     zetEenheden(EenhedenPerInch / dpi);
 }
 
 BeeldPrinter::~BeeldPrinter() = default;
-
-double BeeldPrinter::paginaBreedte() const
-{
-    // A4 less a quarter inch each side, like a real printer's printable area.
-    return (8.27 - 0.5) * EenhedenPerInch;
-}
 
 QPainter* BeeldPrinter::beginTekenen()
 {
@@ -110,12 +104,12 @@ bool BeeldPrinter::einde()
     if (!m_schilder)
         beginTekenen();
     m_schilder.reset();
-    m_paginas.append(m_pagina);
+    m_verslag->paginas.append(m_pagina);
     return true;
 }
 
 void BeeldPrinter::afbreken()
 {
     m_schilder.reset();
-    m_afgebroken = true;
+    m_verslag->afgebroken = true;
 }

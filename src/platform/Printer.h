@@ -53,23 +53,30 @@ private:
     bool m_naarPdf = false;
 };
 
-// A printer for tests: the page is an image at the given dpi (white, A4), and
-// operation n can be made to fail once.
+// A printer for tests: the page is an image at the given dpi (white, A4 less
+// a quarter inch each side), and operation n can be made to fail once. What it
+// printed stays in its Verslag, which may outlive it.
 class BeeldPrinter : public Printer {
 public:
-    explicit BeeldPrinter(double dpi = 96);
+    static constexpr double Paginabreedte = (8.27 - 0.5) * EenhedenPerInch;
+
+    struct Verslag {
+        QList<QImage> paginas; // the pages that einde() sent
+        bool afgebroken = false;
+    };
+
+    explicit BeeldPrinter(double dpi = 96, std::shared_ptr<Verslag> verslag = std::make_shared<Verslag>());
     ~BeeldPrinter() override;
 
-    double paginaBreedte() const override;
+    double paginaBreedte() const override { return Paginabreedte; }
     bool einde() override;
     void afbreken() override;
 
     // Operation n (counting from 1) fails, once.
     void faalBij(int operatie) { m_faalBij = operatie; }
     int operaties() const { return m_operaties; }
-    // The pages that einde() sent.
-    const QList<QImage>& paginas() const { return m_paginas; }
-    bool afgebroken() const { return m_afgebroken; }
+    const QList<QImage>& paginas() const { return m_verslag->paginas; }
+    bool afgebroken() const { return m_verslag->afgebroken; }
 
 protected:
     QPainter* beginTekenen() override;
@@ -82,6 +89,5 @@ private:
     std::unique_ptr<QPainter> m_schilder;
     int m_faalBij = 0;
     int m_operaties = 0;
-    QList<QImage> m_paginas;
-    bool m_afgebroken = false;
+    std::shared_ptr<Verslag> m_verslag;
 };

@@ -14,8 +14,10 @@ Proefprogramma::Proefprogramma()
 {
     Diensten d{map.pad(), dialoog, klok, toeval, weergave,
                [this](const QString&) -> std::unique_ptr<Printer> {
-                   auto printer = std::make_unique<BeeldPrinter>(96);
-                   printers << printer.get();
+                   printers << std::make_shared<BeeldPrinter::Verslag>();
+                   auto printer = std::make_unique<BeeldPrinter>(96, printers.last());
+                   printer->faalBij(printerFaaltBij);
+                   printerFaaltBij = 0;
                    return printer;
                },
                [this] { ++beeindigd; }};

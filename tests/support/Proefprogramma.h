@@ -70,7 +70,8 @@ public:
     DirecteKlok klok;
     VasteToeval toeval;
     ProefWeergave weergave;
-    QList<BeeldPrinter*> printers; // the printers handed out, alive as long as the printout
+    QList<std::shared_ptr<BeeldPrinter::Verslag>> printers; // what each printer handed out printed
+    int printerFaaltBij = 0;       // the next printer fails at this operation
     int beeindigd = 0;
 
 private:

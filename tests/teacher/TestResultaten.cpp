@@ -1,0 +1,356 @@
+#include "support/Klassen.h"
+#include "support/Proefprogramma.h"
+#include "support/TestHoofd.h"
+
+#include "platform/Bedieningen.h"
+#include "platform/Palet.h"
+#include "records/Leerlingbestand.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+#include "teacher/Klasoverzicht.h"
+#include "teacher/Referentiescherm.h"
+#include "teacher/Resultaten.h"
+
+// The teacher's views of the results: one pupil, the class overview on the
+// window and on paper, letting a pupil redo a lesson, the reference values.
+class TestResultaten : public QObject {
+    Q_OBJECT
+
+    static void alsLeraar(Proefprogramma& t)
+    {
+        t.opstarten();
+        t.klik(QStringLiteral("Command3"));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+    }
+    static LeerlingRecord metCijfers(const QString& naam, QList<int> c)
+    {
+        // c: the eleven columns of the overview (lessons 1 to 10 and the reserve).
+        LeerlingRecord r = Klassen::leerling(QStringLiteral("3A"), naam);
+        auto grade = [](int v) { return v == 0 ? QString() : QString::number(v); };
+        r.Les1Resultaat = QStringLiteral("123456789") + grade(c[0]);
+        r.Les2Resultaat = QStringLiteral("1111111111") + grade(c[1]);
+        r.Les3Resultaat = QStringLiteral("          ") + grade(c[2]);
+        r.Les4Resultaat = QStringLiteral("          ") + grade(c[3]);
+        r.Les5Cijfer = static_cast<qint16>(c[4]);
+        r.Les6Cijfer = static_cast<qint16>(c[5]);
+        for (int m = 1; m <= 4; ++m)
+            r.meetles(m)[0] = static_cast<qint16>(c[5 + m]);
+        r.Meetles1Waarden[3] = 1431;
+        return r;
+    }
+    // A class whose pupils have these grades, in the program folder.
+    static void klas(Proefprogramma& t, const QList<QList<int>>& rijen)
+    {
+        QStringList namen;
+        for (int i = 0; i < rijen.size(); ++i)
+            namen << QStringLiteral("Kind%1 Achter%1").arg(i + 1);
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen);
+        for (int i = 0; i < rijen.size(); ++i)
+            Klassen::schrijf(t.map.pad(), i + 1, metCijfers(QStringLiteral("Kind%1 Achter%1").arg(i + 1), rijen[i]));
+    }
+    // Whether any pixel of colour k lies in the rectangle (in fifteenths) of an image at 1 pixel per 15 units.
+    static bool kleurIn(const QImage& beeld, QRect vijftienden, const QColor& k, QPoint verschuiving = {})
+    {
+        const QRect r(vijftienden.x() / 15 + verschuiving.x(), vijftienden.y() / 15 + verschuiving.y(), vijftienden.width() / 15,
+                      vijftienden.height() / 15);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (beeld.pixelColor(x, y) == k)
+                    return true;
+        return false;
+    }
+    // The class overview: entered from the main screen.
+    static void naarOverzicht(Proefprogramma& t)
+    {
+        t.klik(QStringLiteral("Command10"));
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 15);
+    }
+
+private slots:
+    void gemiddelden_data()
+    {
+        QTest::addColumn<QList<int>>("cijfers");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("onvoldoende");
+        QTest::newRow("7, 9, 10") << QList<int>{7, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0} << QStringLiteral("8,7") << false;
+        QTest::newRow("5 en 5") << QList<int>{0, 5, 0, 0, 5, 0, 0, 0, 0, 0, 0} << QStringLiteral("5,0") << true;
+        QTest::newRow("alleen tienen") << QList<int>{10, 10, 10, 10, 10, 10, 10, 10, 10, 10, 0} << QStringLiteral("10,0") << false;
+        QTest::newRow("5 en 6: 5,5 is voldoende") << QList<int>{5, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0} << QStringLiteral("5,5") << false;
+        QTest::newRow("8,25 rondt naar boven") << QList<int>{8, 8, 8, 9, 0, 0, 0, 0, 0, 0, 0} << QStringLiteral("8,3") << false;
+        QTest::newRow("niets") << QList<int>(11, 0) << QString() << false;
+    }
+    void gemiddelden()
+    {
+        QFETCH(QList<int>, cijfers);
+        QFETCH(QString, tekst);
+        QFETCH(bool, onvoldoende);
+        const Resultaten::Kolommen k = Resultaten::kolommen(metCijfers(QStringLiteral("A B"), cijfers));
+        for (int c = 1; c <= 10; ++c)
+            QCOMPARE(k[c], cijfers[c - 1]);
+        QCOMPARE(k[11], 0); // the reserve never counts
+        const Resultaten::Gemiddelde g = Resultaten::gemiddelde(k);
+        QCOMPARE(g.bestaat(), !tekst.isEmpty());
+        if (g.bestaat()) {
+            QCOMPARE(g.tekst(), tekst);
+            QCOMPARE(g.onvoldoende(), onvoldoende);
+        }
+    }
+
+    void overzichtOpHetScherm()
+    {
+        Proefprogramma t;
+        QList<QList<int>> rijen = {{7, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 5, 0, 0, 5, 0, 0, 0, 0, 0, 0}, QList<int>(11, 0)};
+        for (int i = 3; i < 30; ++i)
+            rijen << QList<int>{6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+        klas(t, rijen);
+        Klassen::voegToe(t.map.pad(), QStringLiteral("4B"), {QStringLiteral("Niet Zichtbaar")});
+        alsLeraar(t);
+        naarOverzicht(t);
+        const QImage beeld = t.glijpeil().aanmelden().samengesteld();
+        const QColor rood = Palet::kleur(12);
+        auto rij = [](int r) { return 585 + 225 * (r - 1); };
+        // Row 2: the 5s in columns 2 and 5 and the average 5,0 in light red; row 1 has none.
+        QVERIFY(kleurIn(beeld, QRect(300 * 2 + 3085, rij(2), 300, 225), rood));
+        QVERIFY(kleurIn(beeld, QRect(300 * 5 + 3085, rij(2), 300, 225), rood));
+        QVERIFY(kleurIn(beeld, QRect(6700, rij(2), 600, 225), rood));
+        QVERIFY(!kleurIn(beeld, QRect(3100, rij(1), 4000, 200), rood));
+        // Thirty rows: the last below the grid, and the next class's pupil nowhere.
+        QVERIFY(kleurIn(beeld, QRect(200, rij(30), 1500, 200), Qt::black));
+        QCOMPARE(t.p().LeerlingNummer, 31);
+        // The grid's two-pixel lines.
+        QCOMPARE(beeld.pixelColor(3360 / 15, 300), QColor(Qt::black));
+        QCOMPARE(beeld.pixelColor(3360 / 15 - 1, 300), QColor(Qt::black));
+        QCOMPARE(beeld.pixelColor(3660 / 15 - 1, 300), Palet::kleur(7)); // a one-pixel line beside
+    }
+
+    void overzichtAfdrukken()
+    {
+        Proefprogramma t;
+        klas(t, {{7, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 5, 0, 0, 5, 0, 0, 0, 0, 0, 0}});
+        alsLeraar(t);
+        naarOverzicht(t);
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        QCOMPARE(t.printers.size(), 1);
+        QCOMPARE(t.printers[0]->paginas.size(), 1);
+        const QImage pagina = t.printers[0]->paginas.first();
+        const QPoint links(qRound((BeeldPrinter::Paginabreedte - 9600) / 2 / 15), 0); // the layout is centred
+        auto rij = [](int r) { return 600 + 225 * (r - 1); };
+        QVERIFY(kleurIn(pagina, QRect(200, rij(1) + 30, 1500, 150), Qt::black, links));    // a name
+        QVERIFY(kleurIn(pagina, QRect(300 * 5 + 3085, rij(2), 300, 225), Palet::kleur(12), links)); // a 5 in light red
+        QVERIFY(!kleurIn(pagina, QRect(200, rij(3) + 30, 1500, 150), Qt::black, links));   // no third row
+        QVERIFY(kleurIn(pagina, QRect(400, 7550, 3000, 200), Qt::black, links));           // the colophon line
+        QVERIFY(kleurIn(pagina, QRect(7400, 230, 1500, 200), Palet::kleur(1), links));     // the legend
+        QCOMPARE(pagina.pixelColor(links.x() + 40 / 15, 7600 / 15), QColor(Qt::black));   // the footer frame
+        QCOMPARE(t.p().SchermToestand, 15);
+        QVERIFY(!QApplication::overrideCursor()); // the hourglass is gone again
+    }
+
+    void printerFoutIsTeHerhalenOfAfTeBreken()
+    {
+        Proefprogramma t;
+        klas(t, {{7, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0}});
+        alsLeraar(t);
+        naarOverzicht(t);
+        // The next printer fails at its 5th operation: OK tries it again and the page comes.
+        const QString vraag = QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?");
+        t.dialoog.verwacht(vraag, Antwoord::OK, QStringLiteral("Probleempje"), Knoppen::OKAnnuleren);
+        t.printerFaaltBij = 5;
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        QCOMPARE(t.printers.last()->paginas.size(), 1);
+        // Cancel abandons the printout.
+        t.dialoog.verwacht(vraag, Antwoord::Annuleren);
+        t.printerFaaltBij = 5;
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        QCOMPARE(t.printers.last()->paginas.size(), 0);
+        QVERIFY(t.printers.last()->afgebroken);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void klikOpHetRaster_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("rij");
+        QTest::addColumn<int>("kolom");
+        QTest::newRow("net onder de bovenste lijn") << 3500.0 << 600.0 << 0 << 0;
+        QTest::newRow("y 614") << 3500.0 << 614.0 << 0 << 0;
+        QTest::newRow("y 615: rij 1") << 3500.0 << 615.0 << 1 << 1;
+        QTest::newRow("kolom 11") << 6390.0 << 700.0 << 1 << 11;
+        QTest::newRow("gemiddelde") << 6750.0 << 700.0 << 0 << 0;
+        QTest::newRow("naam") << 1000.0 << 700.0 << 0 << 0;
+        QTest::newRow("links van de eerste kolom") << 3300.0 << 700.0 << 0 << 0;
+        QTest::newRow("rij 29") << 3500.0 << 390.0 + 29 * 225 << 29 << 1;
+        QTest::newRow("rij 30") << 3500.0 << 390.0 + 30 * 225 << 0 << 0;
+    }
+    void klikOpHetRaster()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, rij);
+        QFETCH(int, kolom);
+        const Klasoverzicht::Cel cel = Klasoverzicht::celOp(x, y);
+        QCOMPARE(cel.rij, rij);
+        QCOMPARE(cel.kolom, kolom);
+    }
+
+    void lesOverdoen_data()
+    {
+        QTest::addColumn<int>("kolom");
+        QTest::addColumn<QList<int>>("na");
+        QTest::addColumn<QString>("vraag");
+        const QList<int> voor{6, 8, 7, 9, 5, 4, 3, 2, 1, 7, 0};
+        QTest::newRow("les 1 alleen") << 1 << QList<int>{0, 8, 7, 9, 5, 4, 3, 2, 1, 7, 0}
+                                      << QStringLiteral("de les over de Benamingen overdoen? \r\n\r\nAls u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!");
+        QTest::newRow("les 2 met 3 en 4") << 2 << QList<int>{6, 0, 0, 0, 5, 4, 3, 2, 1, 7, 0}
+                                          << QStringLiteral("de les Aflezen hele mm. overdoen? \r\n\r\nAls u 'Ja' kiest, worden tevens de\r\nresultaten van les 3 en 4 gewist!!!!");
+        QTest::newRow("les 3 met 4") << 3 << QList<int>{6, 8, 0, 0, 5, 4, 3, 2, 1, 7, 0}
+                                     << QStringLiteral("de les over het Aflezen van de\r\nnonius overdoen?\r\nAls u 'Ja' kiest, wordt tevens het\r\nresultaat van les 4 gewist!!!!");
+        QTest::newRow("oefenen instellen") << 6 << QList<int>{6, 8, 7, 9, 5, 0, 3, 2, 1, 7, 0}
+                                           << QStringLiteral("de les Oefenen Instellen overdoen? \r\n\r\nAls u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!");
+        QTest::newRow("meting 1") << 7 << QList<int>{6, 8, 7, 9, 5, 4, 0, 2, 1, 7, 0}
+                                  << QStringLiteral("meetles 1 Diameters overdoen? \r\n\r\nAls u 'Ja' kiest, worden de meet-\r\ngegevens van deze les gewist!!!!");
+    }
+    void lesOverdoen()
+    {
+        QFETCH(int, kolom);
+        QFETCH(QList<int>, na);
+        QFETCH(QString, vraag);
+        Proefprogramma t;
+        klas(t, {{6, 8, 7, 9, 5, 4, 3, 2, 1, 7, 0}});
+        LeerlingRecord r = Klassen::lees(t.map.pad(), 1);
+        r.Tussenvoegsel = QStringLiteral("de");
+        Klassen::schrijf(t.map.pad(), 1, r);
+        alsLeraar(t);
+        naarOverzicht(t);
+        auto& venster = t.glijpeil().aanmelden();
+        const QPoint plek(qRound((300 * kolom + 3200) / 15.0), qRound((585 + 100) / 15.0));
+        // No first: nothing changes.
+        t.dialoog.verwacht(QStringLiteral("Mag Kind1 de Achter1\r\n") + vraag, Antwoord::Nee, QStringLiteral("Wis Gegevens?"), Knoppen::JaNee);
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QTest::mouseClick(&venster, Qt::LeftButton, {}, plek);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        t.dialoog.verwacht(QStringLiteral("Mag Kind1 de Achter1\r\n") + vraag, Antwoord::Ja);
+        QTest::mouseClick(&venster, Qt::LeftButton, {}, plek);
+        const LeerlingRecord daarna = Klassen::lees(t.map.pad(), 1);
+        const Resultaten::Kolommen k = Resultaten::kolommen(daarna);
+        for (int c = 1; c <= 11; ++c)
+            QCOMPARE(k[c], na[c - 1]);
+        if (kolom == 7)
+            QCOMPARE(daarna.Meetles1Waarden[3], 0); // the measured values go with the score
+        else
+            QCOMPARE(daarna.Meetles1Waarden[3], 1431);
+        // A click on a lesson not taken (now 0) asks nothing.
+        QTest::mouseClick(&venster, Qt::LeftButton, {}, plek);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.p().SchermToestand, 15);
+    }
+
+    void eenLeerlingsResultaten()
+    {
+        Proefprogramma t;
+        klas(t, {{6, 8, 0, 0, 5, 0, 3, 0, 0, 0, 0}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        alsLeraar(t);
+        t.p().ReferentieMaten[1][3] = 1420;
+        t.klik(QStringLiteral("Command4"));
+        t.kies(QStringLiteral("List1"), 0);
+        Proefprogramma::verwerk();
+        QCOMPARE(t.p().SchermToestand, 4);
+        QImage beeld = t.glijpeil().aanmelden().samengesteld();
+        // Measured 14,31 against 14,20: red; it stands on the third line from y 4000.
+        QVERIFY(kleurIn(beeld, QRect(8100, 4000 + 2 * 240, 900, 240), Palet::kleur(4)));
+        QVERIFY(!kleurIn(beeld, QRect(8100, 4000 + 3 * 240, 900, 240), Palet::kleur(4))); // 0,00 against 0,00 is black
+        t.dialoog.verwacht(QStringLiteral("Dit is de eerste leerling."));
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        QVERIFY(t.klik(QStringLiteral("Command10")));
+        QCOMPARE(t.p().LeerlingNummer, 2);
+        t.dialoog.verwacht(QStringLiteral("De laatste leerling van de klas."));
+        QVERIFY(t.klik(QStringLiteral("Command10")));
+        QCOMPARE(t.p().LeerlingNummer, 2);
+        QCOMPARE(t.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Kind2"));
+        // The pupil list: a second click only beeps; a choice shows that pupil.
+        QVERIFY(t.klik(QStringLiteral("Command2")));
+        QCOMPARE(t.p().SchermToestand, 13);
+        QCOMPARE(t.bediening<Lijst>(QStringLiteral("List2"))->count(), 2);
+        QVERIFY(t.klik(QStringLiteral("Command2")));
+        QCOMPARE(t.dialoog.piepjes(), 1);
+        t.kies(QStringLiteral("List2"), 0);
+        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().LeerlingNummer, 1);
+        QVERIFY(!t.bediening(QStringLiteral("List2"))->isVisible());
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QCOMPARE(t.p().SchermToestand, 5);
+        QVERIFY(!t.bediening(QStringLiteral("Option1_0"))->isVisible());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void referentieInvoer_data()
+    {
+        QTest::addColumn<std::optional<QString>>("antwoord");
+        QTest::addColumn<double>("waarde");
+        QTest::addColumn<bool>("melding");
+        QTest::newRow("14.25") << std::optional<QString>(QStringLiteral("14.25")) << 1425.0 << false;
+        QTest::newRow("14,2 met komma") << std::optional<QString>(QStringLiteral("14,2")) << 1420.0 << false;
+        QTest::newRow("149.99") << std::optional<QString>(QStringLiteral("149.99")) << 14999.0 << false;
+        QTest::newRow("150") << std::optional<QString>(QStringLiteral("150")) << 700.0 << true;
+        QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << 700.0 << true;
+        QTest::newRow("-3") << std::optional<QString>(QStringLiteral("-3")) << 700.0 << true;
+        QTest::newRow("abc") << std::optional<QString>(QStringLiteral("abc")) << 700.0 << true;
+        QTest::newRow("leeg") << std::optional<QString>(QString()) << 700.0 << false;
+        QTest::newRow("annuleren") << std::optional<QString>() << 700.0 << false;
+    }
+    void referentieInvoer()
+    {
+        QFETCH(std::optional<QString>, antwoord);
+        QFETCH(double, waarde);
+        QFETCH(bool, melding);
+        Proefprogramma t;
+        klas(t, {QList<int>(11, 0)});
+        alsLeraar(t);
+        t.p().ReferentieMaten[4][3] = 700;
+        QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
+        QCOMPARE(t.p().SchermToestand, 16);
+        QVERIFY(t.klik(QStringLiteral("Option1_3")));
+        t.dialoog.verwachtInvoer(antwoord, QStringLiteral("Nieuwe referentie maat"));
+        if (melding)
+            t.dialoog.verwachtDeel(QStringLiteral("is geen geldige maat."));
+        // Measurement 3: x from 1000 + 2 * 850, on the value row.
+        QTest::mouseClick(&t.glijpeil().aanmelden(), Qt::LeftButton, {}, QPoint(qRound(2900 / 15.0), qRound(3000 / 15.0)));
+        QCOMPARE(t.p().ReferentieMaten[4][3], waarde);
+        QVERIFY(t.dialoog.getoond().first().melding.tekst.endsWith(
+            QStringLiteral("\r\n\r\nMeetles:  4\r\nMaat:  3\r\n\r\nWanneer u geen maat invoert, wordt de oude maat gebruikt\r\n\r\n"
+                           "Het oude maat was \r\n7,00 mm.")));
+        // Leaving writes the file, changed or not.
+        t.map.schrijf(QStringLiteral("METEN.DAT"), QByteArray());
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QCOMPARE(t.p().SchermToestand, 5);
+        ReferentieTabellen gelezen{};
+        Referentiebestand(t.map.pad(), [](const QString&) { return false; }).LeesReferentiebestand(gelezen);
+        QCOMPARE(gelezen[4][3], waarde);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void klikBuitenDeMatenDoetNiets_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("maat");
+        QTest::newRow("Maat:-vak") << 900.0 << 3000.0 << 0;
+        QTest::newRow("maat 1") << 1000.0 << 2850.0 << 1;
+        QTest::newRow("maat 10") << 9450.0 << 3330.0 << 10;
+        QTest::newRow("boven de rij") << 5000.0 << 2849.0 << 0;
+        QTest::newRow("onder de rij") << 5000.0 << 3331.0 << 0;
+        QTest::newRow("rechts") << 9451.0 << 3000.0 << 0;
+    }
+    void klikBuitenDeMatenDoetNiets()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(int, maat);
+        QCOMPARE(Referentiescherm::maatOp(x, y), maat);
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestResultaten)
+#include "TestResultaten.moc"
