@@ -41,10 +41,11 @@ start_programma() {
 
 scherm() { echo $(( $1 * SCHAAL )); }
 
+# No window manager gives the focus: give it to the topmost window (a message
+# box when one is open, otherwise the program's window).
 focus() {
-  xdotool mousemove "$(scherm 320)" "$(scherm 240)"
   local w
-  w=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+  w=$(xdotool search --onlyvisible --maxdepth 1 --name '.*' 2>/dev/null | tail -1)
   [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null || true
 }
 
@@ -89,4 +90,30 @@ wacht_op_pixel() { # foto x y kleur
 
 verwacht_bestand() { # naam
   [ -f "$MAP/$1" ] || { echo "FAIL: $1 missing in program folder" >&2; ls -la "$MAP" >&2; exit 1; }
+}
+
+# The two bytes of a 16-bit little-endian number at offset in a file.
+int16_op() { # bestand offset
+  od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '
+}
+
+herstart_programma() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  wait "$APP_PID" 2>/dev/null || true
+  (cd "$MAP" && exec ./glijpeil >>"$MAP/uitvoer.log" 2>&1) &
+  APP_PID=$!
+  sleep 1.5
+}
+
+# A pupil record as the pupil file holds it: the text fields, blank-padded,
+# then the grades and measured values as zeros.
+record() { # klasnaam voornaam achternaam [wachtwoord]
+  printf '%-10s%-15s%-10s%-15s%-10s%-60s' "$1" "$2" "" "$3" "${4:-}" ""
+  head -c 92 /dev/zero
+}
+# A class block: the pupils named, then empty slots up to 30.
+klasblok() { # klasnaam voornaam:achternaam...
+  local klas=$1 n=0; shift
+  for leerling in "$@"; do record "#$klas" "${leerling%%:*}" "${leerling#*:}"; n=$((n + 1)); done
+  while [ $n -lt 30 ]; do record "" "*" ""; n=$((n + 1)); done
 }
