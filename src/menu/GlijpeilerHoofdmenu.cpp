@@ -7,6 +7,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "platform/Palet.h"
+#include "records/Spaties.h"
 
 namespace {
 const QColor LichtGrijs(0xE0, 0xE0, 0xE0);
@@ -101,16 +102,9 @@ void GlijpeilerHoofdmenu::KleurLesknoppen()
         m_p.dialoog().meld(QStringLiteral("Je hebt alle lessen al gedaan\r\n\r\nJe kunt alleen maar oefenen"));
 
     Panel_Voornaam->zetOpschrift(QStringLiteral("  ") + r.Voornaam.tekst());
-    QString tussen = r.Tussenvoegsel.tekst();
-    while (tussen.endsWith(QLatin1Char(' ')))
-        tussen.chop(1);
-    QString achter = r.Achternaam.tekst();
-    while (achter.startsWith(QLatin1Char(' ')))
-        achter.remove(0, 1);
-    QString naam = tussen.isEmpty() ? QString() : tussen + QLatin1Char(' ');
-    while (naam.startsWith(QLatin1Char(' ')))
-        naam.remove(0, 1);
-    Panel_Achternaam->zetOpschrift(QStringLiteral("  ") + naam + achter);
+    // The tussenvoegsel with one blank after it, then the surname; with no tussenvoegsel just the surname.
+    const QString tussen = zonderVoorloopspaties(QString(zonderSlotspaties(r.Tussenvoegsel.tekst()) + QLatin1Char(' ')));
+    Panel_Achternaam->zetOpschrift(QStringLiteral("  ") + tussen + zonderVoorloopspaties(r.Achternaam.tekst()));
     Panel_Klasnaam->zetOpschrift(QStringLiteral("  ") + m_p.KlassenLijst[qBound(0, int(m_p.KlasNummer), 25)].mid(1));
 }
 

@@ -1,6 +1,7 @@
 #include "Leerlingbestand.h"
 
 #include "Bestandsnaam.h"
+#include "Spaties.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -40,17 +41,6 @@ bool neemLock(QLockFile& lock)
         QThread::msleep(slaap);
         slaap = std::min(slaap * 2, 10ul);
     }
-}
-
-QString enkelSpatiesWeg(const QString& t)
-{
-    qsizetype van = 0;
-    qsizetype tot = t.size();
-    while (van < tot && t[van] == u' ')
-        ++van;
-    while (tot > van && t[tot - 1] == u' ')
-        --tot;
-    return t.mid(van, tot - van);
 }
 
 bool heeftKlas(const LeerlingRecord& r)
@@ -207,8 +197,8 @@ std::optional<QStringList> Leerlingbestand::LeesLeerlingenLijst(int klas, Leerli
             laatste = leesSlot(t, klas, s);
             if (laatste.isLeegSlot())
                 break;
-            lijst.append(enkelSpatiesWeg(laatste.Voornaam) + u' '
-                         + enkelSpatiesWeg(laatste.Achternaam));
+            lijst.append(zonderSpaties(laatste.Voornaam.tekst()) + u' '
+                         + zonderSpaties(laatste.Achternaam.tekst()));
         }
     });
     if (!gelukt)

@@ -47,6 +47,8 @@ private:
 
     // Adding a class or a pupil.
     void klikToevoegen();
+    void openNaamInvoer(const QString& label);
+    void toonNaamvelden();
     void startKlasToevoegen();
     void startLeerlingToevoegen();
     bool toetsInKlasNaam(int toets);

@@ -6,6 +6,7 @@
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
+#include "records/Spaties.h"
 
 namespace {
 const QString KlasVol = QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden.");
@@ -25,6 +26,28 @@ void HoofdmenuVolgsysteem::klikToevoegen()
         startLeerlingToevoegen();
 }
 
+void HoofdmenuVolgsysteem::openNaamInvoer(const QString& label)
+{
+    b.List1->setEnabled(false);
+    b.Command3->setEnabled(false);
+    b.CMD_Klas_Naam_Toevoegen->setEnabled(false);
+    b.Label_Klas_Naam->setText(label);
+    b.Label_Klas_Naam->show();
+    b.Tekst_Klas_Voornaam->clear();
+    b.Tekst_Klas_Voornaam->show();
+    b.Tekst_Klas_Voornaam->setFocus();
+}
+
+void HoofdmenuVolgsysteem::toonNaamvelden()
+{
+    b.Label_Tussenvoegsel->show();
+    b.Tekst_Tussenvoegsel->clear();
+    b.Tekst_Tussenvoegsel->show();
+    b.Label_NaamAchter->show();
+    b.Tekst_Achternaam->clear();
+    b.Tekst_Achternaam->show();
+}
+
 void HoofdmenuVolgsysteem::startKlasToevoegen()
 {
     // The pupil file holds 25 classes; a 26th is refused before anything is typed.
@@ -32,14 +55,7 @@ void HoofdmenuVolgsysteem::startKlasToevoegen()
         m_p.dialoog().meld(TeVeelKlassen);
         return;
     }
-    b.List1->setEnabled(false);
-    b.Command3->setEnabled(false);
-    b.CMD_Klas_Naam_Toevoegen->setEnabled(false);
-    b.Label_Klas_Naam->setText(QStringLiteral(" Naam van de Klas:"));
-    b.Label_Klas_Naam->show();
-    b.Tekst_Klas_Voornaam->clear();
-    b.Tekst_Klas_Voornaam->show();
-    b.Tekst_Klas_Voornaam->setFocus();
+    openNaamInvoer(QStringLiteral(" Naam van de Klas:"));
     m_p.SchermToestand = 21;
 }
 
@@ -53,20 +69,8 @@ void HoofdmenuVolgsysteem::startLeerlingToevoegen()
         m_p.dialoog().meld(KlasVol);
         return;
     }
-    b.List1->setEnabled(false);
-    b.Command3->setEnabled(false);
-    b.CMD_Klas_Naam_Toevoegen->setEnabled(false);
-    b.Label_Klas_Naam->setText(QStringLiteral("Voornaam"));
-    b.Label_Klas_Naam->show();
-    b.Tekst_Klas_Voornaam->clear();
-    b.Tekst_Klas_Voornaam->show();
-    b.Tekst_Klas_Voornaam->setFocus();
-    b.Label_Tussenvoegsel->show();
-    b.Tekst_Tussenvoegsel->clear();
-    b.Tekst_Tussenvoegsel->show();
-    b.Label_NaamAchter->show();
-    b.Tekst_Achternaam->clear();
-    b.Tekst_Achternaam->show();
+    openNaamInvoer(QStringLiteral("Voornaam"));
+    toonNaamvelden();
     m_p.SchermToestand = 22;
 }
 
@@ -96,10 +100,7 @@ void HoofdmenuVolgsysteem::accepteerKlasNaam()
     const QString t = b.Tekst_Klas_Voornaam->text();
     const QString nieuw = (QStringLiteral("#") + t).toUpper();
     for (int k = 1; k <= m_p.AantalKlassen; ++k) {
-        QString bestaand = m_p.KlassenLijst[k].toUpper();
-        while (bestaand.endsWith(QLatin1Char(' ')))
-            bestaand.chop(1);
-        if (nieuw == bestaand) {
+        if (nieuw == zonderSlotspaties(m_p.KlassenLijst[k].toUpper())) {
             m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
             sluitKlasnaamInvoer();
             return;
@@ -116,12 +117,7 @@ void HoofdmenuVolgsysteem::accepteerKlasNaam()
     b.Label_Klas_Naam->setText(QStringLiteral("Voornaam"));
     b.Tekst_Klas_Voornaam->clear();
     b.Tekst_Klas_Voornaam->setFocus();
-    b.Label_Tussenvoegsel->show();
-    b.Tekst_Tussenvoegsel->clear();
-    b.Tekst_Tussenvoegsel->show();
-    b.Label_NaamAchter->show();
-    b.Tekst_Achternaam->clear();
-    b.Tekst_Achternaam->show();
+    toonNaamvelden();
     m_p.SchermToestand = 22;
 }
 
@@ -136,9 +132,9 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
         return;
     }
     LeerlingRecord& r = m_p.LeerlingRecord;
-    r.Voornaam = b.Tekst_Klas_Voornaam->text().trimmed();
-    r.Achternaam = b.Tekst_Achternaam->text().trimmed();
-    r.Tussenvoegsel = b.Tekst_Tussenvoegsel->text().trimmed();
+    r.Voornaam = zonderSpaties(b.Tekst_Klas_Voornaam->text());
+    r.Achternaam = zonderSpaties(b.Tekst_Achternaam->text());
+    r.Tussenvoegsel = zonderSpaties(b.Tekst_Tussenvoegsel->text());
 
     // The record and the empty slots after it are written in one locked visit,
     // and the slot (or, for a new class, the block) is looked up again inside

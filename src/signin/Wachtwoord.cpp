@@ -8,6 +8,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "teacher/Leraarmodule.h"
+#include "records/Spaties.h"
 
 void HoofdmenuVolgsysteem::naamGekozen()
 {
@@ -101,10 +102,7 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
         b.Text1->clear();
         return;
     }
-    QString opgeslagen = r.Wachtwoord.tekst().mid(1);
-    while (opgeslagen.endsWith(QLatin1Char(' ')))
-        opgeslagen.chop(1);
-    if (m_p.GetyptWachtwoord.toUpper() == opgeslagen) {
+    if (m_p.GetyptWachtwoord.toUpper() == zonderSlotspaties(r.Wachtwoord.tekst().mid(1))) {
         m_p.SchermToestand = 9;
         m_p.SchermOpgebouwd = false;
         m_p.GetyptWachtwoord.clear();

@@ -10,6 +10,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "records/Spaties.h"
 
 namespace {
 using Toegang = Leerlingbestand::Toegang;
@@ -21,13 +22,6 @@ int klassenInBestand(Toegang& t)
     while (n < Leerlingbestand::MaxKlassen && t.lees(Leerlingbestand::RecordNummer(n + 1, 1)).KlasNaam.bevat(QLatin1Char('#')))
         ++n;
     return n;
-}
-
-QString zonderSlot(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
 }
 } // namespace
 
@@ -72,9 +66,9 @@ void Leraarmodule::bewaarNieuweLeerling()
         return;
     }
     LeerlingRecord& r = m_p.LeerlingRecord;
-    r.Voornaam = b.Text2->text().trimmed();
-    r.Achternaam = b.Text3->text().trimmed();
-    r.Tussenvoegsel = b.Text4->text().trimmed();
+    r.Voornaam = zonderSpaties(b.Text2->text());
+    r.Achternaam = zonderSpaties(b.Text3->text());
+    r.Tussenvoegsel = zonderSpaties(b.Text4->text());
     if (m_nieuweKlasNummer == 0) {
         // The first pupil claims the class's block, looked up under the lock:
         // a pupil at another workstation may have added a class meanwhile.
@@ -125,7 +119,7 @@ void Leraarmodule::stopNieuweKlas()
 void Leraarmodule::wisKlas(int klas)
 {
     m_p.KlasNummer = static_cast<qint16>(klas);
-    const QString naam = zonderSlot(m_p.KlassenLijst[klas].mid(1));
+    const QString naam = zonderSlotspaties(QStringView(m_p.KlassenLijst[klas]).mid(1));
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Klas ") + naam + QStringLiteral(" zal worden gewist.\r\n\r\nZeker weten?.\r\n"),
                                            QStringLiteral("Wis een klas..."), Icoon::Geen, Knoppen::OKAnnuleren});
     if (a == Antwoord::OK) {
@@ -192,17 +186,23 @@ void Leraarmodule::volgende()
         m_p.dialoog().meld(QStringLiteral("Maximaal aantal leerlingen."));
         return;
     }
+    if (naarVolgendeLeerling())
+        toonLeerling();
+}
+
+bool Leraarmodule::naarVolgendeLeerling()
+{
     const int huidig = m_p.LeerlingNummer;
     if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig + 1)))
-        return;
+        return false;
     if (!m_p.LeerlingRecord.isLeegSlot()) {
         m_p.LeerlingNummer = static_cast<qint16>(huidig + 1);
-        toonLeerling();
-        return;
+        return true;
     }
     // The shown pupil stays the current one, its record back in the working record.
     m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig));
     m_p.dialoog().meld(QStringLiteral("De laatste leerling van de klas."));
+    return false;
 }
 
 void Leraarmodule::vorige()

@@ -39,16 +39,8 @@ void Leraarmodule::volgendeLeerling()
     sluitLijst(m_p, b);
     if (m_p.LeerlingNummer >= Leerlingbestand::SlotsPerKlas)
         return;
-    const int huidig = m_p.LeerlingNummer;
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig + 1)))
-        return;
-    if (m_p.LeerlingRecord.isLeegSlot()) {
-        m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig));
-        m_p.dialoog().meld(QStringLiteral("De laatste leerling van de klas."));
-        return;
-    }
-    m_p.LeerlingNummer = static_cast<qint16>(huidig + 1);
-    m_resultaten->tekenWaarden(gekozenMeetles());
+    if (naarVolgendeLeerling())
+        m_resultaten->tekenWaarden(gekozenMeetles());
 }
 
 void Leraarmodule::openLeerlingenlijst()

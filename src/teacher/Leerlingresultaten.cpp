@@ -6,6 +6,7 @@
 #include "app/Programma.h"
 #include "platform/Palet.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "records/Spaties.h"
 
 #include <array>
 
@@ -152,14 +153,9 @@ void Leerlingresultaten::tekenWaarden(int meetles)
     t.zetVoorkleur(Palet::kleur(1));
     t.zetPositie(0, 5290);
     t.tab(4);
-    QString voornaam = r.Voornaam, tussen = r.Tussenvoegsel;
-    while (voornaam.endsWith(QLatin1Char(' ')))
-        voornaam.chop(1);
-    while (tussen.endsWith(QLatin1Char(' ')))
-        tussen.chop(1);
-    t.druk(voornaam + QLatin1Char(' ') + tussen);
+    t.druk(zonderSlotspaties(r.Voornaam.tekst()) + QLatin1Char(' ') + zonderSlotspaties(r.Tussenvoegsel.tekst()));
     t.tab(4);
-    t.druk(r.Achternaam.tekst().trimmed());
+    t.druk(zonderSpaties(r.Achternaam.tekst()));
 
     // The miss counters, " -" for a lesson not taken.
     t.zetVoorkleur(Qt::black);

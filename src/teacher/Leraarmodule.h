@@ -45,6 +45,9 @@ private:
     void toonOpties(int x, int y0, int stap);
     int gekozenMeetles() const;
     void klik(Knop* knop);
+    // Reads the next slot: true when it holds a pupil, who becomes the current
+    // one; at the last pupil it says so and the shown pupil stays.
+    bool naarVolgendeLeerling();
 
     // Classes and pupils.
     void maakKlas();

@@ -7,6 +7,7 @@
 
 #include "app/Programma.h"
 #include "platform/Dialoog.h"
+#include "records/Spaties.h"
 
 #include <array>
 
@@ -56,13 +57,6 @@ void wis(LeerlingRecord& r, int c)
     }
 }
 
-QString zonderSlot(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
-}
-
 } // namespace
 
 bool Klasoverzicht::overdoen(double x, double y)
@@ -76,8 +70,8 @@ bool Klasoverzicht::overdoen(double x, double y)
     LeerlingRecord& r = m_p.LeerlingRecord;
     if (r.isLeegSlot() || !gedaan(r, cel.kolom))
         return false;
-    const QString tekst = QStringLiteral("Mag ") + zonderSlot(r.Voornaam) + QLatin1Char(' ') + zonderSlot(r.Tussenvoegsel) + QLatin1Char(' ')
-                          + zonderSlot(r.Achternaam) + QStringLiteral("\r\n") + QString::fromUtf8(Vragen[cel.kolom - 1].vraag);
+    const QString tekst = QStringLiteral("Mag ") + zonderSlotspaties(r.Voornaam.tekst()) + QLatin1Char(' ') + zonderSlotspaties(r.Tussenvoegsel.tekst()) + QLatin1Char(' ')
+                          + zonderSlotspaties(r.Achternaam.tekst()) + QStringLiteral("\r\n") + QString::fromUtf8(Vragen[cel.kolom - 1].vraag);
     if (m_p.dialoog().toon({tekst, QStringLiteral("Wis Gegevens?"), Icoon::Vraag, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return false;
     wis(r, cel.kolom);

@@ -1,6 +1,7 @@
 #include "Resultaten.h"
 
 #include "records/Val.h"
+#include "records/Spaties.h"
 
 #include <cmath>
 
@@ -15,13 +16,6 @@ const VastVeld<15>& veld(const LeerlingRecord& r, int les)
     case 3: return r.Les3Resultaat;
     default: return r.Les4Resultaat;
     }
-}
-
-QString zonderSlot(QString t)
-{
-    while (t.endsWith(QLatin1Char(' ')))
-        t.chop(1);
-    return t;
 }
 } // namespace
 
@@ -70,11 +64,11 @@ QString Gemiddelde::tekst() const
 
 QString volledigeNaam(const LeerlingRecord& r)
 {
-    QString naam = zonderSlot(r.Voornaam);
-    const QString tussen = zonderSlot(r.Tussenvoegsel);
-    if (!tussen.trimmed().isEmpty())
+    QString naam = zonderSlotspaties(r.Voornaam.tekst());
+    const QString tussen = zonderSlotspaties(r.Tussenvoegsel.tekst());
+    if (!tussen.isEmpty())
         naam += QLatin1Char(' ') + tussen;
-    return naam + QLatin1Char(' ') + zonderSlot(r.Achternaam);
+    return naam + QLatin1Char(' ') + zonderSlotspaties(r.Achternaam.tekst());
 }
 
 QString honderdstenTekst(double honderdsten)
