@@ -9,8 +9,6 @@ E2E_PROGRAMMA=${E2E_PROGRAMMA:?path to glijpeil}
 E2E_UIT=${E2E_UIT:-$(mktemp -d)}
 SCHAAL=${SCHAAL:-1}
 MAP=$(mktemp -d)
-DISPLAY_NR=$((100 + RANDOM % 400))
-export DISPLAY=:$DISPLAY_NR
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 XVFB_PID=
 APP_PID=
@@ -26,9 +24,22 @@ stop_alles() {
 trap stop_alles EXIT
 
 start_x() { # breedte hoogte
-  Xvfb ":$DISPLAY_NR" -screen 0 "${1}x${2}x24" -nolisten tcp >/dev/null 2>&1 &
+  # Xvfb picks a free display itself and says which once it is ready; -noreset
+  # keeps it from resetting (and refusing connections) when a client leaves.
+  local fd_bestand
+  fd_bestand=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1}x${2}x24" -nolisten tcp -noreset 3>"$fd_bestand" >/dev/null 2>&1 &
   XVFB_PID=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+  for _ in $(seq 100); do
+    if [ -s "$fd_bestand" ]; then
+      DISPLAY=":$(tr -d '\n' <"$fd_bestand")"
+      export DISPLAY
+      rm -f "$fd_bestand"
+      return 0
+    fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
+  done
   echo "Xvfb did not start" >&2; return 1
 }
 
