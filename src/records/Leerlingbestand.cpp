@@ -134,6 +134,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
             // ReadWrite makes a missing file; Unbuffered makes each write one
             // system call, so a record is never written in pieces.
             if (bestand.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+                ++m_openingen;
                 Toegang toegang(bestand, bestondAl);
                 werk(toegang);
                 bestand.close();

@@ -81,7 +81,11 @@ public:
 
     QString pad() const;
 
+    // How often the file was opened so far (for the measurements).
+    int openingen() const { return m_openingen; }
+
 private:
     QString m_map;
     Bestandsvragen m_vragen;
+    int m_openingen = 0;
 };

@@ -82,5 +82,4 @@ private:
     std::unique_ptr<Klasoverzicht> m_overzicht;
     std::unique_ptr<Referentiescherm> m_referenties;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
-    QString m_onthoudenKlasNaam;
 };

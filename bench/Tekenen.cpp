@@ -1,0 +1,117 @@
+// How long the teacher's busiest screens take to draw: the class overview of a
+// full class and one pupil's results, against one display frame (16.7 ms), and
+// how often each opens the pupil file. Runs headless; prints a small table.
+#include "app/Glijpeil.h"
+#include "platform/GescripteDialoog.h"
+#include "platform/Klassiek.h"
+#include "platform/Klok.h"
+#include "platform/Printer.h"
+#include "platform/Toeval.h"
+#include "platform/Weergave.h"
+#include "records/Leerlingbestand.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+#include "teacher/Klasoverzicht.h"
+#include "teacher/Leerlingresultaten.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+struct Meting {
+    double mediaan, slechtste;
+    int openingen;
+};
+
+Meting meet(Programma& p, int keer, const std::function<void()>& werk)
+{
+    std::vector<double> tijden;
+    const int voor = p.leerlingbestand().openingen();
+    for (int i = 0; i < keer; ++i) {
+        QElapsedTimer klok;
+        klok.start();
+        werk();
+        tijden.push_back(klok.nsecsElapsed() / 1e6);
+    }
+    std::sort(tijden.begin(), tijden.end());
+    return {tijden[tijden.size() / 2], tijden.back(), (p.leerlingbestand().openingen() - voor) / keer};
+}
+
+// A full class: 30 pupils with grades in every column and measured values.
+void vulKlas(const QString& map)
+{
+    Leerlingbestand bestand(map, {[] { return false; }, [](const QString&) {}});
+    for (int s = 1; s <= 30; ++s) {
+        LeerlingRecord r = LeerlingRecord::leeg();
+        r.KlasNaam = QStringLiteral("#3A");
+        r.Voornaam = QStringLiteral("Leerling%1").arg(s);
+        r.Tussenvoegsel = s % 3 == 0 ? QStringLiteral("van der") : QString();
+        r.Achternaam = QStringLiteral("Achternaam%1").arg(s);
+        r.Les1Resultaat = QStringLiteral("1 2 1    %1").arg(1 + s % 10);
+        for (VastVeld<15>* veld : {&r.Les2Resultaat, &r.Les3Resultaat, &r.Les4Resultaat})
+            *veld = QStringLiteral("1 1 2 1 1 %1").arg(1 + (s + 3) % 10);
+        r.Les5Cijfer = static_cast<qint16>(1 + s % 10);
+        r.Les6Cijfer = static_cast<qint16>(1 + (s + 5) % 10);
+        for (int m = 1; m <= 4; ++m)
+            for (int i = 0; i <= 10; ++i)
+                r.meetles(m)[i] = static_cast<qint16>(i == 0 ? 1 + (s + m) % 10 : 1000 + 37 * i + s);
+        if (s == 1)
+            bestand.VoegKlasToe(r);
+        else
+            bestand.VoegLeerlingToe(1, r);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Klassiek::toepassen();
+    QTemporaryDir map;
+    vulKlas(map.path());
+
+    GescripteDialoog dialoog;
+    DirecteKlok klok;
+    VasteToeval toeval;
+    VirtueleWeergave weergave({});
+    Glijpeil glijpeil({map.path(), dialoog, klok, toeval, weergave,
+                       [](const QString&) -> std::unique_ptr<Printer> { return std::make_unique<BeeldPrinter>(); }, [] {}});
+    Programma& p = glijpeil.programma();
+    p.LeesKlassenLijst();
+    p.KlasNummer = 1;
+    p.LeerlingNummer = 1;
+    HoofdmenuVolgsysteem& venster = glijpeil.aanmelden();
+    venster.resize(641, 479);
+
+    const int keer = argc > 1 ? std::atoi(argv[1]) : 50;
+    Klasoverzicht overzicht(p);
+    const Meting klas = meet(p, keer, [&] {
+        venster.wis();
+        overzicht.teken(venster);
+    });
+    Leerlingresultaten resultaten(venster, p);
+    const Meting leerling = meet(p, keer, [&] {
+        venster.wis();
+        resultaten.tekenKader();
+        resultaten.tekenWaarden(1);
+    });
+    const Meting leerlingWissel = meet(p, keer, [&] { resultaten.tekenWaarden(1 + p.LeerlingNummer % 4); });
+
+    std::printf("%-38s %10s %10s %12s %8s\n", "screen (30 pupils, offscreen)", "median ms", "worst ms", "file opens", "frame");
+    auto regel = [](const char* naam, const Meting& m) {
+        std::printf("%-38s %10.2f %10.2f %12d %8s\n", naam, m.mediaan, m.slechtste, m.openingen, m.slechtste <= 16.7 ? "within" : "OVER");
+    };
+    regel("class overview", klas);
+    regel("results per pupil (whole screen)", leerling);
+    regel("results per pupil (next pupil)", leerlingWissel);
+    std::printf("(%d runs each; one display frame is 16.7 ms)\n", keer);
+    return 0;
+}
