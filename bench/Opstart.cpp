@@ -67,6 +67,13 @@ std::string leesRegel(int fd, int msLimiet)
     return regel.substr(0, regel.find('\n'));
 }
 
+// The launcher's own process number names it, so the children share it.
+const std::string& logPad()
+{
+    static const std::string pad = "/tmp/bench_opstart." + std::to_string(getpid()) + ".log";
+    return pad;
+}
+
 struct Meting {
     double ms = 0;
     long hwmKb = 0;
@@ -78,6 +85,7 @@ bool meet(const std::string& programma, Meting& uit)
     int p[2];
     if (pipe2(p, O_CLOEXEC) != 0)
         return false;
+    const std::string& log = logPad();
     const long long start = nuNs();
     const pid_t kind = fork();
     if (kind < 0)
@@ -86,11 +94,10 @@ bool meet(const std::string& programma, Meting& uit)
         // The report pipe stays open across exec; nothing else does.
         fcntl(p[1], F_SETFD, 0);
         setenv("BENCH_MELD_FD", std::to_string(p[1]).c_str(), 1);
-        if (!getenv("BENCH_UITVOER")) {
-            const int leeg = open("/dev/null", O_WRONLY);
-            dup2(leeg, STDOUT_FILENO);
-            dup2(leeg, STDERR_FILENO);
-        }
+        // What the program says goes to a log, shown when it gives no report.
+        const int uitvoer = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(uitvoer, STDOUT_FILENO);
+        dup2(uitvoer, STDERR_FILENO);
         // Run from the program's own folder, as a pupil's shortcut does.
         if (chdir(programma.substr(0, programma.rfind('/')).c_str()) != 0)
             _exit(126);
@@ -100,11 +107,21 @@ bool meet(const std::string& programma, Meting& uit)
     close(p[1]);
     const std::string regel = leesRegel(p[0], 30'000);
     close(p[0]);
-    kill(kind, SIGKILL);
-    waitpid(kind, nullptr, 0);
+    int status = 0;
+    if (waitpid(kind, &status, WNOHANG) == 0) {
+        kill(kind, SIGKILL);
+        waitpid(kind, &status, 0);
+    }
     long long eind = 0;
-    if (regel.empty() || std::sscanf(regel.c_str(), "%lld %ld %ld", &eind, &uit.hwmKb, &uit.rssKb) != 3)
+    if (regel.empty() || std::sscanf(regel.c_str(), "%lld %ld %ld", &eind, &uit.hwmKb, &uit.rssKb) != 3) {
+        std::fprintf(stderr, "%s gave no report (%s %d); its output:\n", programma.c_str(),
+                     WIFSIGNALED(status) ? "signal" : "exit code",
+                     WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+        const std::string toon = "tail -n 20 '" + log + "' >&2";
+        if (std::system(toon.c_str()) != 0)
+            std::fprintf(stderr, "(no output)\n");
         return false;
+    }
     uit.ms = double(eind - start) / 1e6;
     return true;
 }
@@ -128,8 +145,12 @@ pid_t startXvfb()
         dup2(leeg, STDOUT_FILENO);
         dup2(leeg, STDERR_FILENO);
         const std::string fd = std::to_string(p[1]);
+        // -noreset: by default the server resets whenever its last client
+        // leaves, and a program connecting during the reset is refused. Each
+        // run here is the only client, and the program itself connects twice
+        // (once to size its stage, once for Qt).
         execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "640x480x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+               "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(p[1]);
@@ -170,8 +191,6 @@ int main(int argc, char** argv)
         for (int i = 0; i < 2 && goed; ++i) {
             Meting m;
             if (!meet(programmas[i], m)) {
-                std::fprintf(stderr, "%s gave no report (run with BENCH_UITVOER=1 to see its output)\n",
-                             programmas[i].c_str());
                 goed = false;
             } else if (ronde >= 0) {
                 metingen[i].push_back(m);
@@ -182,6 +201,7 @@ int main(int argc, char** argv)
         kill(xvfb, SIGTERM);
         waitpid(xvfb, nullptr, 0);
     }
+    unlink(logPad().c_str());
     if (!goed)
         return 1;
 
