@@ -133,8 +133,13 @@ Uitslag ronde(const QString& map, int processen, int n)
 
     QElapsedTimer klok;
     klok.start();
-    for (auto& p : werkers)
+    // QProcess only hands buffered input to a process inside a wait on that
+    // process: without the flush here the later processes would start only
+    // when the parent got round to waiting for them.
+    for (auto& p : werkers) {
         p->write("start\n");
+        p->waitForBytesWritten(10'000);
+    }
     for (auto& p : werkers)
         p->waitForFinished(-1);
     u.seconden = klok.nsecsElapsed() / 1e9;
