@@ -3,7 +3,9 @@
 #include "Bestandsnaam.h"
 #include "Spaties.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
@@ -24,13 +26,36 @@ constexpr int VerouderdNa = 30'000;
 // How long a workstation waits for another's operation before asking the user.
 constexpr int WachtTijd = 1000;
 
+// A workstation that dies between creating the lock file and writing its
+// process number into it leaves an empty lock file. QLockFile cannot tell whose
+// that is and would take it over only after VerouderdNa: half a minute of
+// "file in use" at every workstation of the classroom. A live owner fills its
+// lock file within microseconds, so an empty lock file that we have watched
+// stay empty and unchanged for this long has no owner any more.
+constexpr int LeegVerlatenNa = 500;
+
+// Removes the empty lock file seen with modification time gezien, if it is
+// still that file. Qt guards its own removal of stale locks with the lock
+// ".rmlock" beside it; holding that too keeps two workstations from removing
+// each other's fresh lock.
+bool ruimLeegSlotOp(const QString& pad, const QDateTime& gezien)
+{
+    QLockFile wacht(pad + QStringLiteral(".rmlock"));
+    if (!wacht.tryLock(0))
+        return false;
+    const QFileInfo info(pad);
+    return info.exists() && info.size() == 0 && info.lastModified() == gezien && QFile::remove(pad);
+}
+
 // QLockFile's own waiting sleeps 100 ms and more between attempts, which makes
 // two busy workstations take turns far too slowly. Short, growing naps keep a
 // free lock from going unnoticed for more than a few milliseconds.
-bool neemLock(QLockFile& lock)
+bool neemLock(QLockFile& lock, const QString& pad)
 {
     QDeadlineTimer deadline(WachtTijd);
     unsigned long slaap = 1;
+    QDateTime leegGezien;   // the empty lock file being watched, by its modification time
+    QElapsedTimer leegSinds; // since when it has been watched
     for (;;) {
         if (lock.tryLock(0))
             return true;
@@ -38,6 +63,15 @@ bool neemLock(QLockFile& lock)
         // hold the lock at all goes straight to the question.
         if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
             return false;
+        const QFileInfo info(pad);
+        if (!info.exists() || info.size() != 0) {
+            leegSinds.invalidate();
+        } else if (!leegSinds.isValid() || info.lastModified() != leegGezien) {
+            leegGezien = info.lastModified();
+            leegSinds.start();
+        } else if (leegSinds.hasExpired(LeegVerlatenNa) && ruimLeegSlotOp(pad, leegGezien)) {
+            continue;
+        }
         QThread::msleep(slaap);
         slaap = std::min(slaap * 2, 10ul);
     }
@@ -125,9 +159,10 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
 {
     for (;;) {
-        QLockFile lock(m_map + u'/' + LockNaam);
+        const QString lockPad = m_map + u'/' + LockNaam;
+        QLockFile lock(lockPad);
         lock.setStaleLockTime(VerouderdNa);
-        if (neemLock(lock)) {
+        if (neemLock(lock, lockPad)) {
             // Looked up under the lock: another workstation may just have made it.
             QFile bestand(pad());
             const bool bestondAl = bestand.exists();

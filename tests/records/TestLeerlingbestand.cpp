@@ -415,15 +415,28 @@ private slots:
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
     }
 
+    // A lock left by a workstation that went away is taken over before anyone
+    // is asked whether to try again.
+    void verlatenSlotWordtOvergenomen_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::newRow("its process is gone")
+            << QByteArray("999999999\nglijpeil\n"_ba + QSysInfo::machineHostName().toUtf8() + "\n");
+        // Killed between creating the lock file and writing its number in it.
+        QTest::newRow("empty lock file") << QByteArray();
+    }
+
     void verlatenSlotWordtOvergenomen()
     {
-        // A lock left by a workstation that went away: its process is gone.
+        QFETCH(QByteArray, slot);
         TijdelijkeMap map;
-        map.schrijf(u"glijpeil.dat.lock"_s, "999999999\nglijpeil\n"_ba + QSysInfo::machineHostName().toUtf8() + "\n");
+        map.schrijf(u"glijpeil.dat.lock"_s, slot);
         Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
         QVERIFY(bestand.SchrijfRecord(1, LeerlingRecord::leeg()));
         QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), codeer(LeerlingRecord::leeg()));
+        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
     }
 
     void schrijfFoutWordtGemeld()

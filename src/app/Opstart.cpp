@@ -1,0 +1,44 @@
+#include "Opstart.h"
+
+#include "Glijpeil.h"
+
+#include "platform/Klok.h"
+#include "platform/Klassiek.h"
+#include "platform/Printer.h"
+#include "platform/QtDialoog.h"
+#include "platform/Schaalfactor.h"
+#include "platform/Toeval.h"
+#include "platform/Weergave.h"
+
+#include <QApplication>
+#include <QDir>
+
+int startGlijpeil(int argc, char** argv, const std::function<void(Glijpeil&)>& voorStart)
+{
+    Schaalfactor::kiesVoorStart();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Glijpeil"));
+    Klassiek::toepassen();
+
+    Glijpeil* glijpeil = nullptr;
+    EchteKlok klok;
+    KlokToeval toeval(klok);
+    QtDialoog dialoog([&glijpeil]() -> QWidget* { return glijpeil ? &glijpeil->achtergrond() : nullptr; });
+    VirtueleWeergave weergave([&glijpeil](bool aan) {
+        if (glijpeil)
+            glijpeil->achtergrond().zetLageModus(aan);
+    });
+    const QString map = QCoreApplication::applicationDirPath();
+    Diensten diensten{map, dialoog, klok, toeval, weergave,
+                      [&dialoog, map](const QString& pdfNaam) -> std::unique_ptr<Printer> {
+                          return std::make_unique<QtPrinter>(dialoog, QDir(map).filePath(pdfNaam));
+                      },
+                      [] { QCoreApplication::exit(0); }};
+
+    Glijpeil programma(diensten);
+    glijpeil = &programma;
+    if (voorStart)
+        voorStart(programma);
+    programma.start();
+    return app.exec();
+}
