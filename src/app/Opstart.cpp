@@ -15,8 +15,9 @@
 
 int startGlijpeil(int argc, char** argv, const std::function<void(Glijpeil&)>& voorStart)
 {
-    Schaalfactor::kiesVoorStart();
+    auto schaal = std::make_unique<Schaalfactor::Keuze>();
     QApplication app(argc, argv);
+    schaal.reset();
     QApplication::setApplicationName(QStringLiteral("Glijpeil"));
     Klassiek::toepassen();
 

@@ -19,30 +19,7 @@ double voor(QSize scherm)
     return std::max(1.0, std::floor(f * 4) / 4);
 }
 
-namespace {
-QSize xSchermGrootte()
-{
-#ifdef GLIJPEIL_MET_XCB
-    int nummer = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &nummer);
-    QSize grootte;
-    if (c && !xcb_connection_has_error(c)) {
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < nummer && it.rem; ++i)
-            xcb_screen_next(&it);
-        if (it.rem)
-            grootte = QSize(it.data->width_in_pixels, it.data->height_in_pixels);
-    }
-    if (c)
-        xcb_disconnect(c);
-    return grootte;
-#else
-    return {};
-#endif
-}
-} // namespace
-
-void kiesVoorStart()
+Keuze::Keuze()
 {
     if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
@@ -51,11 +28,31 @@ void kiesVoorStart()
         return;
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         return;
-    const double f = voor(xSchermGrootte());
+#ifdef GLIJPEIL_MET_XCB
+    int nummer = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &nummer);
+    m_verbinding = c;
+    if (!c || xcb_connection_has_error(c))
+        return;
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < nummer && it.rem; ++i)
+        xcb_screen_next(&it);
+    if (!it.rem)
+        return;
+    const double f = voor(QSize(it.data->width_in_pixels, it.data->height_in_pixels));
     // The program's own factor replaces the desktop's: the stage must fit exactly.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     if (f != 1.0)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(f));
+#endif
+}
+
+Keuze::~Keuze()
+{
+#ifdef GLIJPEIL_MET_XCB
+    if (m_verbinding)
+        xcb_disconnect(static_cast<xcb_connection_t*>(m_verbinding));
+#endif
 }
 
 } // namespace Schaalfactor

@@ -14,6 +14,18 @@ double voor(QSize scherm);
 
 // Sets QT_SCALE_FACTOR for the display the program will run on, unless the
 // user set it, or the display is not an X server, or it is 640 x 480 already.
-void kiesVoorStart();
+// Keep the object until the QApplication exists: it holds its connection to
+// the X server open till then, because a server whose last client leaves
+// resets, and refuses Qt's connection while it does.
+class Keuze {
+public:
+    Keuze();
+    ~Keuze();
+    Keuze(const Keuze&) = delete;
+    Keuze& operator=(const Keuze&) = delete;
+
+private:
+    void* m_verbinding = nullptr;
+};
 
 } // namespace Schaalfactor

@@ -5,3 +5,9 @@
 // case ("METEN.DAT" and "Meten.dat" are one file). Gives the full path of the
 // existing file whose name matches, or folder + naam when there is none.
 QString zoekBestand(const QString& map, const QString& naam);
+
+// A file written whole is written to "<naam>.XXXXXX" first and renamed over
+// the old one; a workstation switched off in between leaves that temporary
+// file behind. Removes those of naam that are older than a few minutes (a
+// younger one may be another workstation's write in progress).
+void ruimTijdelijkeBestandenOp(const QString& map, const QString& naam);

@@ -35,6 +35,7 @@ QString Instellingenbestand::pad() const
 
 Instellingenbestand::Gelezen Instellingenbestand::LeesInstellingen()
 {
+    ruimTijdelijkeBestandenOp(m_map, Naam);
     const QString bestandspad = pad();
     if (!QFileInfo::exists(bestandspad)) {
         // A new program folder: not an error, the default password holds.

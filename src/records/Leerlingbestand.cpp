@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace {
 
 // The lock stands beside the file under one fixed name, whatever letter case
@@ -75,6 +79,15 @@ bool neemLock(QLockFile& lock, const QString& pad)
         QThread::msleep(slaap);
         slaap = std::min(slaap * 2, 10ul);
     }
+}
+
+bool naarSchijf(QFile& bestand)
+{
+#ifdef Q_OS_UNIX
+    return ::fdatasync(bestand.handle()) == 0;
+#else
+    return bestand.flush();
+#endif
 }
 
 bool heeftKlas(const LeerlingRecord& r)
@@ -144,6 +157,7 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
         vanaf = lengte;
     }
     qint64 geschreven = -1;
+    m_geschreven = true;
     if (m_bestand.seek(vanaf))
         geschreven = m_bestand.write(bytes);
     if (geschreven == bytes.size() || !m_fout.isEmpty())
@@ -172,6 +186,11 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
                 ++m_openingen;
                 Toegang toegang(bestand, bestondAl);
                 werk(toegang);
+                // A workstation switched off right after a lesson must not
+                // lose the grade: what was written goes to the disk before
+                // the lock is let go.
+                if (toegang.m_geschreven && toegang.m_fout.isEmpty() && !naarSchijf(bestand))
+                    toegang.m_fout = QStringLiteral("Het leerlingbestand kon niet worden bewaard.\n") + bestand.errorString();
                 bestand.close();
                 lock.unlock();
                 if (toegang.m_fout.isEmpty())

@@ -42,6 +42,7 @@ public:
         QFile& m_bestand;
         bool m_bestondAl;
         QString m_fout; // the first failure of this visit
+        bool m_geschreven = false;
     };
 
     // One locked visit. False when the user cancelled the Herhaalvraag (then

@@ -35,6 +35,7 @@ QString Referentiebestand::pad() const
 
 void Referentiebestand::LeesReferentiebestand(ReferentieTabellen& tabellen)
 {
+    ruimTijdelijkeBestandenOp(m_map, Naam);
     if (!QFileInfo::exists(pad())) {
         for (int t = 1; t <= 4; ++t)
             for (int i = 1; i <= 10; ++i)

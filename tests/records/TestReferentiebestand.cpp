@@ -3,7 +3,9 @@
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 
 #include <bit>
 #include <cmath>
@@ -116,6 +118,29 @@ class TestReferentiebestand : public QObject {
     Q_OBJECT
 
 private slots:
+    // A workstation switched off during a save leaves "METEN.DAT.XXXXXX"
+    // behind; the next start clears such leftovers, but not one that may be
+    // another workstation's save in progress, nor any other file.
+    void achtergelatenTijdelijkeBestandenGaanWeg()
+    {
+        TijdelijkeMap map;
+        const QDateTime oud = QDateTime::currentDateTime().addSecs(-3600);
+        for (const QString& naam : {QStringLiteral("METEN.DAT.aB12cD"), QStringLiteral("Meten.dat.Qw12Er"),
+                                    QStringLiteral("METEN.DAT.bak"), QStringLiteral("METEN.DAT.xY98zW")}) {
+            map.schrijf(naam, "x");
+            QFile f(map.bestand(naam));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            if (!naam.endsWith(QLatin1String("zW")))
+                QVERIFY(f.setFileTime(oud, QFileDevice::FileModificationTime));
+        }
+        ReferentieTabellen tabellen{};
+        Referentiebestand(map.pad(), [](const QString&) { return false; }).LeesReferentiebestand(tabellen);
+        QVERIFY(!map.bestaat(QStringLiteral("METEN.DAT.aB12cD")));
+        QVERIFY(!map.bestaat(QStringLiteral("Meten.dat.Qw12Er")));
+        QVERIFY(map.bestaat(QStringLiteral("METEN.DAT.bak")));
+        QVERIFY(map.bestaat(QStringLiteral("METEN.DAT.xY98zW"))); // young: perhaps being written now
+    }
+
     // A key character that a line could lose (a blank) or that could not be
     // divided by (zero) would make the file unreadable.
     void sleutelsZijnZichtbareTekens()
