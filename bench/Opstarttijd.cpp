@@ -171,8 +171,9 @@ int main(int argc, char** argv)
 {
     const int keer = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     const std::string map = eigenMap();
-    const std::string programmas[2] = {map + "/bench_opstart_glijpeil", map + "/bench_opstart_leeg"};
-    const char* namen[2] = {"glijpeil, opening picture", "empty Qt window 641x479"};
+    constexpr int Aantal = 3;
+    const std::string programmas[Aantal] = {map + "/bench_opstart_glijpeil", map + "/bench_opstart_leeg", map + "/bench_opstart_tekst"};
+    const char* namen[Aantal] = {"glijpeil, opening picture", "empty Qt window 641x479", "Qt window, one line of text"};
 
     pid_t xvfb = 0;
     if (!getenv("DISPLAY") || !*getenv("DISPLAY")) {
@@ -185,10 +186,10 @@ int main(int argc, char** argv)
     // The real X platform, whatever the shell had chosen.
     setenv("QT_QPA_PLATFORM", "xcb", 1);
 
-    std::vector<Meting> metingen[2];
+    std::vector<Meting> metingen[Aantal];
     bool goed = true;
     for (int ronde = -1; ronde < keer && goed; ++ronde) { // round -1 warms the caches
-        for (int i = 0; i < 2 && goed; ++i) {
+        for (int i = 0; i < Aantal && goed; ++i) {
             Meting m;
             if (!meet(programmas[i], m)) {
                 goed = false;
@@ -209,8 +210,8 @@ int main(int argc, char** argv)
                 getenv("DISPLAY"), keer);
     std::printf("%-28s %10s %8s %8s %10s %10s\n", "program", "median ms", "min ms", "max ms", "VmHWM MiB",
                 "VmRSS MiB");
-    double medianen[2];
-    for (int i = 0; i < 2; ++i) {
+    double medianen[Aantal];
+    for (int i = 0; i < Aantal; ++i) {
         std::vector<double> ms, hwm, rss;
         for (const Meting& m : metingen[i]) {
             ms.push_back(m.ms);
@@ -227,5 +228,6 @@ int main(int argc, char** argv)
         verhoudingen.push_back(metingen[0][r].ms / metingen[1][r].ms);
     std::printf("\nratio glijpeil / empty window: %.2f (median of the run-by-run ratios %.2f)\n",
                 medianen[0] / medianen[1], mediaan(verhoudingen));
+    std::printf("ratio glijpeil / window with text: %.2f\n", medianen[0] / medianen[2]);
     return 0;
 }

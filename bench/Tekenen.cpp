@@ -4,6 +4,7 @@
 #include "app/Glijpeil.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klassiek.h"
+#include "platform/Lettertypen.h"
 #include "platform/Klok.h"
 #include "platform/Printer.h"
 #include "platform/Toeval.h"
@@ -73,6 +74,7 @@ void vulKlas(const QString& map)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Lettertypen::voorbereiden();
     QApplication app(argc, argv);
     Klassiek::toepassen();
     QTemporaryDir map;

@@ -12,15 +12,19 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
 {
     Podium& podium = m_achtergrond.podium();
     m_aanmelden = new HoofdmenuVolgsysteem(podium, m_programma);
-    m_programma.registreer(SchermRol::Aanmelden, m_aanmelden);
-    m_lesmenu = new GlijpeilerHoofdmenu(podium, m_programma);
-    m_programma.registreer(SchermRol::Lesmenu, m_lesmenu);
-    m_programma.registreer(SchermRol::Oefenen, new OefenenAflezen(podium, m_programma));
+    m_programma.registreer(SchermRol::Aanmelden, [this] { return m_aanmelden; });
+    m_programma.registreer(SchermRol::Lesmenu, [this, &podium] { return new GlijpeilerHoofdmenu(podium, m_programma); });
+    m_programma.registreer(SchermRol::Oefenen, [this, &podium] { return new OefenenAflezen(podium, m_programma); });
     // When a box closes, the screen it covered paints itself again.
     m_programma.dialoog().zetNaSluiten([&podium] { podium.verfActief(); });
 }
 
 Glijpeil::~Glijpeil() = default;
+
+GlijpeilerHoofdmenu& Glijpeil::lesmenu()
+{
+    return *static_cast<GlijpeilerHoofdmenu*>(m_programma.scherm(SchermRol::Lesmenu));
+}
 
 void Glijpeil::start()
 {

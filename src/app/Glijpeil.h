@@ -21,11 +21,10 @@ public:
     Programma& programma() { return m_programma; }
     Achtergrond& achtergrond() { return m_achtergrond; }
     HoofdmenuVolgsysteem& aanmelden() { return *m_aanmelden; }
-    GlijpeilerHoofdmenu& lesmenu() { return *m_lesmenu; }
+    GlijpeilerHoofdmenu& lesmenu();
 
 private:
     Programma m_programma;
     Achtergrond m_achtergrond;
     HoofdmenuVolgsysteem* m_aanmelden;
-    GlijpeilerHoofdmenu* m_lesmenu;
 };

@@ -4,6 +4,7 @@
 
 #include "platform/Klok.h"
 #include "platform/Klassiek.h"
+#include "platform/Lettertypen.h"
 #include "platform/Printer.h"
 #include "platform/QtDialoog.h"
 #include "platform/Schaalfactor.h"
@@ -15,6 +16,7 @@
 
 int startGlijpeil(int argc, char** argv, const std::function<void(Glijpeil&)>& voorStart)
 {
+    Lettertypen::voorbereiden();
     auto schaal = std::make_unique<Schaalfactor::Keuze>();
     QApplication app(argc, argv);
     schaal.reset();

@@ -24,10 +24,14 @@ Programma::Programma(Diensten diensten)
 {
 }
 
-Scherm* Programma::scherm(SchermRol rol) const
+Scherm* Programma::scherm(SchermRol rol)
 {
-    const auto it = m_schermen.find(rol);
-    return it == m_schermen.end() ? nullptr : it->second;
+    if (const auto it = m_schermen.find(rol); it != m_schermen.end())
+        return it->second;
+    const auto maker = m_makers.find(rol);
+    if (maker == m_makers.end())
+        return nullptr;
+    return m_schermen[rol] = maker->second();
 }
 
 bool Programma::Herhaalvraag()

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -28,9 +29,11 @@ public:
     Toeval& toeval() { return m_diensten.toeval; }
     const QString& programmamap() const { return m_diensten.programmamap; }
 
-    // Screens, by their role; a screen hands over by hiding itself and showing another.
-    void registreer(SchermRol rol, Scherm* scherm) { m_schermen[rol] = scherm; }
-    Scherm* scherm(SchermRol rol) const;
+    // Screens, by their role; a screen hands over by hiding itself and showing
+    // another. A screen is made the first time it is asked for, so that the
+    // program starts with only its first screen built.
+    void registreer(SchermRol rol, std::function<Scherm*()> maak) { m_makers[rol] = std::move(maak); }
+    Scherm* scherm(SchermRol rol);
 
     // The retry box of every pupil-file open: true = try again.
     bool Herhaalvraag();
@@ -63,5 +66,6 @@ private:
     Leerlingbestand m_leerlingen;
     Instellingenbestand m_instellingen;
     Referentiebestand m_referenties;
+    std::map<SchermRol, std::function<Scherm*()>> m_makers;
     std::map<SchermRol, Scherm*> m_schermen;
 };

@@ -1,5 +1,7 @@
 #include "Lettertypen.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 #include <QtMath>
@@ -20,7 +22,40 @@ QFont bouw(const Stijl& s)
     f.setHintingPreference(QFont::PreferFullHinting);
     return f;
 }
+
+// Registers embedded font files; gives the family name of the first that loads.
+QString registreer(std::initializer_list<const char*> bestanden, const QString& anders)
+{
+    QString familie;
+    for (const char* b : bestanden) {
+        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(b));
+        if (id < 0) {
+            qWarning("font %s could not be loaded", b);
+            continue;
+        }
+        const QStringList families = QFontDatabase::applicationFontFamilies(id);
+        if (familie.isEmpty() && !families.isEmpty())
+            familie = families.first();
+    }
+    return familie.isEmpty() ? anders : familie;
+}
+
+bool g_comicGeladen = false;
+
 } // namespace
+
+void voorbereiden()
+{
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+        return;
+    static const QByteArray inhoud = "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+    const QString pad = QDir::tempPath() + QStringLiteral("/glijpeil-lettertypen.conf");
+    QFile bestand(pad);
+    if (!bestand.exists() && bestand.open(QIODevice::WriteOnly))
+        bestand.write(inhoud);
+    if (QFile::exists(pad))
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(pad));
+}
 
 void laad()
 {
@@ -28,27 +63,7 @@ void laad()
     if (geladen)
         return;
     geladen = true;
-    const QStringList bestanden = {
-        QStringLiteral(":/fonts/LiberationSans-Regular.ttf"),
-        QStringLiteral(":/fonts/LiberationSans-Bold.ttf"),
-        QStringLiteral(":/fonts/ComicNeue-Regular.otf"),
-        QStringLiteral(":/fonts/ComicNeue-Bold.otf"),
-        QStringLiteral(":/fonts/ComicNeue-BoldItalic.otf"),
-    };
-    for (const QString& b : bestanden) {
-        const int id = QFontDatabase::addApplicationFont(b);
-        if (id < 0) {
-            qWarning("font %s could not be loaded", qPrintable(b));
-            continue;
-        }
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.isEmpty())
-            continue;
-        if (b.contains(QLatin1String("Liberation")))
-            g_sans = families.first();
-        else
-            g_comic = families.first();
-    }
+    g_sans = registreer({":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}, g_sans);
 }
 
 int pixels(double punten)
@@ -72,7 +87,15 @@ QFont voorApparaat(const Stijl& stijl, double dpi)
 
 QString familienaam(Familie familie)
 {
-    return familie == Familie::Sans ? g_sans : g_comic;
+    if (familie == Familie::Sans)
+        return g_sans;
+    // Only the lesson pages use the comic face: it is loaded when first asked
+    // for, which keeps it out of the program's start.
+    if (!g_comicGeladen) {
+        g_comicGeladen = true;
+        g_comic = registreer({":/fonts/ComicNeue-Regular.otf", ":/fonts/ComicNeue-Bold.otf", ":/fonts/ComicNeue-BoldItalic.otf"}, g_comic);
+    }
+    return g_comic;
 }
 
 } // namespace Lettertypen

@@ -11,6 +11,12 @@ namespace Lettertypen {
 
 enum class Familie { Sans, Comic };
 
+// Before the QApplication exists: the program draws only with its embedded
+// fonts, so the system's font configuration (its fonts, its hinting and
+// smoothing rules) is left out. That keeps text the same on every workstation
+// and spares reading dozens of configuration files at every start.
+void voorbereiden();
+
 // Registers the embedded fonts; call once after the QApplication exists.
 void laad();
 

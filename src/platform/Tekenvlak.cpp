@@ -21,7 +21,8 @@ void Tekenvlak::plaats(int x, int y, int breedte, int hoogte)
 void Tekenvlak::zetRand(Rand rand)
 {
     m_rand = rand;
-    maakLagen();
+    if (!m_vast.isNull())
+        maakLagen();
     update();
 }
 
@@ -34,8 +35,11 @@ QSize Tekenvlak::binnenGrootte() const
 void Tekenvlak::zetAchtergrond(const QColor& kleur)
 {
     m_achtergrond = kleur;
-    m_vast.fill(Qt::transparent);
-    m_los.fill(Qt::transparent);
+    if (!m_vastLeeg)
+        m_vast.fill(Qt::transparent);
+    if (!m_losLeeg)
+        m_los.fill(Qt::transparent);
+    m_vastLeeg = m_losLeeg = true;
     update();
 }
 
@@ -62,9 +66,14 @@ void Tekenvlak::wisAchtergrondbeeld()
 
 void Tekenvlak::wis()
 {
-    m_los.fill(Qt::transparent);
-    if (m_vasthouden)
-        m_vast.fill(Qt::transparent);
+    if (!m_losLeeg)
+        m_los.fill(Qt::transparent);
+    m_losLeeg = true;
+    if (m_vasthouden) {
+        if (!m_vastLeeg)
+            m_vast.fill(Qt::transparent);
+        m_vastLeeg = true;
+    }
     zetPositie(0, 0);
     update();
 }
@@ -82,28 +91,34 @@ QImage Tekenvlak::nieuweLaag() const
 void Tekenvlak::maakLagen()
 {
     // Keep what was drawn when the surface changes size or device pixel ratio.
-    auto behoud = [this](QImage& laag) {
+    auto behoud = [this](QImage& laag, bool leeg) {
         QImage nieuw = nieuweLaag();
-        if (!laag.isNull()) {
+        if (!leeg && !laag.isNull()) {
             QPainter p(&nieuw);
             p.drawImage(0, 0, laag);
         }
         laag = nieuw;
     };
-    behoud(m_vast);
-    behoud(m_los);
+    behoud(m_vast, m_vastLeeg);
+    behoud(m_los, m_losLeeg);
 }
 
 void Tekenvlak::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    maakLagen();
+    // The layers are made when first drawn on; only drawn ones follow the size.
+    if (!m_vast.isNull())
+        maakLagen();
 }
 
 QImage& Tekenvlak::doelLaag()
 {
-    if (m_vast.isNull() || m_vast.devicePixelRatio() != devicePixelRatioF())
+    if (m_vast.isNull() || m_vast.devicePixelRatio() != devicePixelRatioF() || m_vast.deviceIndependentSize() != QSizeF(binnenGrootte()))
         maakLagen();
+    if (m_vasthouden)
+        m_vastLeeg = false;
+    else
+        m_losLeeg = false;
     return m_vasthouden ? m_vast : m_los;
 }
 
@@ -131,8 +146,10 @@ QImage Tekenvlak::samengesteld() const
     QPainter p(&beeld);
     if (!m_beeld.isNull())
         p.drawImage(0, 0, m_beeld);
-    p.drawImage(0, 0, m_vast);
-    p.drawImage(0, 0, m_los);
+    if (!m_vastLeeg)
+        p.drawImage(0, 0, m_vast);
+    if (!m_losLeeg)
+        p.drawImage(0, 0, m_los);
     return beeld;
 }
 
@@ -181,8 +198,10 @@ void Tekenvlak::paintEvent(QPaintEvent* event)
     p.fillRect(event->rect(), m_achtergrond);
     if (!m_beeld.isNull())
         p.drawImage(r, r, m_beeld);
-    p.drawImage(r, r, m_vast);
-    p.drawImage(r, r, m_los);
+    if (!m_vastLeeg)
+        p.drawImage(r, r, m_vast);
+    if (!m_losLeeg)
+        p.drawImage(r, r, m_los);
     if (m_rand == Rand::DunVerzonken) {
         const QRect buiten = rect();
         p.setPen(QColor(0x80, 0x80, 0x80));

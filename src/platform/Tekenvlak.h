@@ -69,6 +69,10 @@ private:
     QImage m_beeld;
     QImage m_vast; // permanent layer
     QImage m_los;  // temporary layer
+    // A layer nothing was drawn on since it was cleared is not painted: most
+    // surfaces have one layer in use, and a blank window has none.
+    bool m_vastLeeg = true;
+    bool m_losLeeg = true;
     bool m_vasthouden = false;
     Rand m_rand = Rand::Geen;
     QPainter* m_schilder = nullptr;

@@ -39,24 +39,27 @@ void tekenGlijpeiler(QPainter& p, QPointF o)
 
 QImage maak(const QString& makerregel)
 {
+    // Only the top-left 641 x 479 pixels are ever seen: the rest is plain, and
+    // the picture uses few text sizes, each of which costs time to prepare at start.
     QImage beeld(1440, 600, QImage::Format_RGB32);
+    beeld.fill(QColor(0x30, 0x70, 0xB0));
     QPainter p(&beeld);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient lucht(0, 0, 0, 600);
+    QLinearGradient lucht(0, 0, 0, 479);
     lucht.setColorAt(0, QColor(0x10, 0x20, 0x60));
     lucht.setColorAt(1, QColor(0x30, 0x70, 0xB0));
-    p.fillRect(beeld.rect(), lucht);
+    p.fillRect(QRect(0, 0, 641, 479), lucht);
 
     p.setPen(QColor(0xFF, 0xE0, 0x60));
     p.setFont(Lettertypen::scherm(40));
     p.drawText(QRect(0, 40, 641, 70), Qt::AlignHCenter, QStringLiteral("GLIJPEIL"));
     p.setPen(Qt::white);
-    p.setFont(Lettertypen::scherm(16));
-    p.drawText(QRect(0, 112, 641, 30), Qt::AlignHCenter, QStringLiteral("Werken met de glijpeiler"));
+    p.setFont(Lettertypen::scherm(12));
+    p.drawText(QRect(0, 116, 641, 30), Qt::AlignHCenter, QStringLiteral("Werken met de glijpeiler"));
 
     tekenGlijpeiler(p, QPointF(60, 200));
 
-    p.setFont(Lettertypen::scherm(9.75, false));
+    p.setFont(Lettertypen::scherm(8.25));
     p.setPen(QColor(0xD0, 0xE0, 0xFF));
     p.drawText(QRect(0, 390, 641, 20), Qt::AlignHCenter, makerregel);
     p.setFont(Lettertypen::scherm(12));

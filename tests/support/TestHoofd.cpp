@@ -1,6 +1,7 @@
 #include "TestHoofd.h"
 
 #include "platform/Klassiek.h"
+#include "platform/Lettertypen.h"
 
 namespace testhoofd {
 
@@ -8,6 +9,7 @@ void voorbereiden()
 {
     // Tests never need a display; they run the same on a desktop and in CI.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    Lettertypen::voorbereiden();
 }
 
 void naStart()
