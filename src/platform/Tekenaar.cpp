@@ -56,15 +56,25 @@ int Tekenaar::naarApparaat(double lengte) const
     return static_cast<int>(std::lround(lengte * schaal()));
 }
 
-QFont Tekenaar::apparaatLettertype() const
+const QFont& Tekenaar::apparaatLettertype() const
 {
-    QFont f = Lettertypen::voorApparaat(m_letter, apparaatDpi());
-    // On screen, text is set in whole pixels as it always was: printing the
-    // same text twice at one place then changes nothing, where smoothed edges
-    // would darken with every print. Paper keeps smooth text.
-    if (pixelLijnen())
-        f.setStyleStrategy(QFont::NoAntialias);
-    return f;
+    if (!m_lettertypeBekend) {
+        m_apparaatLettertype = Lettertypen::voorApparaat(m_letter, apparaatDpi());
+        // On screen, text is set in whole pixels as it always was: printing the
+        // same text twice at one place then changes nothing, where smoothed edges
+        // would darken with every print. Paper keeps smooth text.
+        if (pixelLijnen())
+            m_apparaatLettertype.setStyleStrategy(QFont::NoAntialias);
+        m_metriek = QFontMetricsF(m_apparaatLettertype);
+        m_lettertypeBekend = true;
+    }
+    return m_apparaatLettertype;
+}
+
+const QFontMetricsF& Tekenaar::metriek() const
+{
+    apparaatLettertype();
+    return m_metriek;
 }
 
 QBrush Tekenaar::vulling() const
@@ -78,8 +88,10 @@ QBrush Tekenaar::vulling() const
 
 QRect Tekenaar::rechthoek(double x1, double y1, double x2, double y2) const
 {
-    // Both corners belong to the box.
-    return QRect(naarApparaat(x1, y1), naarApparaat(x2, y2)).normalized();
+    // Both corners belong to the box, whichever way round they are given
+    // (QRect::normalized would shift a reversed box by a pixel).
+    const QPoint a = naarApparaat(x1, y1), b = naarApparaat(x2, y2);
+    return QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())), QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
 }
 
 void Tekenaar::teken(const QRect& gebied, const std::function<void(QPainter&)>& werk)
@@ -103,6 +115,16 @@ void Tekenaar::rasterLijn(QPainter& p, QPoint a, QPoint b, const QColor& kleur) 
     const int d = m_lijndikte;
     const int verschuif = d / 2;
     const auto runs = d == 1 ? patroon(m_lijnstijl) : std::span<const int>{};
+    // A solid level or upright line is one rectangle: the same pixels, at once.
+    if (runs.empty() && (a.x() == b.x() || a.y() == b.y())) {
+        if (a == b)
+            return;
+        const QPoint eind = b - QPoint(a.x() == b.x() ? 0 : (b.x() > a.x() ? 1 : -1), a.y() == b.y() ? 0 : (b.y() > a.y() ? 1 : -1));
+        const int x1 = std::min(a.x(), eind.x()), x2 = std::max(a.x(), eind.x());
+        const int y1 = std::min(a.y(), eind.y()), y2 = std::max(a.y(), eind.y());
+        p.fillRect(x1 - verschuif, y1 - verschuif, x2 - x1 + d, y2 - y1 + d, kleur);
+        return;
+    }
     size_t run = 0;
     int inRun = 0;
     const int dx = std::abs(b.x() - a.x()), sx = a.x() < b.x() ? 1 : -1;
@@ -232,7 +254,7 @@ void Tekenaar::punt(double x, double y, std::optional<QColor> kleur)
 
 double Tekenaar::tekstBreedte(const QString& tekst)
 {
-    return QFontMetricsF(apparaatLettertype()).horizontalAdvance(tekst) * m_eenheden;
+    return metriek().horizontalAdvance(tekst) * m_eenheden;
 }
 
 double Tekenaar::tekstHoogte()
@@ -245,15 +267,15 @@ double Tekenaar::tekstHoogte()
 
 double Tekenaar::kolomBreedte()
 {
-    return QFontMetricsF(apparaatLettertype()).averageCharWidth() * m_eenheden;
+    return metriek().averageCharWidth() * m_eenheden;
 }
 
 void Tekenaar::druk(const QString& tekst, Vervolg vervolg)
 {
     m_mislukt = false;
     if (!tekst.isEmpty()) {
-        const QFont f = apparaatLettertype();
-        const QFontMetricsF fm(f);
+        const QFont& f = apparaatLettertype();
+        const QFontMetricsF& fm = metriek();
         const QPoint a = naarApparaat(m_pos.x(), m_pos.y());
         const QRect gebied(a.x(), a.y(), qCeil(fm.horizontalAdvance(tekst)) + 2, qCeil(fm.height()) + 2);
         teken(gebied, [&](QPainter& p) {

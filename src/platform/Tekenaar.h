@@ -47,12 +47,12 @@ public:
 
     // The font used by druk().
     const Lettertypen::Stijl& lettertype() const { return m_letter; }
-    void zetLettertype(const Lettertypen::Stijl& s) { m_letter = s; }
-    void zetTekstgrootte(double punten) { m_letter.punten = punten; }
-    void zetVet(bool v) { m_letter.vet = v; }
-    void zetCursief(bool c) { m_letter.cursief = c; }
-    void zetOnderstreept(bool o) { m_letter.onderstreept = o; }
-    void zetFamilie(Lettertypen::Familie f) { m_letter.familie = f; }
+    void zetLettertype(const Lettertypen::Stijl& s) { m_letter = s, m_lettertypeBekend = false; }
+    void zetTekstgrootte(double punten) { m_letter.punten = punten, m_lettertypeBekend = false; }
+    void zetVet(bool v) { m_letter.vet = v, m_lettertypeBekend = false; }
+    void zetCursief(bool c) { m_letter.cursief = c, m_lettertypeBekend = false; }
+    void zetOnderstreept(bool o) { m_letter.onderstreept = o, m_lettertypeBekend = false; }
+    void zetFamilie(Lettertypen::Familie f) { m_letter.familie = f, m_lettertypeBekend = false; }
 
     // The print position, in drawing units.
     double huidigeX() const { return m_pos.x(); }
@@ -105,7 +105,8 @@ protected:
 
     QPoint naarApparaat(double x, double y) const;
     int naarApparaat(double lengte) const;
-    QFont apparaatLettertype() const;
+    const QFont& apparaatLettertype() const;
+    const QFontMetricsF& metriek() const;
 
 private:
     QBrush vulling() const;
@@ -121,6 +122,11 @@ private:
     int m_lijndikte = 1;
     Lijnstijl m_lijnstijl = Lijnstijl::Doorgetrokken;
     Lettertypen::Stijl m_letter;
+    // The font and its metrics for the device, made once per style: a screen
+    // prints hundreds of texts in one style.
+    mutable bool m_lettertypeBekend = false;
+    mutable QFont m_apparaatLettertype;
+    mutable QFontMetricsF m_metriek{QFont()};
     QPointF m_pos;
     bool m_mislukt = false;
 };

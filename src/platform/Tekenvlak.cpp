@@ -5,12 +5,24 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 
 #include <cmath>
 
 Tekenvlak::Tekenvlak(QWidget* ouder) : QWidget(ouder)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+Tekenvlak::~Tekenvlak()
+{
+    sluitSchilder();
+}
+
+void Tekenvlak::sluitSchilder() const
+{
+    delete m_schilder;
+    m_schilder = nullptr;
 }
 
 void Tekenvlak::plaats(int x, int y, int breedte, int hoogte)
@@ -34,6 +46,7 @@ QSize Tekenvlak::binnenGrootte() const
 
 void Tekenvlak::zetAchtergrond(const QColor& kleur)
 {
+    sluitSchilder();
     m_achtergrond = kleur;
     if (!m_vastLeeg)
         m_vast.fill(Qt::transparent);
@@ -66,6 +79,7 @@ void Tekenvlak::wisAchtergrondbeeld()
 
 void Tekenvlak::wis()
 {
+    sluitSchilder();
     if (!m_losLeeg)
         m_los.fill(Qt::transparent);
     m_losLeeg = true;
@@ -90,6 +104,7 @@ QImage Tekenvlak::nieuweLaag() const
 
 void Tekenvlak::maakLagen()
 {
+    sluitSchilder();
     // Keep what was drawn when the surface changes size or device pixel ratio.
     auto behoud = [this](QImage& laag, bool leeg) {
         QImage nieuw = nieuweLaag();
@@ -124,20 +139,32 @@ QImage& Tekenvlak::doelLaag()
 
 QPainter* Tekenvlak::beginTekenen()
 {
-    m_schilder = new QPainter(&doelLaag());
+    QImage& doel = doelLaag();
+    if (m_schilder && m_schilderDoel != &doel)
+        sluitSchilder();
+    if (!m_schilder) {
+        m_schilder = new QPainter(&doel);
+        m_schilderDoel = &doel;
+        if (!m_sluitenGepland) {
+            m_sluitenGepland = true;
+            QTimer::singleShot(0, this, [this] {
+                m_sluitenGepland = false;
+                sluitSchilder();
+            });
+        }
+    }
     return m_schilder;
 }
 
 void Tekenvlak::eindTekenen(const QRect& veranderd)
 {
-    delete m_schilder;
-    m_schilder = nullptr;
     const int r = randBreedte();
     update(veranderd.translated(r, r).adjusted(-1, -1, 1, 1));
 }
 
 QImage Tekenvlak::samengesteld() const
 {
+    sluitSchilder();
     const qreal dpr = devicePixelRatioF();
     const QSize s = binnenGrootte().expandedTo(QSize(1, 1));
     QImage beeld(qCeil(s.width() * dpr), qCeil(s.height() * dpr), QImage::Format_ARGB32_Premultiplied);
@@ -165,6 +192,7 @@ QColor Tekenvlak::pixel(int x, int y) const
 
 void Tekenvlak::vul(double x, double y, const QColor& randkleur)
 {
+    sluitSchilder();
     QImage& laag = doelLaag();
     const qreal dpr = laag.devicePixelRatio();
     const QPoint start = naarApparaat(x, y);
@@ -193,6 +221,7 @@ QPointF Tekenvlak::naarEenheden(const QPointF& widgetpositie) const
 
 void Tekenvlak::paintEvent(QPaintEvent* event)
 {
+    sluitSchilder();
     QPainter p(this);
     const int r = randBreedte();
     p.fillRect(event->rect(), m_achtergrond);

@@ -16,6 +16,7 @@ public:
     enum class Rand { Geen, DunVerzonken };
 
     explicit Tekenvlak(QWidget* ouder = nullptr);
+    ~Tekenvlak() override;
 
     // Outer size and position in pixels, as the forms give them.
     void plaats(int x, int y, int breedte, int hoogte);
@@ -60,6 +61,10 @@ protected:
     void eindTekenen(const QRect& veranderd) override;
 
 private:
+    // One painter serves a run of drawing operations until the event loop
+    // runs again (or the layers are read or changed): opening one per line
+    // or text made a full screen of them slow.
+    void sluitSchilder() const;
     QImage nieuweLaag() const;
     void maakLagen();
     int randBreedte() const { return m_rand == Rand::Geen ? 0 : 1; }
@@ -75,5 +80,7 @@ private:
     bool m_losLeeg = true;
     bool m_vasthouden = false;
     Rand m_rand = Rand::Geen;
-    QPainter* m_schilder = nullptr;
+    mutable QPainter* m_schilder = nullptr;
+    const QImage* m_schilderDoel = nullptr;
+    bool m_sluitenGepland = false;
 };

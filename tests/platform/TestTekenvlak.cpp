@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(v.pixel(10, 8), Palet::kleur(14)); // inside: the fill colour
         QCOMPARE(kleur(v, 16, 12), Grijs);
 
-        v.blok(20, 20, 22, 21, Palet::kleur(2));
+        v.blok(22, 21, 20, 20, Palet::kleur(2)); // corners given the other way round: the same box
         QCOMPARE(v.pixel(20, 20), Palet::kleur(2));
         QCOMPARE(v.pixel(22, 21), Palet::kleur(2));
         QCOMPARE(kleur(v, 23, 21), Grijs);
