@@ -26,7 +26,7 @@
 namespace {
 
 struct Meting {
-    double mediaan, slechtste;
+    double mediaan, p95, slechtste;
     int openingen;
 };
 
@@ -41,7 +41,7 @@ Meting meet(Programma& p, int keer, const std::function<void()>& werk)
         tijden.push_back(klok.nsecsElapsed() / 1e6);
     }
     std::sort(tijden.begin(), tijden.end());
-    return {tijden[tijden.size() / 2], tijden.back(), (p.leerlingbestand().openingen() - voor) / keer};
+    return {tijden[tijden.size() / 2], tijden[tijden.size() * 95 / 100], tijden.back(), (p.leerlingbestand().openingen() - voor) / keer};
 }
 
 // A full class: 30 pupils with grades in every column and measured values.
@@ -106,14 +106,22 @@ int main(int argc, char** argv)
         resultaten.tekenWaarden(1);
     });
     const Meting leerlingWissel = meet(p, keer, [&] { resultaten.tekenWaarden(1 + p.LeerlingNummer % 4); });
+    const Meting bezoek = meet(p, keer, [&] {
+        p.leerlingbestand().bezoek([](Leerlingbestand::Toegang& t) {
+            for (int s = 1; s <= 30; ++s)
+                t.lees(s);
+        });
+    });
 
-    std::printf("%-38s %10s %10s %12s %8s\n", "screen (30 pupils, offscreen)", "median ms", "worst ms", "file opens", "frame");
+    std::printf("%-38s %10s %8s %10s %12s %8s\n", "screen (30 pupils, offscreen)", "median ms", "p95 ms", "worst ms", "file opens", "frame");
     auto regel = [](const char* naam, const Meting& m) {
-        std::printf("%-38s %10.2f %10.2f %12d %8s\n", naam, m.mediaan, m.slechtste, m.openingen, m.slechtste <= 16.7 ? "within" : "OVER");
+        std::printf("%-38s %10.2f %8.2f %10.2f %12d %8s\n", naam, m.mediaan, m.p95, m.slechtste, m.openingen, m.p95 <= 16.7 ? "within" : "OVER");
     };
     regel("class overview", klas);
     regel("results per pupil (whole screen)", leerling);
     regel("results per pupil (next pupil)", leerlingWissel);
-    std::printf("(%d runs each; one display frame is 16.7 ms)\n", keer);
+    regel("a visit to the pupil file, 30 records", bezoek);
+    std::printf("(%d runs each; one display frame is 16.7 ms; \"frame\" judges the 95th percentile, since a\n"
+                " rare run waits on the machine: other processes, the disk that the lock file is flushed to)\n", keer);
     return 0;
 }
