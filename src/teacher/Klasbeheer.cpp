@@ -207,14 +207,20 @@ bool Leraarmodule::naarVolgendeLeerling()
 
 void Leraarmodule::vorige()
 {
+    if (naarVorigeLeerling())
+        toonLeerling();
+}
+
+bool Leraarmodule::naarVorigeLeerling()
+{
     if (m_p.LeerlingNummer <= 1) {
         m_p.dialoog().meld(QStringLiteral("Dit is de eerste leerling."));
-        return;
+        return false;
     }
     if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer - 1)))
-        return;
+        return false;
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer - 1);
-    toonLeerling();
+    return true;
 }
 
 void Leraarmodule::wisLeerling()

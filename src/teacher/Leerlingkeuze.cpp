@@ -24,14 +24,8 @@ void sluitLijst(Programma& p, AanmeldBedieningen& b)
 void Leraarmodule::vorigeLeerling()
 {
     sluitLijst(m_p, b);
-    if (m_p.LeerlingNummer <= 1) {
-        m_p.dialoog().meld(QStringLiteral("Dit is de eerste leerling."));
-        return;
-    }
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer - 1)))
-        return;
-    m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer - 1);
-    m_resultaten->tekenWaarden(gekozenMeetles());
+    if (naarVorigeLeerling())
+        m_resultaten->tekenWaarden(gekozenMeetles());
 }
 
 void Leraarmodule::volgendeLeerling()

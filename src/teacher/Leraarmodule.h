@@ -48,6 +48,8 @@ private:
     // Reads the next slot: true when it holds a pupil, who becomes the current
     // one; at the last pupil it says so and the shown pupil stays.
     bool naarVolgendeLeerling();
+    // Reads the slot before: true when there is one (at the first pupil it says so).
+    bool naarVorigeLeerling();
 
     // Classes and pupils.
     void maakKlas();
