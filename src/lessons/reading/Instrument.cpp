@@ -91,24 +91,21 @@ void tekenNonius(Tekenvlak& n)
 Instrument::Instrument(QWidget* scherm, Scherm soort) : QObject(scherm), m_soort(soort)
 {
     const bool les = soort == Scherm::Aflezen;
+    // Both pictures keep what is drawn on them, inside a thin sunken border.
+    auto plaatje = [scherm](const char* naam, QRect plaats, const QColor& achtergrond, bool vet, Vulstijl vulstijl) {
+        auto* v = new Tekenvlak(scherm);
+        v->setObjectName(QString::fromLatin1(naam));
+        v->plaats(plaats.x(), plaats.y(), plaats.width(), plaats.height());
+        v->zetRand(Tekenvlak::Rand::DunVerzonken);
+        v->zetAchtergrond(achtergrond);
+        v->zetLettertype({8.25, vet});
+        v->zetVasthouden(true);
+        v->zetVulstijl(vulstijl);
+        return v;
+    };
     // The vernier first: the ruler, made after it, lies on top of it.
-    Nonius = new Tekenvlak(scherm);
-    Nonius->setObjectName(QStringLiteral("Nonius"));
-    Nonius->plaats(160, 48, 465, 121);
-    Nonius->zetRand(Tekenvlak::Rand::DunVerzonken);
-    Nonius->zetAchtergrond(les ? QColor(128, 255, 128) : Knopgrijs);
-    Nonius->zetLettertype({8.25, false});
-    Nonius->zetVasthouden(true);
-    Nonius->zetVulstijl(Vulstijl::Transparant);
-
-    Liniaal = new Tekenvlak(scherm);
-    Liniaal->setObjectName(QStringLiteral("Liniaal"));
-    Liniaal->plaats(0, 72, 3550, 62);
-    Liniaal->zetRand(Tekenvlak::Rand::DunVerzonken);
-    Liniaal->zetAchtergrond(Knopgrijs);
-    Liniaal->zetLettertype({8.25, true});
-    Liniaal->zetVasthouden(true);
-    Liniaal->zetVulstijl(Vulstijl::Vol);
+    Nonius = plaatje("Nonius", {160, 48, 465, 121}, les ? QColor(128, 255, 128) : Knopgrijs, false, Vulstijl::Transparant);
+    Liniaal = plaatje("Liniaal", {0, 72, 3550, 62}, Knopgrijs, true, Vulstijl::Vol);
     Liniaal->zetVulkleur(Qt::black);
     Liniaal->setVisible(!les);
     Nonius->setVisible(!les);
