@@ -1,22 +1,17 @@
 #include "Lesstatus.h"
 
-#include "records/Val.h"
+#include "records/Lesresultaat.h"
 
 namespace Lesstatus {
 
-int getalUit(QStringView tekens)
-{
-    return static_cast<int>(Val(tekens));
-}
-
 bool benamingenGedaan(const LeerlingRecord& r)
 {
-    return getalUit(r.Les1Resultaat.deel(10, 4)) != 0;
+    return lesCijfer(r, 1) != 0;
 }
 
 bool aflezenGedaan(const LeerlingRecord& r)
 {
-    return getalUit(r.Les4Resultaat.deel(11, 4)) != 0;
+    return lesCijfer(r, 4) != 0;
 }
 
 bool metingGedaan(const LeerlingRecord& r, int les)

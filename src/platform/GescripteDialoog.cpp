@@ -38,13 +38,6 @@ GescripteDialoog& GescripteDialoog::verwachtInvoer(std::optional<QString> antwoo
     return *this;
 }
 
-void GescripteDialoog::wisGeschiedenis()
-{
-    m_getoond.clear();
-    m_onverwacht.clear();
-    m_piepjes = 0;
-}
-
 QString GescripteDialoog::beschrijf(const Melding& m)
 {
     return QStringLiteral("[%1] \"%2\"").arg(m.titel, zichtbaar(m.tekst));

@@ -31,7 +31,6 @@ public:
     int nogTeGaan() const { return static_cast<int>(m_verwacht.size()); }
     int piepjes() const { return m_piepjes; }
     void piep() override { ++m_piepjes; }
-    void wisGeschiedenis();
 
 protected:
     Antwoord toonBox(const Melding& melding) override;

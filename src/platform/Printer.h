@@ -38,7 +38,6 @@ public:
     double paginaBreedte() const override;
     bool einde() override;
     void afbreken() override;
-    bool naarPdf() const { return m_naarPdf; }
 
 protected:
     QPainter* beginTekenen() override;

@@ -24,7 +24,6 @@ double KlokToeval::volgende()
 
 double VasteToeval::volgende()
 {
-    ++m_gegeven;
     if (m_getallen.isEmpty())
         return 0;
     const double r = m_getallen[m_plaats];

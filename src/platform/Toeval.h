@@ -39,11 +39,9 @@ public:
         m_plaats = 0;
     }
     int herzaaid() const { return m_herzaaid; }
-    int gegeven() const { return m_gegeven; }
 
 private:
     QList<double> m_getallen;
     qsizetype m_plaats = 0;
     int m_herzaaid = 0;
-    int m_gegeven = 0;
 };

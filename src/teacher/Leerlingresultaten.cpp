@@ -163,7 +163,7 @@ void Leerlingresultaten::tekenWaarden(int meetles)
     const std::array<int, 4> tabs = {20, 38, 51, 74};
     std::array<int, 5> cijfer{};
     for (int les = 1; les <= 4; ++les)
-        cijfer[les] = Resultaten::lesCijfer(r, les);
+        cijfer[les] = lesCijfer(r, les);
     for (int i = 1; i <= 10; ++i) {
         for (int les = 1; les <= 4; ++les) {
             if (les == 1 && i == 10)
@@ -172,7 +172,7 @@ void Leerlingresultaten::tekenWaarden(int meetles)
             if (cijfer[les] == 0)
                 t.druk(QStringLiteral(" -"), Tekenaar::OpRegel);
             else
-                t.drukGetal(Resultaten::missers(r, les, i));
+                t.drukGetal(missers(r, les, i));
         }
         t.druk();
     }

@@ -34,7 +34,7 @@ const std::array<Kolom, 11> Vragen = {{
 bool gedaan(const LeerlingRecord& r, int c)
 {
     if (c <= 4)
-        return Resultaten::lesCijfer(r, c) != 0;
+        return lesCijfer(r, c) != 0;
     if (c == 5)
         return r.Les5Cijfer != 0;
     if (c == 6)

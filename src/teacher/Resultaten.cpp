@@ -7,35 +7,13 @@
 
 namespace Resultaten {
 
-namespace {
-const VastVeld<15>& veld(const LeerlingRecord& r, int les)
-{
-    switch (les) {
-    case 1: return r.Les1Resultaat;
-    case 2: return r.Les2Resultaat;
-    case 3: return r.Les3Resultaat;
-    default: return r.Les4Resultaat;
-    }
-}
-} // namespace
-
-int lesCijfer(const LeerlingRecord& r, int les)
-{
-    return static_cast<int>(Val(veld(r, les).deel(les == 1 ? 10 : 11, 4)));
-}
-
-int missers(const LeerlingRecord& r, int les, int i)
-{
-    return static_cast<int>(Val(veld(r, les).deel(i, 1)));
-}
-
 Kolommen kolommen(const LeerlingRecord& r)
 {
     Kolommen k{};
     // The overview reads two characters of each grade, as its columns were made.
     k[1] = static_cast<int>(Val(r.Les1Resultaat.deel(10, 2)));
     for (int les = 2; les <= 4; ++les)
-        k[les] = static_cast<int>(Val(veld(r, les).deel(11, 2)));
+        k[les] = static_cast<int>(Val(resultaatveld(r, les).deel(11, 2)));
     k[5] = r.Les5Cijfer;
     k[6] = r.Les6Cijfer;
     for (int m = 1; m <= 4; ++m)

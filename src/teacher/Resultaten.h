@@ -3,6 +3,7 @@
 // counters of the lessons, the class overview's row. One model for the screen
 // and the printout.
 #include "records/LeerlingRecord.h"
+#include "records/Lesresultaat.h"
 
 #include <QString>
 
@@ -10,12 +11,6 @@
 #include <optional>
 
 namespace Resultaten {
-
-// The grade of lesson 1 (characters 10-13 of Les1Resultaat) or of lesson 2, 3
-// or 4 (characters 11-14 of its field); 0 when the lesson was not taken.
-int lesCijfer(const LeerlingRecord& r, int les);
-// The miss counter of part i of lesson 1 (1..9) or exercise i of lesson 2-4 (1..10).
-int missers(const LeerlingRecord& r, int les, int i);
 
 // The eleven lesson columns of the class overview (index 1..11; 0 = not taken).
 using Kolommen = std::array<int, 12>;

@@ -1,0 +1,14 @@
+#pragma once
+// The grades and miss counters that the lessons write into a pupil's result
+// fields, read back as the menu, the results screen and the redo read them.
+#include "LeerlingRecord.h"
+
+// The grade of lesson 1 (characters 10-13 of Les1Resultaat) or of lesson 2, 3
+// or 4 (characters 11-14 of its field); 0 when the lesson was not taken.
+int lesCijfer(const LeerlingRecord& r, int les);
+
+// The miss counter of part i of lesson 1 (1..9) or exercise i of lesson 2-4 (1..10).
+int missers(const LeerlingRecord& r, int les, int i);
+
+// The result field of lesson 1..4.
+const VastVeld<15>& resultaatveld(const LeerlingRecord& r, int les);
