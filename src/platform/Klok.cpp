@@ -4,6 +4,8 @@
 #include <QDeadlineTimer>
 #include <QTime>
 
+#include <algorithm>
+
 void EchteKlok::laatGebeurtenissenLopen()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -19,6 +21,15 @@ void EchteKlok::wacht(double seconden)
     QDeadlineTimer klaar(static_cast<qint64>(seconden * 1000));
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, static_cast<int>(qMax<qint64>(1, klaar.remainingTime())));
+    } while (!klaar.hasExpired());
+}
+
+void EchteKlok::pauzeer(double seconden)
+{
+    QDeadlineTimer klaar(static_cast<qint64>(seconden * 1000));
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents,
+                                        static_cast<int>(qMax<qint64>(1, klaar.remainingTime())));
     } while (!klaar.hasExpired());
 }
 
@@ -48,4 +59,28 @@ void DirecteKlok::wacht(double seconden)
 {
     m_gewacht += seconden;
     laatGebeurtenissenLopen();
+}
+
+void DirecteKlok::pauzeer(double seconden)
+{
+    m_gewacht += seconden;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+constexpr double Beeldduur = 1.0 / 60;
+constexpr int MeesteBeelden = 120; // two seconds
+} // namespace
+
+void animeer(Klok& klok, int stappen, const std::function<void(int)>& zet)
+{
+    if (stappen <= 0) {
+        zet(0);
+        return;
+    }
+    const int beelden = std::min(stappen, MeesteBeelden);
+    for (int b = 1; b <= beelden; ++b) {
+        zet(static_cast<int>(static_cast<long long>(stappen) * b / beelden));
+        klok.wacht(Beeldduur);
+    }
 }

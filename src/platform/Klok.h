@@ -5,6 +5,8 @@
 // with its short pauses runs in milliseconds.
 #include <QDate>
 
+#include <functional>
+
 class Klok {
 public:
     virtual ~Klok() = default;
@@ -14,6 +16,9 @@ public:
     virtual void wachtOpGebeurtenis() = 0;
     // Waits the given seconds while handling events.
     virtual void wacht(double seconden) = 0;
+    // Waits the given seconds while the screen is kept up to date; clicks and
+    // keys that arrive meanwhile are not lost but handled when it is over.
+    virtual void pauzeer(double seconden) = 0;
     virtual QDate vandaag() const = 0;
     // Seconds since midnight, with fractions.
     virtual double tijdVanDeDag() const = 0;
@@ -24,6 +29,7 @@ public:
     void laatGebeurtenissenLopen() override;
     void wachtOpGebeurtenis() override;
     void wacht(double seconden) override;
+    void pauzeer(double seconden) override;
     QDate vandaag() const override;
     double tijdVanDeDag() const override;
 };
@@ -36,12 +42,14 @@ public:
     // A test that waits for an event it never sends fails here instead of hanging.
     void wachtOpGebeurtenis() override;
     void wacht(double seconden) override;
+    void pauzeer(double seconden) override;
     QDate vandaag() const override { return m_datum; }
     double tijdVanDeDag() const override { return m_tijd; }
 
     void zetDatum(QDate d) { m_datum = d; }
     void zetTijd(double seconden) { m_tijd = seconden; }
     double gewacht() const { return m_gewacht; } // the seconds that real waits would have taken
+    void zetGewacht(double s) { m_gewacht = s; }
 
 private:
     QDate m_datum{2026, 12, 12};
@@ -49,3 +57,10 @@ private:
     double m_gewacht = 0;
     int m_wachtrondes = 0;
 };
+
+// Moves something from step 0 to step `stappen` (zet(i) shows step i) at the
+// pace of the display: one step a frame, so that the pupil sees it move, but
+// never longer than two seconds, so a long move shows several steps a frame,
+// evenly spaced. The last step is always shown. Events are handled between
+// the frames.
+void animeer(Klok& klok, int stappen, const std::function<void(int stap)>& zet);

@@ -69,8 +69,12 @@ void Paneel3D::paintEvent(QPaintEvent*)
         while (m_passend && f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(m_opschrift.trimmed()) > vak.width())
             f.setPixelSize(f.pixelSize() - 1);
         p.setFont(f);
-        // Blanks at the start of a caption are its margin: keep them.
-        p.drawText(vak, static_cast<int>(m_uitlijning) | Qt::TextSingleLine, m_opschrift);
+        // Blanks at the start of a caption are its margin: keep them. A carriage
+        // return (alone or before a line feed) starts a new line.
+        QString tekst = m_opschrift;
+        tekst.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const int vlaggen = tekst.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
+        p.drawText(vak, static_cast<int>(m_uitlijning) | vlaggen, tekst);
     }
 }
 

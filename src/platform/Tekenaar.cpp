@@ -212,6 +212,9 @@ void Tekenaar::blok(double x1, double y1, double x2, double y2, std::optional<QC
     const QRect r = rechthoek(x1, y1, x2, y2);
     m_pos = {x2, y2};
     teken(r, [&](QPainter& p) { p.fillRect(r, k); });
+    // A text whose first pixel the box covers is gone from the screen.
+    const bool vast = tekentVast();
+    m_afdrukken.removeIf([&](const Afdruk& a) { return (vast || !a.vast) && r.contains(naarApparaat(a.plaats.x(), a.plaats.y())); });
 }
 
 void Tekenaar::cirkel(double x, double y, double straal, std::optional<QColor> kleur)
@@ -252,6 +255,42 @@ void Tekenaar::punt(double x, double y, std::optional<QColor> kleur)
     teken(QRect(a.x() - d, a.y() - d, 2 * d + 1, 2 * d + 1), [&](QPainter& p) { p.fillRect(a.x() - d / 2, a.y() - d / 2, d, d, k); });
 }
 
+void Tekenaar::lijnen(std::initializer_list<QPointF> punten, std::optional<QColor> kleur)
+{
+    if (punten.size() == 0)
+        return;
+    m_pos = *punten.begin();
+    for (auto it = punten.begin() + 1; it != punten.end(); ++it)
+        lijnNaar(it->x(), it->y(), kleur);
+}
+
+void Tekenaar::stip(double x, double y, double straal, std::optional<QColor> kleur)
+{
+    const QColor k = kleur.value_or(m_voorkleur);
+    const QPoint m = naarApparaat(x, y);
+    const int r = naarApparaat(straal);
+    m_pos = {x, y};
+    teken(QRect(m.x() - r - 2, m.y() - r - 2, 2 * r + 5, 2 * r + 5), [&](QPainter& p) {
+        p.setPen(QPen(k, 1));
+        p.setBrush(k);
+        p.drawEllipse(m, r, r);
+    });
+}
+
+void Tekenaar::pijl(double x, double y, double ax, double ay, double bx, double by, std::optional<QColor> kleur)
+{
+    lijn(x, y, ax, ay, kleur);
+    lijn(x, y, bx, by, kleur);
+}
+
+void Tekenaar::vergeetAfdrukken(bool ookVaste)
+{
+    if (ookVaste)
+        m_afdrukken.clear();
+    else
+        m_afdrukken.removeIf([](const Afdruk& a) { return !a.vast; });
+}
+
 double Tekenaar::tekstBreedte(const QString& tekst)
 {
     return metriek().horizontalAdvance(tekst) * m_eenheden;
@@ -283,12 +322,28 @@ void Tekenaar::druk(const QString& tekst, Vervolg vervolg)
             p.setPen(m_voorkleur);
             p.drawText(QPointF(a.x(), a.y() + fm.ascent()), tekst);
         });
+        m_afdrukken.append({tekst, m_pos, m_voorkleur, m_letter.punten, m_letter.onderstreept, tekentVast()});
     }
     if (vervolg == OpRegel) {
         m_pos.setX(m_pos.x() + tekstBreedte(tekst));
     } else {
         m_pos = {m_oorsprong.x(), m_pos.y() + tekstHoogte()};
     }
+}
+
+void Tekenaar::drukStukken(const QList<Stuk>& stukken, Vervolg vervolg)
+{
+    const QColor kleur = m_voorkleur;
+    const bool onderstreept = m_letter.onderstreept;
+    for (const Stuk& s : stukken) {
+        zetVoorkleur(s.kleur.value_or(kleur));
+        zetOnderstreept(s.onderstreept);
+        druk(s.tekst, OpRegel);
+    }
+    zetVoorkleur(kleur);
+    zetOnderstreept(onderstreept);
+    if (vervolg == NieuweRegel)
+        druk();
 }
 
 QString Tekenaar::getalTekst(double getal)

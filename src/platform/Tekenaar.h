@@ -13,7 +13,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <QList>
+
 #include <functional>
+#include <initializer_list>
 #include <optional>
 
 class QPainter;
@@ -71,11 +74,25 @@ public:
     // Angles in radians, counter-clockwise from three o'clock.
     void boog(double x, double y, double straal, double van, double tot, std::optional<QColor> kleur = {});
     void punt(double x, double y, std::optional<QColor> kleur = {});
+    // A line through the points in turn (a leader).
+    void lijnen(std::initializer_list<QPointF> punten, std::optional<QColor> kleur = {});
+    // A filled dot: a circle filled solid in its own colour, whatever the fill style.
+    void stip(double x, double y, double straal, std::optional<QColor> kleur = {});
+    // An arrow head at (x, y): two short lines from the point to (ax, ay) and (bx, by).
+    void pijl(double x, double y, double ax, double ay, double bx, double by, std::optional<QColor> kleur = {});
 
     // Text at the print position. NieuweRegel ends the line (back to the left
     // edge, one text height down); OpRegel stays on the line after the text.
     enum Vervolg { NieuweRegel, OpRegel };
     void druk(const QString& tekst = {}, Vervolg vervolg = NieuweRegel);
+    // A line made of pieces, each in its own colour (none: the fore colour) and
+    // underlined or not; the fore colour and underline are as before afterwards.
+    struct Stuk {
+        QString tekst;
+        std::optional<QColor> kleur;
+        bool onderstreept = false;
+    };
+    void drukStukken(const QList<Stuk>& stukken, Vervolg vervolg = NieuweRegel);
     // A number as printing writes it: sign place (blank or "-"), digits, blank.
     void drukGetal(double getal, Vervolg vervolg = OpRegel);
     static QString getalTekst(double getal);
@@ -83,6 +100,20 @@ public:
     // character width of the current font); past it, column n of the next line.
     void tab(int kolom);
     void nieuweRegel() { druk(); }
+
+    // What was printed where and how, in the order it was printed, so that a
+    // page's texts can be checked without reading pixels. A text leaves the
+    // record when a filled box covers the place it starts or the surface is
+    // cleared (see Tekenvlak).
+    struct Afdruk {
+        QString tekst;
+        QPointF plaats; // top-left corner, drawing units
+        QColor kleur;
+        double punten;
+        bool onderstreept;
+        bool vast; // printed into the permanent layer
+    };
+    const QList<Afdruk>& afdrukken() const { return m_afdrukken; }
 
     // Whether the last operation could not be done (a printer that failed).
     bool mislukt() const { return m_mislukt; }
@@ -102,6 +133,10 @@ protected:
     virtual bool pixelLijnen() const { return true; }
     // Device units per drawing unit.
     double schaal() const { return 1.0 / m_eenheden; }
+    // Whether what is drawn now goes into a permanent layer (see Tekenvlak).
+    virtual bool tekentVast() const { return false; }
+    // Drops the record of texts that a clear removed: the temporary ones, or all.
+    void vergeetAfdrukken(bool ookVaste);
 
     QPoint naarApparaat(double x, double y) const;
     int naarApparaat(double lengte) const;
@@ -129,4 +164,5 @@ private:
     mutable QFontMetricsF m_metriek{QFont()};
     QPointF m_pos;
     bool m_mislukt = false;
+    QList<Afdruk> m_afdrukken;
 };

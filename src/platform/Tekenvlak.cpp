@@ -2,6 +2,7 @@
 
 #include "Vloedvulling.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
@@ -53,6 +54,7 @@ void Tekenvlak::zetAchtergrond(const QColor& kleur)
     if (!m_losLeeg)
         m_los.fill(Qt::transparent);
     m_vastLeeg = m_losLeeg = true;
+    vergeetAfdrukken(true);
     update();
 }
 
@@ -88,6 +90,7 @@ void Tekenvlak::wis()
             m_vast.fill(Qt::transparent);
         m_vastLeeg = true;
     }
+    vergeetAfdrukken(m_vasthouden);
     zetPositie(0, 0);
     update();
 }
@@ -217,6 +220,15 @@ QPointF Tekenvlak::naarEenheden(const QPointF& widgetpositie) const
 {
     const int r = randBreedte();
     return (widgetpositie - QPointF(r, r)) * eenheden();
+}
+
+void Tekenvlak::mousePressEvent(QMouseEvent* event)
+{
+    if (!bijMuisNeer) {
+        event->ignore();
+        return;
+    }
+    bijMuisNeer(naarEenheden(event->position()), event->button());
 }
 
 void Tekenvlak::paintEvent(QPaintEvent* event)

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class Tekenvlak : public QWidget, public Tekenaar {
     Q_OBJECT
 public:
@@ -54,8 +56,15 @@ public:
     // A mouse position on the widget in drawing units.
     QPointF naarEenheden(const QPointF& widgetpositie) const;
 
+    // A mouse button went down on the surface, at a position in its drawing
+    // units. Without a handler the press goes on to the window below, as a
+    // picture box that handles nothing lets it.
+    std::function<void(QPointF positie, Qt::MouseButton knop)> bijMuisNeer;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool tekentVast() const override { return m_vasthouden; }
     void resizeEvent(QResizeEvent* event) override;
     QPainter* beginTekenen() override;
     void eindTekenen(const QRect& veranderd) override;

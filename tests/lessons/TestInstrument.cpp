@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(QColor(foto.pixel(300, 100)), QColor(0xC0, 0xC0, 0xC0)); // the ruler hides the vernier's band
     }
 
-    void schuifLiniaalStapVoorStap()
+    void schuifLiniaalOpHetTempoVanHetBeeld()
     {
         Proefscherm t;
         DirecteKlok klok;
@@ -135,12 +135,24 @@ private slots:
         } teller;
         teller.lijst = &posities;
         t.instrument.Liniaal->installEventFilter(&teller);
+        klok.zetGewacht(0);
         t.instrument.SchuifLiniaal(120, -120, klok);
-        QCOMPARE(posities.size(), 240); // 241 positions, the first is where it stood
-        QCOMPARE(posities.first(), 119);
+        // 240 steps are more than two seconds of frames: 120 frames, two steps each.
+        QCOMPARE(posities.size(), 120);
+        QCOMPARE(posities.first(), 118);
+        QCOMPARE(posities.at(59), 0);
         QCOMPARE(posities.last(), -120);
+        QVERIFY(klok.gewacht() <= 2.0 + 1e-9);
         QCOMPARE(t.instrument.liniaalPositie(), -120);
         QCOMPARE(t.instrument.HScroll1_Nonius->waarde(), 55);
+        // A short move shows every pixel, one a frame.
+        posities.clear();
+        klok.zetGewacht(0);
+        t.instrument.SchuifLiniaal(-120, -100, klok);
+        QCOMPARE(posities.size(), 20);
+        QCOMPARE(posities.first(), -119);
+        QCOMPARE(posities.last(), -100);
+        QCOMPARE(klok.gewacht(), 20.0 / 60);
     }
 
     void maatTekst_data()

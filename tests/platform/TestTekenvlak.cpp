@@ -3,6 +3,7 @@
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
 
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 // The drawing surface, probed pixel by pixel: the screens' geometry depends on
@@ -263,6 +264,90 @@ private slots:
         QCOMPARE(v.pixel(0, 0), Palet::kleur(2)); // drawing lies over the picture
         v.wis();
         QCOMPARE(v.pixel(0, 0), QColor(0, 0, 255)); // clearing keeps the picture
+    }
+
+    void leiderLijnenStipEnPijl()
+    {
+        Tekenvlak v;
+        v.plaats(0, 0, 100, 60);
+        v.zetEenheden(15);
+        const QColor rood = Palet::kleur(12);
+        // (30, 30) -> (300, 30) -> (300, 600) in units: pixels (2, 2) -> (20, 2) -> (20, 40).
+        v.lijnen({{30, 30}, {300, 30}, {300, 600}}, rood);
+        QCOMPARE(v.pixel(2, 2), rood);
+        QCOMPARE(v.pixel(19, 2), rood);
+        QCOMPARE(v.pixel(20, 20), rood);
+        QCOMPARE(v.pixel(20, 40), QColor(Grijs)); // the end point is left out
+        QCOMPARE(v.huidigeX(), 300.0);
+        // A dot of radius 30 units (2 pixels) is filled whatever the fill style.
+        v.zetVulstijl(Vulstijl::Transparant);
+        v.stip(900, 450, 30, rood);
+        for (int dx = -1; dx <= 1; ++dx)
+            QCOMPARE(v.pixel(60 + dx, 30), rood);
+        QCOMPARE(v.pixel(60, 34), QColor(Grijs));
+        // An arrow head: two lines from its point.
+        v.pijl(1200, 600, 1140, 510, 1260, 510, Qt::black);
+        QCOMPARE(kleur(v, 80, 40), Zwart);
+        QCOMPARE(kleur(v, 78, 37), Zwart);
+        QCOMPARE(kleur(v, 82, 37), Zwart);
+        QCOMPARE(kleur(v, 80, 36), Grijs);
+    }
+
+    void stukkenInEigenKleurEnWatWaarGedruktIs()
+    {
+        Tekenvlak v;
+        v.plaats(0, 0, 641, 479);
+        v.zetAchtergrond(Qt::white);
+        v.zetEenheden(15);
+        v.zetLettertype({9.75, true});
+        v.zetPositie(0, 3600);
+        v.drukStukken({{QStringLiteral("  Daar mag je op ")},
+                       {QStringLiteral("Klikken."), Palet::kleur(9), true},
+                       {QStringLiteral("'"), Palet::kleur(9)}});
+        const auto& a = v.afdrukken();
+        QCOMPARE(a.size(), 3);
+        QCOMPARE(a[0].kleur, QColor(Qt::black));
+        QCOMPARE(a[1].tekst, QStringLiteral("Klikken."));
+        QCOMPARE(a[1].kleur, Palet::kleur(9));
+        QVERIFY(a[1].onderstreept);
+        QCOMPARE(a[1].plaats, QPointF(v.tekstBreedte(QStringLiteral("  Daar mag je op ")), 3600));
+        QVERIFY(!a[2].onderstreept);
+        // Afterwards black and plain again, on the next line.
+        QCOMPARE(v.voorkleur(), QColor(Qt::black));
+        QVERIFY(!v.lettertype().onderstreept);
+        QCOMPARE(v.huidigeX(), 0.0);
+        QCOMPARE(v.huidigeY(), 3600 + v.tekstHoogte());
+        // The underline is drawn in the piece's colour, below the word.
+        const int x = qRound(a[1].plaats.x() / 15) + 2;
+        int onder = 0;
+        for (int y = 240; y < 240 + 18; ++y)
+            onder += v.pixel(x, y) == Palet::kleur(9);
+        QVERIFY(onder > 0);
+        // A box over the start of a text takes it from the record; clearing takes the rest.
+        v.blok(0, 3600, 15, 3615, Qt::white);
+        QCOMPARE(v.afdrukken().size(), 2);
+        v.wis();
+        QVERIFY(v.afdrukken().isEmpty());
+    }
+
+    void muisOpEenPlaatjeInZijnEigenEenheden()
+    {
+        struct Venster : QWidget {
+            QPoint gezien{-1, -1};
+            void mousePressEvent(QMouseEvent* e) override { gezien = e->position().toPoint(); }
+        } venster;
+        venster.resize(200, 100);
+        Tekenvlak plaatje(&venster);
+        plaatje.plaats(20, 10, 100, 50);
+        plaatje.zetEenheden(15);
+        QTest::mouseClick(&plaatje, Qt::LeftButton, {}, QPoint(7, 3));
+        QCOMPARE(venster.gezien, QPoint(27, 13)); // without a handler the window gets it
+        QPointF gezien(-1, -1);
+        venster.gezien = {-1, -1};
+        plaatje.bijMuisNeer = [&](QPointF p, Qt::MouseButton) { gezien = p; };
+        QTest::mouseClick(&plaatje, Qt::LeftButton, {}, QPoint(7, 3));
+        QCOMPARE(gezien, QPointF(105, 45));
+        QCOMPARE(venster.gezien, QPoint(-1, -1));
     }
 
     void randVerschuiftDeTekencoordinaten()

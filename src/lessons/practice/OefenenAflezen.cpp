@@ -12,6 +12,7 @@
 #include "platform/Paneel3D.h"
 #include "platform/Palet.h"
 #include "platform/Schuifbalk.h"
+#include "platform/Vorm.h"
 
 namespace {
 const QColor Knopgrijs(0xC0, 0xC0, 0xC0);
@@ -28,12 +29,7 @@ Paneel3D* paneel(QWidget* ouder, const char* naam, QRect r)
 
 void scheidingslijn(QWidget* ouder, QRect r)
 {
-    auto* lijn = new QWidget(ouder);
-    lijn->setGeometry(r);
-    lijn->setAutoFillBackground(true);
-    QPalette p = lijn->palette();
-    p.setColor(QPalette::Window, Qt::black);
-    lijn->setPalette(p);
+    new Vorm(ouder, {}, r, Qt::black, Vorm::Soort::Lijn);
 }
 } // namespace
 

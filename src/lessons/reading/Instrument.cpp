@@ -148,10 +148,6 @@ void Instrument::zetLiniaal(int p)
 void Instrument::SchuifLiniaal(int van, int tot, Klok& klok)
 {
     const int stap = van <= tot ? 1 : -1;
-    for (int p = van;; p += stap) {
-        zetLiniaal(p);
-        klok.laatGebeurtenissenLopen();
-        if (p == tot)
-            break;
-    }
+    zetLiniaal(van);
+    animeer(klok, std::abs(tot - van), [&](int i) { zetLiniaal(van + stap * i); });
 }

@@ -27,8 +27,8 @@ public:
 
     int liniaalPositie() const;
     void zetLiniaal(int p);
-    // The ruler moves from van to tot one pixel at a time, every step shown.
-    // The scroll bar stays where it is.
+    // The ruler moves from van to tot at the pace of the display (one pixel a
+    // frame, at most two seconds a move). The scroll bar stays where it is.
     void SchuifLiniaal(int van, int tot, Klok& klok);
 
     Tekenvlak* Liniaal;
