@@ -266,15 +266,18 @@ void Tekenaar::lijnen(std::initializer_list<QPointF> punten, std::optional<QColo
 
 void Tekenaar::stip(double x, double y, double straal, std::optional<QColor> kleur)
 {
+    // A circle of width 1 filled solid in its own colour; the styles stay as they were.
     const QColor k = kleur.value_or(m_voorkleur);
-    const QPoint m = naarApparaat(x, y);
-    const int r = naarApparaat(straal);
-    m_pos = {x, y};
-    teken(QRect(m.x() - r - 2, m.y() - r - 2, 2 * r + 5, 2 * r + 5), [&](QPainter& p) {
-        p.setPen(QPen(k, 1));
-        p.setBrush(k);
-        p.drawEllipse(m, r, r);
-    });
+    const Vulstijl stijl = m_vulstijl;
+    const QColor vul = m_vulkleur;
+    const int dikte = m_lijndikte;
+    m_vulstijl = Vulstijl::Vol;
+    m_vulkleur = k;
+    m_lijndikte = 1;
+    cirkel(x, y, straal, k);
+    m_vulstijl = stijl;
+    m_vulkleur = vul;
+    m_lijndikte = dikte;
 }
 
 void Tekenaar::pijl(double x, double y, double ax, double ay, double bx, double by, std::optional<QColor> kleur)
