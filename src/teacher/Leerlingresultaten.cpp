@@ -5,8 +5,9 @@
 
 #include "app/Programma.h"
 #include "platform/Palet.h"
-#include "signin/HoofdmenuVolgsysteem.h"
+#include "records/Meetbeoordeling.h"
 #include "records/Spaties.h"
+#include "signin/HoofdmenuVolgsysteem.h"
 
 #include <array>
 
@@ -213,8 +214,7 @@ void Leerlingresultaten::tekenMeetwaarden(int meetles)
         t.zetVoorkleur(Palet::kleur(1));
         t.druk(Resultaten::honderdstenTekst(referentie), Tekenaar::OpRegel);
         t.tab(72);
-        // More than a tenth of a millimetre off is wrong; exactly a tenth is not.
-        t.zetVoorkleur(std::abs(gemeten - referentie) > 10 ? Palet::kleur(4) : QColor(Qt::black));
+        t.zetVoorkleur(MaatGoed(referentie, gemeten) ? QColor(Qt::black) : Palet::kleur(4));
         t.druk(Resultaten::honderdstenTekst(gemeten));
     }
     t.zetVoorkleur(Qt::black);

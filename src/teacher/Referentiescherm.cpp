@@ -6,9 +6,8 @@
 #include "app/Programma.h"
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
+#include "records/Maatinvoer.h"
 #include "signin/HoofdmenuVolgsysteem.h"
-
-#include <QRegularExpression>
 
 Referentiescherm::Referentiescherm(HoofdmenuVolgsysteem& venster, Programma& programma) : m_t(venster), m_p(programma)
 {
@@ -79,20 +78,6 @@ int Referentiescherm::maatOp(double x, double y)
     return 1 + static_cast<int>((x - 1000) / 850);
 }
 
-std::optional<double> Referentiescherm::leesMaat(const QString& tekst)
-{
-    // The screen shows values with a decimal comma, so a teacher types one as
-    // readily as a point: 14,2 means 14,20 mm.
-    static const QRegularExpression getal(QStringLiteral("^\\s*[-+]?(\\d+([.,]\\d*)?|[.,]\\d+)\\s*$"));
-    if (!getal.match(tekst).hasMatch())
-        return std::nullopt;
-    QString t = tekst.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
 void Referentiescherm::wijzig(int meetles, double x, double y)
 {
     const int m = maatOp(x, y);
@@ -106,15 +91,17 @@ void Referentiescherm::wijzig(int meetles, double x, double y)
     const auto antwoord = m_p.dialoog().vraagTekst(prompt, QStringLiteral("Nieuwe referentie maat"));
     if (!antwoord || antwoord->trimmed().isEmpty())
         return; // no new value: the old one stays
-    const auto v = leesMaat(*antwoord);
-    if (!v || *v <= 0 || *v >= 150) {
+    // The screen shows values with a decimal comma, so a teacher types one as
+    // readily as a point: 14,2 means 14,20 mm.
+    const auto h = HonderdstenUitTekst(*antwoord);
+    if (!h || *h <= 0 || *h >= 15000) { // 0 < v < 150 mm
         m_p.dialoog().toon({QStringLiteral("\"") + *antwoord + QStringLiteral("\" is geen geldige maat.\r\n\r\n"
                                                                                "Voer een maat in millimeters in, groter dan 0 en kleiner dan 150,\r\n"
                                                                                "bijvoorbeeld 14,20. De oude maat blijft staan."),
                             QStringLiteral("Nieuwe referentie maat"), Icoon::Waarschuwing});
         return;
     }
-    waarde = *v * 100;
+    waarde = *h;
     tekenWaarden(meetles);
 }
 

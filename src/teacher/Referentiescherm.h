@@ -2,9 +2,6 @@
 // "Referentie Maten": the teacher sets the reference measurements of the four
 // measuring lessons, ten each; a click on a value asks for a new one. They are
 // written to the reference file when the teacher leaves the screen.
-#include <QString>
-
-#include <optional>
 
 class Programma;
 class Tekenaar;
@@ -24,9 +21,6 @@ public:
 
     // The measurement m (1..10) a click at (x, y) lands on, 0 for none.
     static int maatOp(double x, double y);
-    // A typed value in millimetres, with a decimal point or a decimal comma;
-    // nothing for text that is not a number.
-    static std::optional<double> leesMaat(const QString& tekst);
 
 private:
     Tekenaar& m_t;

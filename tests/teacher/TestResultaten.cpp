@@ -5,10 +5,13 @@
 #include "platform/Bedieningen.h"
 #include "platform/Palet.h"
 #include "records/Leerlingbestand.h"
+#include "records/Referentiebestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "teacher/Klasoverzicht.h"
 #include "teacher/Referentiescherm.h"
 #include "teacher/Resultaten.h"
+
+#include <bit>
 
 // The teacher's views of the results: one pupil, the class overview on the
 // window and on paper, letting a pupil redo a lesson, the reference values.
@@ -65,6 +68,18 @@ class TestResultaten : public QObject {
         t.klik(QStringLiteral("Command10"));
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, 15);
+    }
+
+    // The line of a value in the reference file: the value times its key code,
+    // exactly, in plain decimals (the values here are whole tenths of a hundredth).
+    static QByteArray bestandsregel(double honderdsten, int code)
+    {
+        const qint64 tienden = qRound64(honderdsten * 10);
+        if (tienden != honderdsten * 10)
+            return "not a whole tenth of a hundredth";
+        const qint64 product = tienden * code;
+        return ' ' + QByteArray::number(product / 10) + (product % 10 ? '.' + QByteArray::number(product % 10) : QByteArray())
+               + ' ';
     }
 
 private slots:
@@ -285,6 +300,35 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // A reference typed as 16,15 and a pupil who measured 16,25: exactly a
+    // tenth off, so black; 16,30 is red. Read as a binary number times 100 the
+    // reference was 1614.9999999999998, and 16,25 turned red.
+    void getypteReferentieAanDeRand()
+    {
+        Proefprogramma t;
+        LeerlingRecord r = metCijfers(QStringLiteral("Kind1 Achter1"), QList<int>(11, 0));
+        r.Meetles1Waarden[5] = 1625;
+        r.Meetles1Waarden[6] = 1630;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), {QStringLiteral("Kind1 Achter1")});
+        Klassen::schrijf(t.map.pad(), 1, r);
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
+        for (int maat : {5, 6}) {
+            t.dialoog.verwachtInvoer(QStringLiteral("16,15"), QStringLiteral("Nieuwe referentie maat"));
+            QTest::mouseClick(&t.glijpeil().aanmelden(), Qt::LeftButton, {},
+                              QPoint(qRound((1000 + (maat - 1) * 850 + 200) / 15.0), qRound(3000 / 15.0)));
+        }
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(t.klik(QStringLiteral("Command4")));
+        t.kies(QStringLiteral("List1"), 0);
+        Proefprogramma::verwerk();
+        QCOMPARE(t.p().SchermToestand, 4);
+        const QImage beeld = t.glijpeil().aanmelden().samengesteld();
+        QVERIFY(!kleurIn(beeld, QRect(8100, 4000 + 4 * 240, 900, 240), Palet::kleur(4)));
+        QVERIFY(kleurIn(beeld, QRect(8100, 4000 + 5 * 240, 900, 240), Palet::kleur(4)));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void referentieInvoer_data()
     {
         QTest::addColumn<std::optional<QString>>("antwoord");
@@ -293,6 +337,12 @@ private slots:
         QTest::newRow("14.25") << std::optional<QString>(QStringLiteral("14.25")) << 1425.0 << false;
         QTest::newRow("14,2 met komma") << std::optional<QString>(QStringLiteral("14,2")) << 1420.0 << false;
         QTest::newRow("149.99") << std::optional<QString>(QStringLiteral("149.99")) << 14999.0 << false;
+        // Typed decimals are hundredths exactly, not a binary product a hair off.
+        QTest::newRow("37,2") << std::optional<QString>(QStringLiteral("37,2")) << 3720.0 << false;
+        QTest::newRow("37.2") << std::optional<QString>(QStringLiteral("37.2")) << 3720.0 << false;
+        QTest::newRow("16,15") << std::optional<QString>(QStringLiteral("16,15")) << 1615.0 << false;
+        QTest::newRow("0,05") << std::optional<QString>(QStringLiteral("0,05")) << 5.0 << false;
+        QTest::newRow("22,055") << std::optional<QString>(QStringLiteral("22,055")) << 2205.5 << false;
         QTest::newRow("150") << std::optional<QString>(QStringLiteral("150")) << 700.0 << true;
         QTest::newRow("0") << std::optional<QString>(QStringLiteral("0")) << 700.0 << true;
         QTest::newRow("-3") << std::optional<QString>(QStringLiteral("-3")) << 700.0 << true;
@@ -305,6 +355,7 @@ private slots:
         QFETCH(std::optional<QString>, antwoord);
         QFETCH(double, waarde);
         QFETCH(bool, melding);
+        const auto bitVoorBit = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
         Proefprogramma t;
         klas(t, {QList<int>(11, 0)});
         alsLeraar(t);
@@ -317,17 +368,20 @@ private slots:
             t.dialoog.verwachtDeel(QStringLiteral("is geen geldige maat."));
         // Measurement 3: x from 1000 + 2 * 850, on the value row.
         QTest::mouseClick(&t.glijpeil().aanmelden(), Qt::LeftButton, {}, QPoint(qRound(2900 / 15.0), qRound(3000 / 15.0)));
-        QCOMPARE(t.p().ReferentieMaten[4][3], waarde);
+        QVERIFY2(bitVoorBit(t.p().ReferentieMaten[4][3], waarde), qPrintable(QString::number(t.p().ReferentieMaten[4][3], 'g', 17)));
         QVERIFY(t.dialoog.getoond().first().melding.tekst.endsWith(
             QStringLiteral("\r\n\r\nMeetles:  4\r\nMaat:  3\r\n\r\nWanneer u geen maat invoert, wordt de oude maat gebruikt\r\n\r\n"
                            "Het oude maat was \r\n7,00 mm.")));
-        // Leaving writes the file, changed or not.
+        // Leaving writes the file, changed or not: measurement 3 of lesson 4
+        // stands on line 4 x (3 - 1) + 4, as the exact product with its key code.
         t.map.schrijf(QStringLiteral("METEN.DAT"), QByteArray());
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.map.lees(QStringLiteral("METEN.DAT")).split('\n').at(11),
+                 bestandsregel(waarde, Referentiecodering::sleutelcode(4, 3)) + '\r');
         ReferentieTabellen gelezen{};
         Referentiebestand(t.map.pad(), [](const QString&) { return false; }).LeesReferentiebestand(gelezen);
-        QCOMPARE(gelezen[4][3], waarde);
+        QVERIFY(bitVoorBit(gelezen[4][3], waarde));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
