@@ -148,12 +148,18 @@ const Pagina* GlijpeilerAflezen::pagina(int nummer) const
 // may go on after it.
 void GlijpeilerAflezen::opActiveren()
 {
-    m_instrument->TekenLiniaalEnNonius();
-    Panel_Info()->zetOpschrift(Maker::MakerTekst());
-    if (Leesoordeel::gedaan(programma().LeerlingRecord.Les2Resultaat))
-        hervatVraag();
-    else
-        PaginaNummer = 0;
+    {
+        // No page is rendered behind the resume question, and none of the
+        // last visit shows through it: the page comes once it is answered.
+        BezigWacht bezig(LesBezig);
+        wis();
+        m_instrument->TekenLiniaalEnNonius();
+        Panel_Info()->zetOpschrift(Maker::MakerTekst());
+        if (Leesoordeel::gedaan(programma().LeerlingRecord.Les2Resultaat))
+            hervatVraag();
+        else
+            PaginaNummer = 0;
+    }
     VorigePagina = -1;
     ToonPagina();
 }
