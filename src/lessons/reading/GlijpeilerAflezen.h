@@ -1,10 +1,10 @@
 #pragma once
 // The reading screen (lessons 2, 3 and 4): one page script in three graded
-// parts. Part 1 (pages 0 to 21) brings in the ruler and the vernier and ends in
-// ten whole millimetres to set; part 2 (pages 22 to 33) ends in pointing ten
-// times at the vernier line that coincides with a ruler line; part 3 (pages 34
-// to 50) teaches reading to 0,05 mm and ends in five settings and five
-// readings. A pupil who stopped after a graded part may go on from there.
+// parts. The first (pages 0 to 21) brings in the ruler and the vernier and
+// ends in ten whole millimetres to set; the second (pages 22 to 33) ends in
+// pointing ten times at the vernier line that coincides with a ruler line; the
+// third (pages 34 to 50) teaches reading to 0,05 mm and ends in five settings
+// and five readings. A pupil who stopped after a graded part may go on there.
 #include "lessons/common/Lesscherm.h"
 
 #include "records/VastVeld.h"

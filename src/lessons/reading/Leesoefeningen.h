@@ -6,13 +6,13 @@
 
 namespace Leesoefeningen {
 
-// Part 1, pages 12 to 21: whole millimetres to set.
+// The first part (lesson 2), pages 12 to 21: whole millimetres to set.
 constexpr int EersteHeleMm = 12;
 constexpr std::array<int, 10> HeleMillimeters{43, 21, 66, 17, 52, 0, 142, 83, 100, 39};
 
-// Part 2, pages 24 to 33: the page slides the ruler to a position at which the
-// vernier line with this value (the number printed at it, halves between)
-// stands exactly over a ruler line.
+// The second part (lesson 3), pages 24 to 33: the page slides the ruler to a
+// position at which the vernier line with this value (the number printed at
+// it, halves between) stands exactly over a ruler line.
 struct Aanwijzing {
     int positie;
     double noniuswaarde;
@@ -24,10 +24,11 @@ constexpr std::array<Aanwijzing, 10> Noniusstreepjes{{
 // Page 34 asks for one line more, without grading it: 0,45 at 21,45 mm.
 constexpr Aanwijzing Honderdsten{-309, 4.5};
 
-// Part 3, pages 40 to 44: measurements to set, in hundredths of a millimetre.
+// The third part (lesson 4), pages 40 to 44: measurements to set, in
+// hundredths of a millimetre.
 constexpr int EersteInstelling = 40;
 constexpr std::array<int, 5> Instellingen{1420, 3975, 2205, 10290, 3335};
-// Part 3, pages 45 to 49: the ruler positions whose readings the pupil dials in.
+// The third part, pages 45 to 49: the ruler positions whose readings the pupil dials in.
 constexpr int EersteAflezing = 45;
 constexpr std::array<int, 5> Aflezingen{-305, -772, -1961, -54, -555};
 
