@@ -1,6 +1,8 @@
 // How long the teacher's busiest screens take to draw: the class overview of a
 // full class and one pupil's results, against one display frame (16.7 ms), and
-// how often each opens the pupil file. Runs headless; prints a small table.
+// how often each opens the pupil file; and how long each page of the reading
+// lesson takes to render (as a repaint: no slide of the ruler, and the flash
+// takes no time on the instant clock). Runs headless; prints a small table.
 #include "app/Glijpeil.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klassiek.h"
@@ -10,6 +12,8 @@
 #include "platform/Toeval.h"
 #include "platform/Weergave.h"
 #include "records/Leerlingbestand.h"
+#include "lessons/reading/GlijpeilerAflezen.h"
+#include "lessons/reading/Instrument.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "teacher/Klasoverzicht.h"
 #include "teacher/Leerlingresultaten.h"
@@ -113,6 +117,38 @@ int main(int argc, char** argv)
         });
     });
 
+    // The reading lesson: every page rendered again where it stands, with the
+    // ruler and the vernier shown and the screen on the stage.
+    auto& les = *static_cast<GlijpeilerAflezen*>(p.scherm(SchermRol::Aflezen));
+    les.show();
+    les.instrument().Liniaal->show();
+    les.instrument().Nonius->show();
+    les.instrument().TekenLiniaalEnNonius();
+    auto toon = [&les](int n) {
+        les.PaginaNummer = static_cast<qint16>(n);
+        les.VorigePagina = static_cast<qint16>(n);
+        les.ToonPagina();
+    };
+    std::vector<double> paginatijden;
+    double traagste = 0;
+    int traagstePagina = 0;
+    for (int n = 0; n <= 49; ++n) {
+        toon(n);
+        const Meting m = meet(p, keer, [&] { toon(n); });
+        if (m.mediaan > traagste)
+            traagste = m.mediaan, traagstePagina = n;
+        for (int i = 0; i < keer; ++i) {
+            QElapsedTimer klok;
+            klok.start();
+            toon(n);
+            paginatijden.push_back(klok.nsecsElapsed() / 1e6);
+        }
+    }
+    std::sort(paginatijden.begin(), paginatijden.end());
+    const Meting paginas{paginatijden[paginatijden.size() / 2], paginatijden[paginatijden.size() * 95 / 100], paginatijden.back(), 0};
+    toon(50);
+    const Meting slot = meet(p, keer, [&] { toon(50); });
+
     std::printf("%-38s %10s %8s %10s %12s %8s\n", "screen (30 pupils, offscreen)", "median ms", "p95 ms", "worst ms", "file opens", "frame");
     auto regel = [](const char* naam, const Meting& m) {
         std::printf("%-38s %10.2f %8.2f %10.2f %12d %8s\n", naam, m.mediaan, m.p95, m.slechtste, m.openingen, m.p95 <= 16.7 ? "within" : "OVER");
@@ -121,6 +157,9 @@ int main(int argc, char** argv)
     regel("results per pupil (whole screen)", leerling);
     regel("results per pupil (next pupil)", leerlingWissel);
     regel("a visit to the pupil file, 30 records", bezoek);
+    regel("reading lesson, pages 0-49 (each)", paginas);
+    regel("reading lesson, page 50 (writes grade)", slot);
+    std::printf("(slowest reading page by its median: page %d, %.2f ms)\n", traagstePagina, traagste);
     std::printf("(%d runs each; one display frame is 16.7 ms; \"frame\" judges the 95th percentile, since a\n"
                 " rare run waits on the machine: other processes, the disk that the lock file is flushed to)\n", keer);
     return 0;

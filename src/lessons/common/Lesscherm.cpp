@@ -127,7 +127,7 @@ void Lesscherm::help()
     if (m_opzet.bezigWeigertHelp && bezig())
         return;
     const Pagina* p = pagina(PaginaNummer);
-    const QString tekst = p && !p->help.isEmpty() ? p->help : standaardHelp();
+    const QString tekst = p && p->hulp ? p->hulp() : p && !p->help.isEmpty() ? p->help : standaardHelp();
     m_p.dialoog().toon({tekst, helpTitel(), Icoon::Informatie});
 }
 

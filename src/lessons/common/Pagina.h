@@ -35,4 +35,7 @@ struct Pagina {
     std::function<void()> teken;
     // The text area flashes before the page, or the window is cleared.
     Begin begin = Begin::Flitsen;
+    // Help composed when the pupil asks for it (it may tell where the pupil
+    // has put the instrument); when set it takes the place of help.
+    std::function<QString()> hulp;
 };
