@@ -52,7 +52,7 @@ QStringList oordeel(int cijfer)
 
 QString resultaatRegel(int goed)
 {
-    return QStringLiteral("  Van de 10 gemeten maten heb je er ") + Tekenaar::getalTekst(goed) + QStringLiteral("goed.");
+    return QStringLiteral("  Van de 10 gemeten maten heb je er ") + Tekenaar::getalTekst(goed) + QStringLiteral(" goed.");
 }
 
 bool referentiesIngevuld(const Referenties& referenties)
