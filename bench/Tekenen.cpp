@@ -1,9 +1,11 @@
-// How long the teacher's busiest screens take to draw: the class overview of a
-// full class and one pupil's results, against one display frame (16.7 ms), and
-// how often each opens the pupil file; and how long each page of the reading
-// lesson takes to render (as a repaint: no slide of the ruler, and the flash
-// takes no time on the instant clock). Runs headless; prints a small table.
+// How long the busiest screens take to draw, against one display frame
+// (16.7 ms): the teacher's class overview of a full class and one pupil's
+// results, with how often each opens the pupil file; every page of the reading
+// lesson and of the measuring lessons, rendered as a repaint renders it (no
+// slide of the ruler, and the flash takes no time on the instant clock), and
+// the deviation graph. Runs headless; prints a small table.
 #include "app/Glijpeil.h"
+#include "lessons/measuring/Meetlessen.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klassiek.h"
 #include "platform/Lettertypen.h"
@@ -19,7 +21,9 @@
 #include "teacher/Leerlingresultaten.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -129,7 +133,7 @@ int main(int argc, char** argv)
         les.VorigePagina = static_cast<qint16>(n);
         les.ToonPagina();
     };
-    std::vector<double> paginatijden;
+    std::vector<double> leestijden;
     double traagste = 0;
     int traagstePagina = 0;
     for (int n = 0; n <= 49; ++n) {
@@ -141,13 +145,62 @@ int main(int argc, char** argv)
             QElapsedTimer klok;
             klok.start();
             toon(n);
-            paginatijden.push_back(klok.nsecsElapsed() / 1e6);
+            leestijden.push_back(klok.nsecsElapsed() / 1e6);
         }
     }
-    std::sort(paginatijden.begin(), paginatijden.end());
-    const Meting paginas{paginatijden[paginatijden.size() / 2], paginatijden[paginatijden.size() * 95 / 100], paginatijden.back(), 0};
+    std::sort(leestijden.begin(), leestijden.end());
+    const Meting leespaginas{leestijden[leestijden.size() / 2], leestijden[leestijden.size() * 95 / 100], leestijden.back(), 0};
     toon(50);
     const Meting slot = meet(p, keer, [&] { toon(50); });
+
+    // The measuring lessons: every page of the four scripts rendered again as a
+    // repaint renders it (the 0.3 s flash is the design's, and takes no time
+    // on this clock), and the graph alone. Lessons 3 and 4 show the pictures
+    // the build put next to the program; 1 and 2 the shaft.
+    for (const QString& naam : {QStringLiteral("METEN3.BMP"), QStringLiteral("METEN4.BMP")})
+        QFile::copy(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../") + naam), QDir(map.path()).filePath(naam));
+    for (int les = 1; les <= 4; ++les)
+        for (int i = 1; i <= 10; ++i) {
+            p.ReferentieMaten[les][i] = 1000 + 250 * i;
+            p.LeerlingRecord.meetles(les)[i] = static_cast<qint16>(1000 + 250 * i + (i - 5) * 13);
+        }
+    auto& meetlessen = *static_cast<Meetlessen*>(p.scherm(SchermRol::Meetlessen));
+    std::vector<double> meettijden;
+    double slechtstePagina = 0;
+    QString slechtsteNaam;
+    for (int les = 1; les <= 4; ++les) {
+        p.MeetlesNummer = static_cast<qint16>(les);
+        meetlessen.toon();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const int laatste = les == 1 ? 19 : 15;
+        for (int n = 0; n <= laatste; ++n) {
+            std::vector<double> tijden;
+            for (int i = 0; i < keer; ++i) {
+                meetlessen.PaginaNummer = meetlessen.VorigePagina = static_cast<qint16>(n);
+                QElapsedTimer klok;
+                klok.start();
+                meetlessen.ToonPagina();
+                QCoreApplication::processEvents(); // the painter of the run closes here
+                tijden.push_back(klok.nsecsElapsed() / 1e6);
+            }
+            std::sort(tijden.begin(), tijden.end());
+            const double p95 = tijden[tijden.size() * 95 / 100];
+            if (p95 > slechtstePagina) {
+                slechtstePagina = p95;
+                slechtsteNaam = QStringLiteral("les %1 page %2").arg(les).arg(n);
+            }
+            meettijden.insert(meettijden.end(), tijden.begin(), tijden.end());
+        }
+        meetlessen.verberg();
+    }
+    std::sort(meettijden.begin(), meettijden.end());
+    const Meting meetpaginas{meettijden[meettijden.size() / 2], meettijden[meettijden.size() * 95 / 100], meettijden.back(), 0};
+    p.MeetlesNummer = 3;
+    const Meting grafiek = meet(p, keer, [&] {
+        meetlessen.TekenGrafiek();
+        QCoreApplication::processEvents();
+    });
 
     std::printf("%-38s %10s %8s %10s %12s %8s\n", "screen (30 pupils, offscreen)", "median ms", "p95 ms", "worst ms", "file opens", "frame");
     auto regel = [](const char* naam, const Meting& m) {
@@ -157,9 +210,12 @@ int main(int argc, char** argv)
     regel("results per pupil (whole screen)", leerling);
     regel("results per pupil (next pupil)", leerlingWissel);
     regel("a visit to the pupil file, 30 records", bezoek);
-    regel("reading lesson, pages 0-49 (each)", paginas);
+    regel("reading lesson, pages 0-49 (each)", leespaginas);
     regel("reading lesson, page 50 (writes grade)", slot);
     std::printf("(slowest reading page by its median: page %d, %.2f ms)\n", traagstePagina, traagste);
+    regel("measuring lessons, every page (repaint)", meetpaginas);
+    regel("measuring lessons, the deviation graph", grafiek);
+    std::printf("(slowest measuring page by its p95: %s, %.2f ms)\n", qPrintable(slechtsteNaam), slechtstePagina);
     std::printf("(%d runs each; one display frame is 16.7 ms; \"frame\" judges the 95th percentile, since a\n"
                 " rare run waits on the machine: other processes, the disk that the lock file is flushed to)\n", keer);
     return 0;

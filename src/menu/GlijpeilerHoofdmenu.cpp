@@ -3,6 +3,7 @@
 #include "Lesstatus.h"
 
 #include "app/Programma.h"
+#include "lessons/measuring/Meetrekening.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
@@ -157,6 +158,14 @@ void GlijpeilerHoofdmenu::klikMeting(int les)
 {
     if (Lesstatus::metingGedaan(m_p.LeerlingRecord, les)) {
         alGedaan(QStringLiteral("Je hebt Meetles %1 al gedaan.").arg(les));
+        return;
+    }
+    // Without the teacher's reference measurements every value would be judged
+    // wrong and the lesson would count as done.
+    if (!Meetrekening::referentiesIngevuld(m_p.ReferentieMaten[les])) {
+        m_p.dialoog().meld(QStringLiteral("De leraar heeft de maten van Meetles %1 nog niet ingevoerd.\r\r"
+                                          "Vraag je leraar om de referentiematen in te voeren.")
+                               .arg(les));
         return;
     }
     if (!m_p.scherm(SchermRol::Meetlessen)) {

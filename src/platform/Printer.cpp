@@ -3,12 +3,26 @@
 #include "Dialoog.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTemporaryFile>
 
 namespace {
 constexpr int PrinterDpi = 600;
+// The page of the test printer: A4 less a quarter inch each side.
+constexpr double BeeldBreedteInch = 8.27 - 0.5;
+constexpr double BeeldHoogteInch = 11.69 - 0.5;
+} // namespace
+
+void Printer::zetPagina(double breedte, double hoogte)
+{
+    const QSizeF p = apparaatPagina();
+    zetOorsprong(0, 0);
+    zetEenheden(breedte / p.width(), hoogte / p.height());
 }
 
 QtPrinter::QtPrinter(Dialoog& dialoog, QString pdfPad) : m_dialoog(dialoog), m_pdfPad(std::move(pdfPad))
@@ -16,8 +30,8 @@ QtPrinter::QtPrinter(Dialoog& dialoog, QString pdfPad) : m_dialoog(dialoog), m_p
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_naarPdf = QPrinterInfo::defaultPrinter().isNull();
     if (m_naarPdf) {
+        // The page layout stays the printer's; the PDF writer takes it over.
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(m_pdfPad);
     } else {
         m_printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
@@ -40,15 +54,38 @@ double QtPrinter::apparaatDpi() const
 
 double QtPrinter::paginaBreedte() const
 {
-    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() * eenheden();
+    return apparaatPagina().width() * eenheden();
+}
+
+QSizeF QtPrinter::apparaatPagina() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).size();
 }
 
 QPainter* QtPrinter::beginTekenen()
 {
     if (!m_schilder) {
+        QPaintDevice* apparaat = m_printer.get();
+        if (m_naarPdf) {
+            // A new file of our own (created exclusively, so never a link
+            // someone left there), renamed into place when the page is done.
+            m_pdfBestand = std::make_unique<QTemporaryFile>(m_pdfPad + QStringLiteral(".XXXXXX"));
+            if (!m_pdfBestand->open()) {
+                m_pdfBestand.reset();
+                return nullptr;
+            }
+            m_pdf = std::make_unique<QPdfWriter>(m_pdfBestand.get());
+            m_pdf->setPageLayout(m_printer->pageLayout());
+            m_pdf->setResolution(m_printer->resolution());
+            m_pdf->setTitle(m_printer->docName());
+            m_pdf->setCreator(m_printer->docName());
+            apparaat = m_pdf.get();
+        }
         m_schilder = std::make_unique<QPainter>();
-        if (!m_schilder->begin(m_printer.get())) {
+        if (!m_schilder->begin(apparaat)) {
             m_schilder.reset();
+            m_pdf.reset();
+            m_pdfBestand.reset();
             return nullptr;
         }
     }
@@ -59,21 +96,44 @@ bool QtPrinter::einde()
 {
     if (!m_schilder && !beginTekenen())
         return false;
-    const bool gelukt = m_schilder->end();
+    bool gelukt = m_schilder->end();
     m_schilder.reset();
-    if (gelukt && m_naarPdf)
-        m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nHet overzicht staat in het bestand\r\n")
-                       + QDir::toNativeSeparators(m_pdfPad));
+    if (gelukt && m_naarPdf) {
+        gelukt = zetPdfNeer();
+        if (gelukt)
+            m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nDe afdruk staat in het bestand\r\n")
+                           + QDir::toNativeSeparators(m_pdfPad));
+    }
     return gelukt;
+}
+
+bool QtPrinter::zetPdfNeer()
+{
+    m_pdf.reset();
+    if (!m_pdfBestand->flush())
+        return false;
+    // An older printout of the same name is replaced: removing a link removes
+    // the link, not what it points to. The rename itself never overwrites.
+    if (QFileInfo(m_pdfPad).isSymLink() || QFileInfo::exists(m_pdfPad))
+        QFile::remove(m_pdfPad);
+    if (!m_pdfBestand->rename(m_pdfPad))
+        return false;
+    m_pdfBestand->setAutoRemove(false);
+    m_pdfBestand.reset();
+    return true;
 }
 
 void QtPrinter::afbreken()
 {
     if (m_schilder && m_schilder->isActive()) {
-        m_printer->abort();
+        if (!m_naarPdf)
+            m_printer->abort();
         m_schilder->end();
     }
     m_schilder.reset();
+    // The temporary file of an abandoned PDF goes with it.
+    m_pdf.reset();
+    m_pdfBestand.reset();
 }
 
 BeeldPrinter::BeeldPrinter(double dpi, std::shared_ptr<Verslag> verslag) : m_dpi(dpi), m_verslag(std::move(verslag))
@@ -83,13 +143,18 @@ BeeldPrinter::BeeldPrinter(double dpi, std::shared_ptr<Verslag> verslag) : m_dpi
 
 BeeldPrinter::~BeeldPrinter() = default;
 
+QSizeF BeeldPrinter::apparaatPagina() const
+{
+    return QSizeF(qRound(BeeldBreedteInch * m_dpi), qRound(BeeldHoogteInch * m_dpi));
+}
+
 QPainter* BeeldPrinter::beginTekenen()
 {
     ++m_operaties;
     if (m_operaties == m_faalBij)
         return nullptr;
     if (!m_schilder) {
-        m_pagina = QImage(qRound((8.27 - 0.5) * m_dpi), qRound((11.69 - 0.5) * m_dpi), QImage::Format_RGB32);
+        m_pagina = QImage(apparaatPagina().toSize(), QImage::Format_RGB32);
         m_pagina.fill(Qt::white);
         m_schilder = std::make_unique<QPainter>(&m_pagina);
     }
@@ -105,6 +170,7 @@ bool BeeldPrinter::einde()
         beginTekenen();
     m_schilder.reset();
     m_verslag->paginas.append(m_pagina);
+    m_verslag->teksten.append(afdrukken());
     return true;
 }
 

@@ -1,17 +1,21 @@
 #pragma once
 // The default printer: one page with its own coordinates (1/1440 inch, the
-// layout centred by the caller with zetOorsprong), fonts, text, lines and
-// boxes, sent by einde(). Every operation can fail; mislukt() tells, so that
-// the caller can offer to try again.
+// layout centred by the caller with zetOorsprong, or a page of so many units
+// across and down with zetPagina), fonts, text, lines and boxes, sent by
+// einde(). Every operation can fail; mislukt() tells, so that the caller can
+// offer to try again.
 #include "Tekenaar.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <memory>
 
 class Dialoog;
+class QPdfWriter;
 class QPrinter;
+class QTemporaryFile;
 
 class Printer : public Tekenaar {
 public:
@@ -24,12 +28,21 @@ public:
     // Drops a document that was begun (an abandoned printout).
     virtual void afbreken() = 0;
 
+    // The printable area becomes a page of breedte units across and hoogte
+    // units down, from its top-left corner.
+    void zetPagina(double breedte, double hoogte);
+
 protected:
     bool pixelLijnen() const override { return false; }
+    // The printable area in device units.
+    virtual QSizeF apparaatPagina() const = 0;
 };
 
 // The system's default printer; with no printer installed a PDF file in the
-// program folder, and a box that tells the user where it is.
+// program folder, and a box that tells the user where it is. The PDF is
+// written to a new temporary file beside it and renamed into place when the
+// page is done: a file of that name that is a link is replaced, never written
+// through, and an abandoned printout leaves nothing behind.
 class QtPrinter : public Printer {
 public:
     QtPrinter(Dialoog& dialoog, QString pdfPad);
@@ -43,11 +56,16 @@ protected:
     QPainter* beginTekenen() override;
     void eindTekenen(const QRect&) override {}
     double apparaatDpi() const override;
+    QSizeF apparaatPagina() const override;
 
 private:
+    bool zetPdfNeer();
+
     Dialoog& m_dialoog;
     QString m_pdfPad;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QTemporaryFile> m_pdfBestand;
+    std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_schilder;
     bool m_naarPdf = false;
 };
@@ -61,6 +79,7 @@ public:
 
     struct Verslag {
         QList<QImage> paginas; // the pages that einde() sent
+        QList<QList<Afdruk>> teksten; // what was printed where on each of them
         bool afgebroken = false;
     };
 
@@ -81,6 +100,7 @@ protected:
     QPainter* beginTekenen() override;
     void eindTekenen(const QRect&) override {}
     double apparaatDpi() const override { return m_dpi; }
+    QSizeF apparaatPagina() const override;
 
 private:
     double m_dpi;

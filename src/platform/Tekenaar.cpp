@@ -48,7 +48,7 @@ QBitmap arcering(Vulstijl stijl)
 QPoint Tekenaar::naarApparaat(double x, double y) const
 {
     return {static_cast<int>(std::lround((x - m_oorsprong.x()) * schaal())),
-            static_cast<int>(std::lround((y - m_oorsprong.y()) * schaal()))};
+            static_cast<int>(std::lround((y - m_oorsprong.y()) * schaalNeer()))};
 }
 
 int Tekenaar::naarApparaat(double lengte) const
@@ -304,7 +304,7 @@ double Tekenaar::tekstHoogte()
     // The screens were laid out for a font whose line is 1.2 times its pixel
     // size (16 pixels at 10 pt); that line height, not our font's own, keeps
     // their texts where they were designed to stand.
-    return std::lround(apparaatLettertype().pixelSize() * 1.2) * m_eenheden;
+    return std::lround(apparaatLettertype().pixelSize() * 1.2) * m_eenhedenY;
 }
 
 double Tekenaar::kolomBreedte()

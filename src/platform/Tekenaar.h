@@ -31,8 +31,11 @@ public:
     virtual ~Tekenaar() = default;
 
     // Drawing units per device unit: 1 for pixels, 15 for fifteenths of a pixel.
-    void zetEenheden(double perApparaatEenheid) { m_eenheden = perApparaatEenheid; }
+    void zetEenheden(double perApparaatEenheid) { m_eenheden = m_eenhedenY = perApparaatEenheid; }
+    // A scale of its own downwards (a page of so many units across and so many down).
+    void zetEenheden(double over, double neer) { m_eenheden = over, m_eenhedenY = neer; }
     double eenheden() const { return m_eenheden; }
+    double eenhedenNeer() const { return m_eenhedenY; }
     // The coordinate of the device's left/top edge (the classic ScaleLeft/Top).
     void zetOorsprong(double links, double boven) { m_oorsprong = {links, boven}; }
 
@@ -131,8 +134,9 @@ protected:
     // Screens set their lines pixel by pixel as the classic toolkit did (the end
     // point left out, dotted patterns per pixel); paper gets vector lines.
     virtual bool pixelLijnen() const { return true; }
-    // Device units per drawing unit.
+    // Device units per drawing unit (across; schaalNeer() downwards).
     double schaal() const { return 1.0 / m_eenheden; }
+    double schaalNeer() const { return 1.0 / m_eenhedenY; }
     // Whether what is drawn now goes into a permanent layer (see Tekenvlak).
     virtual bool tekentVast() const { return false; }
     // Drops the record of texts that a clear removed: the temporary ones, or all.
@@ -150,6 +154,7 @@ private:
     QRect rechthoek(double x1, double y1, double x2, double y2) const;
 
     double m_eenheden = 1.0;
+    double m_eenhedenY = 1.0;
     QPointF m_oorsprong;
     QColor m_voorkleur = Qt::black;
     QColor m_vulkleur = Qt::black;

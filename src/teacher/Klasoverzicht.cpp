@@ -5,6 +5,7 @@
 
 #include "app/Programma.h"
 #include "platform/Aanwijzer.h"
+#include "platform/Bewaakt.h"
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
@@ -13,31 +14,6 @@
 #include <functional>
 
 namespace {
-
-// Runs drawing operations; when one fails (the printer), asks whether to try
-// it again. After a Cancel nothing more is done.
-class Bewaakt {
-public:
-    Bewaakt(Tekenaar& t, std::function<bool()> nogmaals = {}) : m_t(t), m_nogmaals(std::move(nogmaals)) {}
-    template <class F>
-    void operator()(F&& stap)
-    {
-        while (!m_afgebroken) {
-            stap();
-            if (!m_t.mislukt())
-                return;
-            if (!m_nogmaals || !m_nogmaals())
-                m_afgebroken = true;
-        }
-    }
-    bool afgebroken() const { return m_afgebroken; }
-    Tekenaar& t() { return m_t; }
-
-private:
-    Tekenaar& m_t;
-    std::function<bool()> m_nogmaals;
-    bool m_afgebroken = false;
-};
 
 struct Opmaak {
     double rijenBoven;     // the first row's line
@@ -185,11 +161,7 @@ void Klasoverzicht::druk()
     const QList<LeerlingRecord> leerlingen = leesKlas();
     std::unique_ptr<Printer> printer = m_p.diensten().printer(QStringLiteral("Klasoverzicht.pdf"));
     Printer& t = *printer;
-    Bewaakt doe(t, [this] {
-        return m_p.dialoog().toon({QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?"), QStringLiteral("Probleempje"),
-                                   Icoon::Waarschuwing, Knoppen::OKAnnuleren})
-               == Antwoord::OK;
-    });
+    Bewaakt doe(t, [this] { return printerNogmaals(m_p.dialoog()); });
     t.zetLettertype({10, false});
     t.zetVoorkleur(Qt::black);
     t.zetOorsprong(-(t.paginaBreedte() - 9600) / 2, 0);
@@ -218,19 +190,7 @@ void Klasoverzicht::druk()
     t.zetPositie(400, 7550);
     doe([&] { t.druk(QStringLiteral("  ") + m_p.ColofonRegel, Tekenaar::OpRegel); });
     t.zetLijndikte(1);
-    if (doe.afgebroken()) {
-        t.afbreken();
-        return;
-    }
-    // Ending the document sends the page; a failure there is offered again too.
-    while (!t.einde()) {
-        if (m_p.dialoog().toon({QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?"), QStringLiteral("Probleempje"),
-                                Icoon::Waarschuwing, Knoppen::OKAnnuleren})
-            != Antwoord::OK) {
-            t.afbreken();
-            return;
-        }
-    }
+    rondAfdrukAf(t, doe, m_p.dialoog());
 }
 
 Klasoverzicht::Cel Klasoverzicht::celOp(double x, double y)

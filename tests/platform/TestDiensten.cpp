@@ -8,7 +8,11 @@
 #include "platform/Schuifbalk.h"
 #include "platform/Toeval.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -174,6 +178,54 @@ private slots:
         const int links = qRound((40 + (printer.paginaBreedte() - 9600) / 2) / 15.0);
         QCOMPARE(QColor(pagina.pixel(links, 7600 / 15)), QColor(Qt::black));
         QCOMPARE(QColor(pagina.pixel(links + 20, 7600 / 15)), QColor(Qt::white));
+    }
+
+    void eenPaginaVanEigenMaat()
+    {
+        // 640 units across and 1000 down the printable area: another scale downwards.
+        BeeldPrinter printer(96);
+        printer.zetPagina(640, 1000);
+        printer.blok(320, 500, 640, 1000, Qt::black);
+        QVERIFY(printer.einde());
+        const QImage pagina = printer.paginas().first();
+        QCOMPARE(QColor(pagina.pixel(pagina.width() / 2 + 2, pagina.height() / 2 + 2)), QColor(Qt::black));
+        QCOMPARE(QColor(pagina.pixel(pagina.width() / 2 - 3, pagina.height() - 2)), QColor(Qt::white));
+        QCOMPARE(QColor(pagina.pixel(pagina.width() - 2, pagina.height() / 2 - 3)), QColor(Qt::white));
+        QCOMPARE(QColor(pagina.pixel(pagina.width() - 2, pagina.height() - 2)), QColor(Qt::black));
+    }
+
+    void eenPdfZonderPrinterSchrijftNietDoorEenLink()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("this machine has a printer: the page would go to it");
+        QTemporaryDir map;
+        QFile ander(map.filePath(QStringLiteral("van een ander.txt")));
+        QVERIFY(ander.open(QIODevice::WriteOnly));
+        ander.write("niet aankomen");
+        ander.close();
+        const QString pad = map.filePath(QStringLiteral("afdruk.pdf"));
+        QVERIFY(QFile::link(ander.fileName(), pad));
+        GescripteDialoog dialoog;
+        dialoog.verwacht(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nDe afdruk staat in het bestand\r\n") + QDir::toNativeSeparators(pad));
+        {
+            QtPrinter printer(dialoog, pad);
+            printer.blok(0, 0, 1440, 1440, Qt::black);
+            QVERIFY(printer.einde());
+        }
+        QVERIFY(dialoog.onverwacht().isEmpty());
+        QVERIFY(!QFileInfo(pad).isSymLink());
+        QFile pdf(pad);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.read(5), QByteArray("%PDF-"));
+        QVERIFY(ander.open(QIODevice::ReadOnly));
+        QCOMPARE(ander.readAll(), QByteArray("niet aankomen"));
+        // An abandoned printout leaves no file behind.
+        {
+            QtPrinter printer(dialoog, map.filePath(QStringLiteral("half.pdf")));
+            printer.blok(0, 0, 1440, 1440, Qt::black);
+            printer.afbreken();
+        }
+        QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     }
 
     void schaalfactorVulHetScherm_data()

@@ -1,0 +1,27 @@
+#pragma once
+// The printout of a measuring lesson: the deviation graph with a legend of its
+// colours and a block with the lesson, the pupil's name and class, the date
+// and the grade, on one page of 640 units across and 1000 down. With no
+// printer installed the page becomes a PDF file in the program folder.
+#include "records/LeerlingRecord.h"
+
+#include <QString>
+
+class Programma;
+
+namespace Grafiekafdruk {
+
+// Prints the page of measuring lesson MeetlesNummer for the signed-in pupil.
+void DrukGrafiekAf(Programma& p);
+
+// "    Naam: " and the three parts of the name, each without blanks around it.
+QString naamRegel(const LeerlingRecord& r);
+
+// The name of the PDF file: the lesson, the class and the pupil, with every
+// character a file system might refuse or read as a folder made harmless.
+QString pdfNaam(int les, const QString& klas, const LeerlingRecord& r);
+// naam, or "naam (2)", "naam (3)" ... : the first that nothing in map has yet
+// (letter case ignored), so that no other printout is ever written over.
+QString vrijeNaam(const QString& map, const QString& naam);
+
+} // namespace Grafiekafdruk
