@@ -4,6 +4,7 @@
 
 #include "platform/Dialoog.h"
 #include "platform/Podium.h"
+#include "lessons/parts/Glijpeiler.h"
 #include "lessons/practice/OefenenAflezen.h"
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
@@ -14,6 +15,7 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
     m_aanmelden = new HoofdmenuVolgsysteem(podium, m_programma);
     m_programma.registreer(SchermRol::Aanmelden, [this] { return m_aanmelden; });
     m_programma.registreer(SchermRol::Lesmenu, [this, &podium] { return new GlijpeilerHoofdmenu(podium, m_programma); });
+    m_programma.registreer(SchermRol::Benamingen, [this, &podium] { return new Glijpeiler(podium, m_programma); });
     m_programma.registreer(SchermRol::Oefenen, [this, &podium] { return new OefenenAflezen(podium, m_programma); });
     // When a box closes, the screen it covered paints itself again.
     m_programma.dialoog().zetNaSluiten([&podium] { podium.verfActief(); });

@@ -62,5 +62,6 @@ private:
 // pace of the display: one step a frame, so that the pupil sees it move, but
 // never longer than two seconds, so a long move shows several steps a frame,
 // evenly spaced. The last step is always shown. Events are handled between
-// the frames.
-void animeer(Klok& klok, int stappen, const std::function<void(int stap)>& zet);
+// the frames; with invoerWacht, clicks and keys wait until the move is over
+// (as they did when nothing else ran during a move) instead of running into it.
+void animeer(Klok& klok, int stappen, const std::function<void(int stap)>& zet, bool invoerWacht = false);
