@@ -64,6 +64,7 @@ void DirecteKlok::wacht(double seconden)
 void DirecteKlok::pauzeer(double seconden)
 {
     m_gewacht += seconden;
+    m_gepauzeerd += seconden;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -50,11 +50,14 @@ public:
     void zetTijd(double seconden) { m_tijd = seconden; }
     double gewacht() const { return m_gewacht; } // the seconds that real waits would have taken
     void zetGewacht(double s) { m_gewacht = s; }
+    // Of those, the seconds during which clicks and keys would have waited.
+    double gepauzeerd() const { return m_gepauzeerd; }
 
 private:
     QDate m_datum{2026, 12, 12};
     double m_tijd = 36000;
     double m_gewacht = 0;
+    double m_gepauzeerd = 0;
     int m_wachtrondes = 0;
 };
 

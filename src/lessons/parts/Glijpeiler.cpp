@@ -160,7 +160,9 @@ bool Glijpeiler::magVerder()
     const std::optional<Overhoring::Vraag> v = Overhoring::vraagOpPagina(PaginaNummer);
     if (!v || GekozenOnderdeel == v->onderdeel)
         return true;
-    // The box uncovers the page, which then asks the same question afresh.
+    // The box uncovers the page, which then asks the same question afresh,
+    // no longer saying that the one before was answered right.
+    m_juistAangewezen = false;
     programma().dialoog().meld(Glijpeilerteksten::NietJuist);
     return false;
 }
@@ -170,7 +172,7 @@ void Glijpeiler::VraagOnderdeel(int onderdeel)
     Onderdelen::TekenLeider(*Picture1, VorigOnderdeel, 1);
     GekozenOnderdeel = 0;
     VorigOnderdeel = 0;
-    if (PaginaNummer > Overhoring::EerstePagina && !isHerhaling()) {
+    if (m_juistAangewezen) {
         druk(Glijpeilerteksten::JuistAangewezen);
         druk();
     }
@@ -194,6 +196,10 @@ void Glijpeiler::vraagPagina()
         if (kwamVan(22))
             programma().LeerlingRecord.Les1Resultaat = QString();
     }
+    // Arriving here means the question before was answered right; a repaint
+    // keeps saying so, until Verder is refused.
+    if (!isHerhaling())
+        m_juistAangewezen = PaginaNummer > Overhoring::EerstePagina;
     // Every rendering of a question shows the buttons afresh, as a repaint does.
     Onderdelen::TekenKnoppen(*Picture1);
     VraagOnderdeel(Overhoring::vraagOpPagina(PaginaNummer)->onderdeel);

@@ -27,6 +27,12 @@ public:
     void RaakOnderdeel(QPointF positie);
 
     bool instrumentGetekend() const { return m_getekend; }
+    // The clickable words of the current page, where they stand.
+    QList<Klikwoord> klikwoorden() const
+    {
+        const Pagina* p = pagina(PaginaNummer);
+        return p ? p->woorden : QList<Klikwoord>{};
+    }
 
 protected:
     const Pagina* pagina(int nummer) const override;
@@ -55,4 +61,5 @@ private:
     QList<Pagina> m_paginas;
     bool m_getekend = false;
     bool m_bezig = false;
+    bool m_juistAangewezen = false; // the question shown follows a right answer
 };

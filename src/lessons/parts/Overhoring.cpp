@@ -54,7 +54,7 @@ int cijfer(int missers)
 
 void zetCijfer(VastVeld<15>& resultaat, int cijfer)
 {
-    resultaat.zetDeel(10, QString::number(cijfer));
+    resultaat.zetDeel(10, QString::number(cijfer).leftJustified(4, u' '));
 }
 
 QString scoretekst(int missers)

@@ -37,7 +37,7 @@ int verwerkKlik(int missers, VastVeld<15>& resultaat, int pagina, int gekozen);
 
 // Grade 10 minus the misses, at least 1.
 int cijfer(int missers);
-// The grade as text in characters 10 to 13, from character 10 on, leaving the rest alone.
+// The grade as text in characters 10 to 13, left-aligned; the counters stay.
 void zetCijfer(VastVeld<15>& resultaat, int cijfer);
 
 // The info panel during the test.
