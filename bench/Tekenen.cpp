@@ -1,7 +1,10 @@
 // How long the teacher's busiest screens take to draw: the class overview of a
 // full class and one pupil's results, against one display frame (16.7 ms), and
-// how often each opens the pupil file. Runs headless; prints a small table.
+// how often each opens the pupil file; and every page of lesson 1 as the pupil
+// steps onto it (the designed 0.3 s flash and the slide-in take no time here:
+// the clock is instant). Runs headless; prints two small tables.
 #include "app/Glijpeil.h"
+#include "lessons/parts/Glijpeiler.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klassiek.h"
 #include "platform/Lettertypen.h"
@@ -123,5 +126,37 @@ int main(int argc, char** argv)
     regel("a visit to the pupil file, 30 records", bezoek);
     std::printf("(%d runs each; one display frame is 16.7 ms; \"frame\" judges the 95th percentile, since a\n"
                 " rare run waits on the machine: other processes, the disk that the lock file is flushed to)\n", keer);
+
+    // Lesson 1: its first activation draws the instrument once; then each page
+    // is rendered as the pupil arrives from the page before.
+    auto* les = static_cast<Glijpeiler*>(p.scherm(SchermRol::Benamingen));
+    QElapsedTimer eerste;
+    eerste.start();
+    les->toon();
+    QCoreApplication::processEvents();
+    const double instrument = eerste.nsecsElapsed() / 1e6;
+    std::printf("\n%-38s %10s %8s %10s %12s %8s\n", "lesson 1 page (offscreen)", "median ms", "p95 ms", "worst ms", "file opens", "frame");
+    std::printf("%-38s %10.2f %8s %10s %12s %8s\n", "instrument, drawn once per run", instrument, "", "", "", "");
+    double slechtsteP95 = 0;
+    auto pagina = [&](int n, int vorige, const char* wat) {
+        const Meting m = meet(p, keer, [&] {
+            les->PaginaNummer = static_cast<qint16>(n);
+            les->VorigePagina = static_cast<qint16>(vorige);
+            les->ToonPagina();
+        });
+        char naam[64];
+        std::snprintf(naam, sizeof naam, "page %2d%s", n, wat);
+        regel(naam, m);
+        return m;
+    };
+    for (int n = 0; n <= 32; ++n) {
+        // Page 9 from 10: the page without its slide-in; page 32 as a repaint,
+        // without the pupil-file write (measured on its own below).
+        const int vorige = n == 9 ? 10 : n == 32 ? 32 : n - 1;
+        const Meting m = pagina(n, vorige, n == 9 ? " (without the slide-in)" : n == 32 ? " (repaint)" : "");
+        slechtsteP95 = std::max(slechtsteP95, m.p95);
+    }
+    pagina(32, 31, " (arrival, grade written)");
+    std::printf("(slowest page at the 95th percentile: %.2f ms)\n", slechtsteP95);
     return 0;
 }
