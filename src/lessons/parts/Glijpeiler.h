@@ -26,7 +26,6 @@ public:
     // Hit test and click feedback of the part buttons.
     void RaakOnderdeel(QPointF positie);
 
-    bool instrumentGetekend() const { return m_getekend; }
     // The clickable words of the current page, where they stand.
     QList<Klikwoord> klikwoorden() const
     {

@@ -26,7 +26,7 @@ struct Onderdeel {
     QPointF vraagteken; // where the button's "?" stands
 };
 
-// Part 1..9.
+// The part numbered 1 to 9.
 const Onderdeel& onderdeel(int nummer);
 
 // The part whose button's hit rectangle (bounds included) holds p; 0 for none.
