@@ -119,7 +119,7 @@ void Glijpeiler::toonScore()
 
 void Glijpeiler::klikOpPicture1(QPointF positie)
 {
-    if (PaginaNummer == 22) {
+    if (PaginaNummer == Overhoring::Oefenpagina) {
         RaakOnderdeel(positie);
         zetTrefwoord(OnderdeelNaam);
         return;
@@ -193,7 +193,7 @@ void Glijpeiler::vraagPagina()
 {
     if (PaginaNummer == Overhoring::EerstePagina) {
         Knop_Terug()->setEnabled(false);
-        if (kwamVan(22))
+        if (kwamVan(Overhoring::Oefenpagina))
             programma().LeerlingRecord.Les1Resultaat = QString();
     }
     // Arriving here means the question before was answered right; a repaint

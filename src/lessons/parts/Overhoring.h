@@ -11,6 +11,7 @@
 
 namespace Overhoring {
 
+constexpr int Oefenpagina = 22;  // the nine buttons to try
 constexpr int EerstePagina = 23; // the first question
 constexpr int LaatstePagina = 31; // the ninth question
 constexpr int Uitslagpagina = 32;
