@@ -1,8 +1,8 @@
 // How long the busiest screens take to draw, against one display frame
 // (16.7 ms): the teacher's class overview of a full class and one pupil's
-// results, with how often each opens the pupil file; every page of the reading
-// lesson and of the measuring lessons, rendered as a repaint renders it (no
-// slide of the ruler, and the flash takes no time on the instant clock), and
+// results, with how often each opens the pupil file; every page of the lessons
+// (lesson 1, the reading lesson, the measuring lessons), rendered as a repaint
+// renders it (no slide, and the flash takes no time on the instant clock), and
 // the deviation graph. Runs headless; prints a small table.
 #include "app/Glijpeil.h"
 #include "lessons/measuring/Meetlessen.h"
@@ -14,6 +14,7 @@
 #include "platform/Toeval.h"
 #include "platform/Weergave.h"
 #include "records/Leerlingbestand.h"
+#include "lessons/parts/Glijpeiler.h"
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "lessons/reading/Instrument.h"
 #include "signin/HoofdmenuVolgsysteem.h"
@@ -218,5 +219,37 @@ int main(int argc, char** argv)
     std::printf("(slowest measuring page by its p95: %s, %.2f ms)\n", qPrintable(slechtsteNaam), slechtstePagina);
     std::printf("(%d runs each; one display frame is 16.7 ms; \"frame\" judges the 95th percentile, since a\n"
                 " rare run waits on the machine: other processes, the disk that the lock file is flushed to)\n", keer);
+
+    // Lesson 1: its first activation draws the instrument once; then each page
+    // is rendered as the pupil arrives from the page before.
+    auto* les1 = static_cast<Glijpeiler*>(p.scherm(SchermRol::Benamingen));
+    QElapsedTimer eerste;
+    eerste.start();
+    les1->toon();
+    QCoreApplication::processEvents();
+    const double instrument = eerste.nsecsElapsed() / 1e6;
+    std::printf("\n%-38s %10s %8s %10s %12s %8s\n", "lesson 1 page (offscreen)", "median ms", "p95 ms", "worst ms", "file opens", "frame");
+    std::printf("%-38s %10.2f %8s %10s %12s %8s\n", "instrument, drawn once per run", instrument, "", "", "", "");
+    double slechtsteP95 = 0;
+    auto pagina = [&](int n, int vorige, const char* wat) {
+        const Meting m = meet(p, keer, [&] {
+            les1->PaginaNummer = static_cast<qint16>(n);
+            les1->VorigePagina = static_cast<qint16>(vorige);
+            les1->ToonPagina();
+        });
+        char naam[64];
+        std::snprintf(naam, sizeof naam, "page %2d%s", n, wat);
+        regel(naam, m);
+        return m;
+    };
+    for (int n = 0; n <= 32; ++n) {
+        // Page 9 from 10: the page without its slide-in; page 32 as a repaint,
+        // without the pupil-file write (measured on its own below).
+        const int vorige = n == 9 ? 10 : n == 32 ? 32 : n - 1;
+        const Meting m = pagina(n, vorige, n == 9 ? " (without the slide-in)" : n == 32 ? " (repaint)" : "");
+        slechtsteP95 = std::max(slechtsteP95, m.p95);
+    }
+    pagina(32, 31, " (arrival, grade written)");
+    std::printf("(slowest page at the 95th percentile: %.2f ms)\n", slechtsteP95);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Podium.h"
 #include "lessons/measuring/Meetlessen.h"
+#include "lessons/parts/Glijpeiler.h"
 #include "lessons/practice/OefenenAflezen.h"
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "menu/GlijpeilerHoofdmenu.h"
@@ -17,6 +18,7 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
     m_programma.registreer(SchermRol::Aanmelden, [this] { return m_aanmelden; });
     m_programma.registreer(SchermRol::Lesmenu, [this, &podium] { return new GlijpeilerHoofdmenu(podium, m_programma); });
     m_programma.registreer(SchermRol::Aflezen, [this, &podium] { return new GlijpeilerAflezen(podium, m_programma); });
+    m_programma.registreer(SchermRol::Benamingen, [this, &podium] { return new Glijpeiler(podium, m_programma); });
     m_programma.registreer(SchermRol::Oefenen, [this, &podium] { return new OefenenAflezen(podium, m_programma); });
     m_programma.registreer(SchermRol::Meetlessen, [this, &podium] { return new Meetlessen(podium, m_programma); });
     // When a box closes, the screen it covered paints itself again.

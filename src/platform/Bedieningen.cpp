@@ -46,6 +46,15 @@ QColor Knop::tekstkleur() const
     return palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
+void Knop::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 Optie3D::Optie3D(QWidget* ouder, const QString& naam, const QRect& r, const QString& opschrift, double punten)
     : QRadioButton(opschrift, ouder)
 {

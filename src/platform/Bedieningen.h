@@ -24,6 +24,10 @@ public:
     Knop(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& opschrift, double punten = 8.25);
     void zetTekstkleur(const QColor& kleur) { ::zetTekstkleur(this, kleur); }
     QColor tekstkleur() const;
+
+protected:
+    // Enter works the focused button as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A 3D push button: a button whose text colour, background colour and font the

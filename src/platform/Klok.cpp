@@ -64,6 +64,7 @@ void DirecteKlok::wacht(double seconden)
 void DirecteKlok::pauzeer(double seconden)
 {
     m_gewacht += seconden;
+    m_gepauzeerd += seconden;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -72,7 +73,7 @@ constexpr double Beeldduur = 1.0 / 60;
 constexpr int MeesteBeelden = 120; // two seconds
 } // namespace
 
-void animeer(Klok& klok, int stappen, const std::function<void(int)>& zet)
+void animeer(Klok& klok, int stappen, const std::function<void(int)>& zet, bool invoerWacht)
 {
     if (stappen <= 0) {
         zet(0);
@@ -81,6 +82,9 @@ void animeer(Klok& klok, int stappen, const std::function<void(int)>& zet)
     const int beelden = std::min(stappen, MeesteBeelden);
     for (int b = 1; b <= beelden; ++b) {
         zet(static_cast<int>(static_cast<long long>(stappen) * b / beelden));
-        klok.wacht(Beeldduur);
+        if (invoerWacht)
+            klok.pauzeer(Beeldduur);
+        else
+            klok.wacht(Beeldduur);
     }
 }

@@ -50,11 +50,14 @@ public:
     void zetTijd(double seconden) { m_tijd = seconden; }
     double gewacht() const { return m_gewacht; } // the seconds that real waits would have taken
     void zetGewacht(double s) { m_gewacht = s; }
+    // Of those, the seconds during which clicks and keys would have waited.
+    double gepauzeerd() const { return m_gepauzeerd; }
 
 private:
     QDate m_datum{2026, 12, 12};
     double m_tijd = 36000;
     double m_gewacht = 0;
+    double m_gepauzeerd = 0;
     int m_wachtrondes = 0;
 };
 
@@ -62,5 +65,6 @@ private:
 // pace of the display: one step a frame, so that the pupil sees it move, but
 // never longer than two seconds, so a long move shows several steps a frame,
 // evenly spaced. The last step is always shown. Events are handled between
-// the frames.
-void animeer(Klok& klok, int stappen, const std::function<void(int stap)>& zet);
+// the frames; with invoerWacht, clicks and keys wait until the move is over
+// (as they did when nothing else ran during a move) instead of running into it.
+void animeer(Klok& klok, int stappen, const std::function<void(int stap)>& zet, bool invoerWacht = false);

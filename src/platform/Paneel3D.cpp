@@ -82,3 +82,10 @@ void Paneel3D::mousePressEvent(QMouseEvent* e)
 {
     e->accept();
 }
+
+void Paneel3D::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (bijKlik && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        bijKlik();
+}

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class Paneel3D : public QWidget {
     Q_OBJECT
 public:
@@ -22,9 +24,13 @@ public:
     // than cut off: some captions were given sizes their panels cannot hold.
     void zetPassend(bool passend);
 
+    // A click on the panel (the button released over it); none: the panel just swallows it.
+    std::function<void()> bijKlik;
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent* e) override; // a panel swallows clicks, as it did
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QString m_opschrift;

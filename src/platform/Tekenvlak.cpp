@@ -167,10 +167,15 @@ void Tekenvlak::eindTekenen(const QRect& veranderd)
 
 QImage Tekenvlak::samengesteld() const
 {
+    return samenstellen(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage Tekenvlak::samenstellen(QImage::Format formaat) const
+{
     sluitSchilder();
     const qreal dpr = devicePixelRatioF();
     const QSize s = binnenGrootte().expandedTo(QSize(1, 1));
-    QImage beeld(qCeil(s.width() * dpr), qCeil(s.height() * dpr), QImage::Format_ARGB32_Premultiplied);
+    QImage beeld(qCeil(s.width() * dpr), qCeil(s.height() * dpr), formaat);
     beeld.setDevicePixelRatio(dpr);
     beeld.fill(m_achtergrond);
     QPainter p(&beeld);
@@ -200,14 +205,17 @@ void Tekenvlak::vul(double x, double y, const QColor& randkleur)
     const qreal dpr = laag.devicePixelRatio();
     const QPoint start = naarApparaat(x, y);
     const QPoint d(qFloor(start.x() * dpr), qFloor(start.y() * dpr));
-    const QBitArray gebied = vloedgebied(samengesteld(), d, randkleur.rgb());
+    QRect grenzen;
+    // Composed straight into the format the fill reads: the background is opaque.
+    const QBitArray gebied = vloedgebied(samenstellen(QImage::Format_RGB32), d, randkleur.rgb(), &grenzen);
     if (gebied.isEmpty() || vulstijl() == Vulstijl::Transparant)
         return;
     const int b = laag.width();
     const QRgb kleur = vulkleur().rgba();
-    for (int py = 0; py < laag.height(); ++py) {
+    // Only the rows and columns the region reaches.
+    for (int py = grenzen.top(); py <= grenzen.bottom(); ++py) {
         auto* regel = reinterpret_cast<QRgb*>(laag.scanLine(py));
-        for (int px = 0; px < b; ++px) {
+        for (int px = grenzen.left(); px <= grenzen.right(); ++px) {
             if (gebied.testBit(py * b + px)
                 && arceringDekt(static_cast<int>(vulstijl()), qFloor(px / dpr), qFloor(py / dpr)))
                 regel[px] = kleur;

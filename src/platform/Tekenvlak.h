@@ -75,6 +75,7 @@ private:
     // or text made a full screen of them slow.
     void sluitSchilder() const;
     QImage nieuweLaag() const;
+    QImage samenstellen(QImage::Format formaat) const;
     void maakLagen();
     int randBreedte() const { return m_rand == Rand::Geen ? 0 : 1; }
     QImage& doelLaag();

@@ -2,18 +2,23 @@
 
 #include <vector>
 
-QBitArray vloedgebied(const QImage& beeld, QPoint start, QRgb rand)
+QBitArray vloedgebied(const QImage& beeld, QPoint start, QRgb rand, QRect* grenzen)
 {
     const int b = beeld.width(), h = beeld.height();
     QBitArray gebied;
+    if (grenzen)
+        *grenzen = QRect();
     if (!beeld.rect().contains(start))
         return gebied;
-    const QImage img = beeld.convertToFormat(QImage::Format_RGB32);
+    // A copy of a whole screen per fill made the pages with several fills slow:
+    // a picture in the format read here is read as it is.
+    const QImage img = beeld.format() == QImage::Format_RGB32 ? beeld : beeld.convertToFormat(QImage::Format_RGB32);
     const auto kleur = [&](int x, int y) { return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x] & 0xFFFFFF; };
     rand &= 0xFFFFFF;
     if (kleur(start.x(), start.y()) == rand)
         return gebied;
     gebied.resize(b * h);
+    int links = start.x(), rechts = start.x(), boven = start.y(), onder = start.y();
     // Scanline fill: a span at a time, seeds for the rows above and below.
     std::vector<QPoint> stapel{start};
     while (!stapel.empty()) {
@@ -29,6 +34,8 @@ QBitArray vloedgebied(const QImage& beeld, QPoint start, QRgb rand)
             ++r;
         for (int x = l; x <= r; ++x)
             gebied.setBit(y * b + x);
+        links = std::min(links, l), rechts = std::max(rechts, r);
+        boven = std::min(boven, y), onder = std::max(onder, y);
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= h)
                 continue;
@@ -41,6 +48,8 @@ QBitArray vloedgebied(const QImage& beeld, QPoint start, QRgb rand)
             }
         }
     }
+    if (grenzen)
+        *grenzen = QRect(QPoint(links, boven), QPoint(rechts, onder));
     return gebied;
 }
 

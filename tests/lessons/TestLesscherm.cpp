@@ -212,6 +212,12 @@ private slots:
         QCOMPARE(a[1].plaats.x(), 29 * v.kolomBreedte());
         QCOMPARE(a[1].kleur, Palet::kleur(12));
         QCOMPARE(a[2].kleur, QColor(Qt::black));
+        // "{x3765}" goes on to that x on the same line.
+        Opmaak::drukRegel(v, QStringLiteral("  Van elk onderdeel{x3765}{9|- }{9_|de benaming}"));
+        QCOMPARE(a.size(), 6);
+        QCOMPARE(a[4].plaats, QPointF(3765, a[3].plaats.y()));
+        QCOMPARE(a[5].plaats.x(), 3765 + v.tekstBreedte(QStringLiteral("- ")));
+        QVERIFY(a[5].onderstreept);
     }
 };
 

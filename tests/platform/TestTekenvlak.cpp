@@ -2,6 +2,7 @@
 
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
+#include "platform/Vloedvulling.h"
 
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -128,6 +129,25 @@ private slots:
         d.vul(0, 0, Qt::black);
         QCOMPARE(d.pixel(1, 1), Palet::kleur(9));
         QCOMPARE(kleur(d, 9, 9), Grijs);
+    }
+
+    void vloedgebiedEnZijnGrenzen()
+    {
+        QImage beeld(20, 10, QImage::Format_ARGB32_Premultiplied);
+        beeld.fill(Qt::white);
+        for (int y = 0; y < 10; ++y)
+            beeld.setPixel(12, y, qRgb(0, 0, 0)); // a wall at x = 12
+        QRect grenzen;
+        const QBitArray gebied = vloedgebied(beeld, {3, 4}, qRgb(0, 0, 0), &grenzen);
+        QCOMPARE(grenzen, QRect(0, 0, 12, 10));
+        QVERIFY(gebied.testBit(4 * 20 + 11));
+        QVERIFY(!gebied.testBit(4 * 20 + 12));
+        QVERIFY(!gebied.testBit(4 * 20 + 13));
+        // The format the fill reads directly gives the same region.
+        QCOMPARE(vloedgebied(beeld.convertToFormat(QImage::Format_RGB32), {3, 4}, qRgb(0, 0, 0)), gebied);
+        // From the wall itself: nothing.
+        QVERIFY(vloedgebied(beeld, {12, 4}, qRgb(0, 0, 0), &grenzen).isEmpty());
+        QVERIFY(grenzen.isNull());
     }
 
     void arceringenLopenDeGoedeKantOp()

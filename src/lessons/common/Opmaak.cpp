@@ -8,7 +8,8 @@ namespace {
 
 struct Deel {
     Tekenaar::Stuk stuk;
-    int tab = 0; // > 0: a move to this column instead of text
+    int tab = 0;     // > 0: a move to this column instead of text
+    double x = -1;   // >= 0: a move to this x on the line instead of text
 };
 
 QList<Deel> ontleed(const QString& regel)
@@ -25,8 +26,12 @@ QList<Deel> ontleed(const QString& regel)
         if (open > i)
             delen.append(Deel{{regel.mid(i, open - i)}});
         const QString binnen = regel.mid(open + 1, dicht - open - 1);
+        bool getal = false;
+        const double x = binnen.startsWith(QLatin1Char('x')) ? binnen.mid(1).toDouble(&getal) : 0;
         if (binnen.startsWith(QLatin1String("tab"))) {
             delen.append(Deel{{}, binnen.mid(3).toInt()});
+        } else if (getal) {
+            delen.append(Deel{{}, 0, x});
         } else {
             const qsizetype streep = binnen.indexOf(QLatin1Char('|'));
             QString stijl = binnen.left(streep);
@@ -50,10 +55,13 @@ void drukRegel(Tekenaar& t, const QString& regel, Tekenaar::Vervolg vervolg)
 {
     QList<Tekenaar::Stuk> stukken;
     for (const Deel& d : ontleed(regel)) {
-        if (d.tab > 0) {
+        if (d.tab > 0 || d.x >= 0) {
             t.drukStukken(stukken, Tekenaar::OpRegel);
             stukken.clear();
-            t.tab(d.tab);
+            if (d.tab > 0)
+                t.tab(d.tab);
+            else
+                t.zetHuidigeX(d.x);
         } else {
             stukken.append(d.stuk);
         }

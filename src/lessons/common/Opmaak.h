@@ -5,6 +5,7 @@
 //   "{9_|Klikken.}"   in palette colour 9 and underlined
 //   "{_|woord}"       underlined, in the current colour
 //   "{tab30}"         on to text column 30 (past it: column 30 of the next line)
+//   "{x3765}"         on to x = 3765 (drawing units) on the same line
 // Everything else is printed as it is, blanks included.
 #include "platform/Tekenaar.h"
 

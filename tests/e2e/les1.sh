@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A pupil signs in, opens lesson 1 from the menu, reads every page, tries the
+# question-mark buttons, takes the naming test with one wrong click and gets a 9,
+# which reaches the pupil file; the menu then shows lesson 1 as done.
+source "$(dirname "$0")/lib.sh"
+start_x 640 480
+klasblok 2B Sam:Smit > "$MAP/glijpeil.dat"
+start_programma
+klik 300 300
+klik 80 145                        # class 2B
+klik 80 145                        # Sam Smit
+toets Return                       # the password instruction
+typ kaas; toets Return
+wacht_op_pixel lesmenu 590 110 "#E0E0E0"
+klik 180 124                       # Les 1 Benamingen
+wacht_op_pixel pagina00 570 250 "#80FF80"
+for i in $(seq -w 1 22); do
+  klik 68 456                      # Verder
+  [ "$i" = 09 ] && sleep 2         # the slider slides in
+  foto "pagina$i" >/dev/null
+done
+verwacht_pixel pagina22 117 40 "#C0C0C0"   # the question-mark buttons stand
+# The middle of each part's button, in the order the test asks them.
+declare -A KNOP=([1]="117 34" [2]="223 34" [3]="330 34" [4]="277 133" [5]="277 160" [6]="277 187" [7]="277 213" [8]="543 34" [9]="543 160")
+klik ${KNOP[3]}                    # practice: the slider
+klik 68 456                        # the test begins
+klik ${KNOP[1]}                    # wrong: Binnen bekken for Losse bek
+n=23
+for deel in 6 3 9 7 8 2 4 1 5; do
+  klik ${KNOP[$deel]}
+  klik 68 456
+  foto "pagina$((n + 1))" >/dev/null
+  n=$((n + 1))
+done
+resultaat=$(dd if="$MAP/glijpeil.dat" bs=1 skip=60 count=15 2>/dev/null)
+[ "$resultaat" = "1        9     " ] || { echo "FAIL: Les1Resultaat is '$resultaat'" >&2; exit 1; }
+klik 68 456                        # Verder on the result ends the lesson
+wacht_op_pixel menu 590 110 "#E0E0E0"
+# "Les 1" now in grey (done), where it was green (to do).
+kleuren() { convert "$E2E_UIT/$1.png" -crop "$(scherm 60)x$(scherm 20)+$(scherm 85)+$(scherm 114)" +repage -format %c histogram:info:; }
+kleuren lesmenu | grep -q "#008000" || { echo "FAIL: Les 1 was not green before" >&2; exit 1; }
+kleuren menu | grep -q "#808080" || { echo "FAIL: Les 1 is not grey after the lesson" >&2; exit 1; }
+kleuren menu | grep -q "#008000" && { echo "FAIL: Les 1 still green after the lesson" >&2; exit 1; }
+echo ok
