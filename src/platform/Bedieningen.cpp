@@ -3,6 +3,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
+#include <array>
+
 void zetTekstkleur(QWidget* w, const QColor& kleur)
 {
     QPalette p = w->palette();
@@ -158,5 +161,17 @@ void Lijst::keyPressEvent(QKeyEvent* e)
         emit gekozen();
         return;
     }
+    static constexpr std::array Verplaatsen = {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down,
+                                               Qt::Key_PageUp, Qt::Key_PageDown};
+    const bool verplaatst = std::find(Verplaatsen.begin(), Verplaatsen.end(), e->key()) != Verplaatsen.end();
+    // Before any entry has the focus rectangle, Qt would send every one of these
+    // keys to the first entry; End must reach the last.
+    if (verplaatst && !currentIndex().isValid() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
     QListWidget::keyPressEvent(e);
+    // The classic list box selects the entry that a key moves to, also when it
+    // had the focus rectangle already (Home on the first entry): Enter then
+    // chooses what is shown selected. Qt leaves such an entry unselected.
+    if (verplaatst && currentItem() && !currentItem()->isSelected())
+        setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
 }

@@ -169,6 +169,55 @@ private slots:
         QTest::keyClick(&lijst, Qt::Key_Return);
         QCOMPARE(keuzes, QList<int>({-1, 1, 1}));
     }
+
+    // A list with the focus and nothing selected, as the screens fill it: the
+    // keys select the entry they move to, and Enter chooses what is shown selected.
+    void lijstMetToetsen_data()
+    {
+        QTest::addColumn<QList<int>>("toetsen");
+        QTest::addColumn<int>("gekozen");
+        QTest::newRow("Enter alleen") << QList<int>{Qt::Key_Return} << -1;
+        QTest::newRow("Home op de eerste") << QList<int>{Qt::Key_Home, Qt::Key_Return} << 0;
+        QTest::newRow("End") << QList<int>{Qt::Key_End, Qt::Key_Return} << 2;
+        QTest::newRow("Home, pijl omlaag") << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Return} << 1;
+        QTest::newRow("End, pijl omhoog") << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Return} << 1;
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home, Qt::Key_Enter} << 0;
+        QTest::newRow("PageDown") << QList<int>{Qt::Key_PageDown, Qt::Key_Return} << 2;
+        QTest::newRow("letter") << QList<int>{Qt::Key_3, Qt::Key_Return} << 2;
+    }
+    void lijstMetToetsen()
+    {
+        QFETCH(QList<int>, toetsen);
+        QFETCH(int, gekozen);
+        // The focus comes to the filled list (its first entry gets the focus
+        // rectangle), or the list keeps the focus while it is filled anew, as
+        // the class list does when it becomes the name list (no entry has it).
+        for (const bool behouden : {false, true}) {
+            QWidget ouder;
+            ouder.resize(200, 200);
+            Lijst lijst(&ouder, QStringLiteral("List1"), QRect(0, 0, 161, 162));
+            ouder.show();
+            QVERIFY(QTest::qWaitForWindowActive(&ouder));
+            if (behouden)
+                lijst.setFocus();
+            else
+                lijst.clearFocus();
+            lijst.vul({QStringLiteral("1A"), QStringLiteral("2B"), QStringLiteral("3C")});
+            lijst.setFocus();
+            QVERIFY(lijst.hasFocus());
+            QCOMPARE(lijst.currentRow(), behouden ? -1 : 0);
+            QList<int> keuzes;
+            connect(&lijst, &Lijst::gekozen, &lijst, [&] { keuzes << lijst.gekozenPositie(); });
+            for (int toets : toetsen)
+                QTest::keyClick(&lijst, static_cast<Qt::Key>(toets));
+            QCOMPARE(keuzes, QList<int>({gekozen}));
+            // What was chosen is what the list shows selected.
+            if (gekozen >= 0) {
+                QCOMPARE(lijst.currentRow(), gekozen);
+                QVERIFY(lijst.item(gekozen)->isSelected());
+            }
+        }
+    }
 };
 
 GLIJPEIL_TEST_MAIN(TestScherm)

@@ -184,6 +184,37 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // A pupil who signs in with the keyboard: Home and Enter choose the first
+    // class, End and Enter the last name.
+    void aanmeldenMetAlleenHetToetsenbord()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")});
+        Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Kim Kok")});
+        t.opstarten();
+        QWidget& venster = t.glijpeil().achtergrond();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        auto toets = [&](Qt::Key k) {
+            QTest::keyClick(venster.focusWidget(), k);
+            Proefprogramma::verwerk();
+        };
+        QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
+        toets(Qt::Key_Return); // nothing selected yet: nothing happens
+        QCOMPARE(t.p().SchermToestand, 9);
+        toets(Qt::Key_Home);
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 10);
+        QCOMPARE(t.p().KlasNummer, 1);
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")}));
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        toets(Qt::Key_End);
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 11);
+        QCOMPARE(t.p().LeerlingNummer, 2);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void foutLeraarwachtwoordEnDeLeraarmodule()
     {
         Proefprogramma t;
