@@ -44,6 +44,18 @@ Knop::Knop(QWidget* ouder, const QString& naam, const QRect& r, const QString& o
     setAutoDefault(false);
 }
 
+void Knop::keyPressEvent(QKeyEvent* e)
+{
+    // Enter presses a focused button, as Space does. Qt does that only for a
+    // dialog's buttons and passes Enter on to the window otherwise.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!e->isAutoRepeat())
+            click();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
+}
+
 QColor Knop::tekstkleur() const
 {
     return palette().color(QPalette::Active, QPalette::ButtonText);

@@ -17,13 +17,16 @@ void zetTekstkleur(QWidget* w, const QColor& kleur);
 void zetAchtergrond(QWidget* w, const QColor& kleur);
 void zetLettertype(QWidget* w, const Lettertypen::Stijl& stijl);
 
-// A plain command button.
+// A plain command button. Enter and Space press it when it has the focus.
 class Knop : public QPushButton {
     Q_OBJECT
 public:
     Knop(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& opschrift, double punten = 8.25);
     void zetTekstkleur(const QColor& kleur) { ::zetTekstkleur(this, kleur); }
     QColor tekstkleur() const;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A 3D push button: a button whose text colour, background colour and font the

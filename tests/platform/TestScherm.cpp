@@ -4,7 +4,10 @@
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
 #include "platform/Podium.h"
+#include "platform/QtDialoog.h"
 #include "platform/Scherm.h"
+
+#include <QTimer>
 
 // The program's own paint and activate events: raised when a screen is shown,
 // when the screen above it or a box over it goes away, and on refresh.
@@ -168,6 +171,84 @@ private slots:
         QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, lijst.visualItemRect(lijst.item(1)).center());
         QTest::keyClick(&lijst, Qt::Key_Return);
         QCOMPARE(keuzes, QList<int>({-1, 1, 1}));
+    }
+
+    void knopMetEnterOfSpatie_data()
+    {
+        QTest::addColumn<int>("toets");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Enter van het numerieke deel") << int(Qt::Key_Enter);
+        QTest::newRow("spatie") << int(Qt::Key_Space);
+    }
+    void knopMetEnterOfSpatie()
+    {
+        QFETCH(int, toets);
+        QWidget ouder;
+        Knop knop(&ouder, QStringLiteral("Command8"), QRect(0, 0, 89, 25), QStringLiteral("Toevoegen"));
+        int gedrukt = 0, naarVenster = 0;
+        connect(&knop, &QPushButton::clicked, &knop, [&] { ++gedrukt; });
+        struct Venster : QObject {
+            int& teller;
+            explicit Venster(int& t) : teller(t) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                teller += e->type() == QEvent::KeyPress;
+                return false;
+            }
+        } venster(naarVenster);
+        ouder.installEventFilter(&venster);
+        ouder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        knop.setFocus();
+        QTest::keyClick(&knop, static_cast<Qt::Key>(toets));
+        QCOMPARE(gedrukt, 1);
+        QCOMPARE(naarVenster, 0); // the button took the key; the window does not see it
+    }
+
+    // A box's buttons: the focused one is pressed by Enter or Space, whichever is the default.
+    void boxKnopMetEnterOfSpatie_data()
+    {
+        QTest::addColumn<int>("knoppen");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("antwoord");
+        QTest::newRow("Ja met Enter") << int(Knoppen::JaNee) << QStringLiteral("Ja") << int(Qt::Key_Return) << int(Antwoord::Ja);
+        QTest::newRow("Ja met spatie") << int(Knoppen::JaNee) << QStringLiteral("Ja") << int(Qt::Key_Space) << int(Antwoord::Ja);
+        QTest::newRow("Nee met Enter") << int(Knoppen::JaNee) << QStringLiteral("Nee") << int(Qt::Key_Return) << int(Antwoord::Nee);
+        QTest::newRow("Annuleren met Enter") << int(Knoppen::OKAnnuleren) << QStringLiteral("Annuleren") << int(Qt::Key_Return)
+                                             << int(Antwoord::Annuleren);
+        QTest::newRow("OK met Enter") << int(Knoppen::OKAnnuleren) << QStringLiteral("OK") << int(Qt::Key_Enter) << int(Antwoord::OK);
+    }
+    void boxKnopMetEnterOfSpatie()
+    {
+        QFETCH(int, knoppen);
+        QFETCH(QString, knop);
+        QFETCH(int, toets);
+        QFETCH(int, antwoord);
+        QWidget ouder;
+        ouder.show();
+        QtDialoog dialoog([&ouder] { return &ouder; });
+        bool gedrukt = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            for (QPushButton* b : box->findChildren<QPushButton*>()) {
+                if (b->text() == knop) {
+                    b->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(b, static_cast<Qt::Key>(toets));
+                    gedrukt = true;
+                }
+            }
+            if (QApplication::activeModalWidget() == box)
+                box->close(); // not answered by the key: Escape's answer
+        });
+        // "Nee" and "Annuleren" are the default buttons here, so Enter on another
+        // button is not simply the default's Enter.
+        const Antwoord a = dialoog.toon({QStringLiteral("Zeker?"), {}, Icoon::Vraag, static_cast<Knoppen>(knoppen),
+                                         static_cast<Knoppen>(knoppen) == Knoppen::JaNee ? Antwoord::Nee : Antwoord::Annuleren});
+        QVERIFY(gedrukt);
+        QCOMPARE(int(a), antwoord);
     }
 
     // A list with the focus and nothing selected, as the screens fill it: the

@@ -164,6 +164,41 @@ private slots:
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
     }
 
+    // Names typed with the keyboard only: Enter moves on from box to box, from
+    // the surname to "Toevoegen", and Enter on "Toevoegen" stores the pupil.
+    void nieuweKlasMetAlleenHetToetsenbord()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        alsLeraar(t);
+        QWidget& venster = t.glijpeil().achtergrond();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        auto toets = [&](Qt::Key k) {
+            QTest::keyClick(venster.focusWidget(), k);
+            Proefprogramma::verwerk();
+        };
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("4B"));
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 8);
+        for (const QString& naam : {QStringLiteral("Ada"), QStringLiteral("Bo")}) {
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Text2")));
+            QTest::keyClicks(venster.focusWidget(), naam);
+            toets(Qt::Key_Return);
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Text4")));
+            toets(Qt::Key_Return);
+            QTest::keyClicks(venster.focusWidget(), QStringLiteral("Zee"));
+            toets(Qt::Key_Return);
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Command8")));
+            toets(Qt::Key_Return); // Toevoegen
+        }
+        QCOMPARE(voornaam(t.map.pad(), 2, 1), QStringLiteral("Ada"));
+        QCOMPARE(voornaam(t.map.pad(), 2, 2), QStringLiteral("Bo"));
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 3"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void klas2Van4Wissen()
     {
         Proefprogramma t;
