@@ -62,4 +62,9 @@ QChar opslagbaar(QChar c)
     return byteVoor(c.unicode()) < 0 ? QLatin1Char('?') : c;
 }
 
+QString opslagvorm(QStringView tekst)
+{
+    return van(naar(tekst));
+}
+
 } // namespace Windows1252

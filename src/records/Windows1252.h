@@ -13,5 +13,8 @@ QString van(QByteArrayView bytes);
 
 // The character that the file will hold for c: c itself, or '?'.
 QChar opslagbaar(QChar c);
+// The text as the file will hold it: one '?' for each character it cannot
+// hold, also for one that takes two UTF-16 units (an emoji).
+QString opslagvorm(QStringView tekst);
 
 } // namespace Windows1252
