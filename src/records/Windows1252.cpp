@@ -67,4 +67,15 @@ QString opslagvorm(QStringView tekst)
     return van(naar(tekst));
 }
 
+QString hoofdletters(QStringView tekst)
+{
+    QString uit = tekst.toString();
+    for (QChar& c : uit) {
+        const QChar hoofdletter = c.toUpper();
+        if (byteVoor(hoofdletter.unicode()) >= 0)
+            c = hoofdletter;
+    }
+    return uit;
+}
+
 } // namespace Windows1252

@@ -17,4 +17,11 @@ QChar opslagbaar(QChar c);
 // hold, also for one that takes two UTF-16 units (an emoji).
 QString opslagvorm(QStringView tekst);
 
+// Capitals, character for character, as far as the file can hold them: a
+// character whose capital it cannot hold stays as it is (µ, whose capital is
+// Greek), and none grows into two (ß stays ß, not SS). Passwords are kept
+// and compared in this form, so a password is the same text in memory, in
+// the file and when it is typed again.
+QString hoofdletters(QStringView tekst);
+
 } // namespace Windows1252

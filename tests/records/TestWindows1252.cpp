@@ -90,6 +90,26 @@ private slots:
         QCOMPARE(deel.tekst(), veld);
     }
 
+    void hoofdletters_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("hoofdletters");
+        QTest::newRow("ASCII") << u"abc Xyz 1\r"_s << u"ABC XYZ 1\r"_s;
+        QTest::newRow("Latin-1") << u"éèçñ"_s << u"ÉÈÇÑ"_s;
+        QTest::newRow("y-diaeresis to 0x9F") << u"ÿ"_s << u"Ÿ"_s;
+        QTest::newRow("oe, s-caron, z-caron") << u"œšž"_s << u"ŒŠŽ"_s;
+        QTest::newRow("micro: its capital is Greek") << u"aµ"_s << u"Aµ"_s;
+        QTest::newRow("sharp s does not grow") << u"groteßtas"_s << u"GROTEßTAS"_s;
+        QTest::newRow("l-stroke stays, the file cannot hold it") << u"łabc"_s << u"łABC"_s;
+        QTest::newRow("emoji stays whole") << u"a😀"_s << u"A😀"_s;
+    }
+    void hoofdletters()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, hoofdletters);
+        QCOMPARE(Windows1252::hoofdletters(tekst), hoofdletters);
+    }
+
     void nietOpslagbaarWordtVraagteken()
     {
         QCOMPARE(Windows1252::opslagbaar(QChar(0x0142)), QLatin1Char('?'));

@@ -161,6 +161,43 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // A first password with characters whose capitals the file cannot hold, or
+    // whose capitals grow, or that the file cannot hold at all: it is stored as
+    // the file holds it and works again after a restart.
+    void eersteWachtwoordWerktNaHerstart_data()
+    {
+        QTest::addColumn<QString>("wachtwoord");
+        QTest::addColumn<QByteArray>("opgeslagen");
+        QTest::addColumn<QString>("later"); // typed at the next start
+        QTest::newRow("micro") << QStringLiteral("a\u00B5") << QByteArray("#A\xB5       ") << QStringLiteral("A\u00B5");
+        QTest::newRow("sharp s, nine characters") << QStringLiteral("grote\u00DFtas") << QByteArray("#GROTE\xDFTAS")
+                                                  << QStringLiteral("GROTE\u00DFTAS");
+        QTest::newRow("l-stroke") << QStringLiteral("\u0142abc") << QByteArray("#?ABC     ") << QStringLiteral("\u0142abc");
+    }
+    void eersteWachtwoordWerktNaHerstart()
+    {
+        QFETCH(QString, wachtwoord);
+        QFETCH(QByteArray, opgeslagen);
+        QFETCH(QString, later);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        kiesLeerling(t, 0, 0);
+        typWachtwoord(t, wachtwoord);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).mid(50, 10), opgeslagen);
+
+        Proefprogramma herstart;
+        herstart.map.schrijf(QStringLiteral("glijpeil.dat"), t.map.lees(QStringLiteral("glijpeil.dat")));
+        herstart.opstarten();
+        kiesLeerling(herstart, 0, 0);
+        typWachtwoord(herstart, later);
+        QVERIFY(herstart.glijpeil().lesmenu().isActief());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QVERIFY2(herstart.boxfouten().isEmpty(), qPrintable(herstart.boxfouten()));
+    }
+
     void enterOpLeegVeldEnBackspace()
     {
         Proefprogramma t;

@@ -406,6 +406,44 @@ private slots:
         QCOMPARE(t.p().SchermToestand, 5);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
+
+    // A teacher password must open the module again after a restart: one the
+    // settings file can hold is kept, one it cannot hold is refused at once.
+    void wachtwoordMetBijzondereTekens_data()
+    {
+        QTest::addColumn<QString>("wachtwoord");
+        QTest::addColumn<QString>("geweigerd"); // the character named in the refusal
+        QTest::newRow("micro") << QStringLiteral("\u00B5abc") << QString();
+        QTest::newRow("sharp s") << QStringLiteral("gro\u00DFe") << QString();
+        QTest::newRow("l-stroke") << QStringLiteral("\u0142abc") << QStringLiteral("\u0142");
+    }
+    void wachtwoordMetBijzondereTekens()
+    {
+        QFETCH(QString, wachtwoord);
+        QFETCH(QString, geweigerd);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        alsLeraar(t);
+        t.dialoog.verwachtInvoer(wachtwoord, QStringLiteral("Nieuw Wachtwoord Leraar"));
+        if (!geweigerd.isEmpty())
+            t.dialoog.verwachtDeel(QStringLiteral("kan ") + geweigerd + QStringLiteral(" niet bevatten."));
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        if (!geweigerd.isEmpty())
+            QVERIFY(t.dialoog.laatsteTekst().endsWith(QStringLiteral("\r\n\r\nHet oude wachtwoord blijft geldig.")));
+        const QString geldig = geweigerd.isEmpty() ? wachtwoord : QStringLiteral("WOLKENLAAN");
+        QCOMPARE(t.p().LeraarWachtwoord, geldig);
+
+        Proefprogramma herstart;
+        for (const QString& bestand : {QStringLiteral("glijpeil.dat"), QStringLiteral("GLIJPEIL.INI"), QStringLiteral("METEN.DAT")})
+            herstart.map.schrijf(bestand, t.map.lees(bestand));
+        herstart.opstarten();
+        herstart.klik(QStringLiteral("Command3"));
+        herstart.typ(QStringLiteral("Text1"), geldig);
+        herstart.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(herstart.p().SchermToestand, 5);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QVERIFY2(herstart.boxfouten().isEmpty(), qPrintable(herstart.boxfouten()));
+    }
 };
 
 GLIJPEIL_TEST_MAIN(TestLeraarmodule)
