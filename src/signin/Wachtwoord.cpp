@@ -69,7 +69,8 @@ int HoofdmenuVolgsysteem::toetsInText1(int code)
     }
     // Any other key, Enter on an empty field too, is part of the password; the
     // field shows a star in its place.
-    m_p.GetyptWachtwoord += QChar(code);
+    const auto teken = static_cast<char32_t>(code); // an emoji too, one character
+    m_p.GetyptWachtwoord += QString::fromUcs4(&teken, 1);
     return '*';
 }
 

@@ -7,6 +7,7 @@
 #include "platform/QtDialoog.h"
 #include "platform/Scherm.h"
 
+#include <QClipboard>
 #include <QTimer>
 
 // The program's own paint and activate events: raised when a screen is shown,
@@ -156,6 +157,51 @@ private slots:
         QTest::keyClick(&vak, Qt::Key_Backspace);
         QCOMPARE(vak.text(), QString());
         QCOMPARE(getypt, QString());
+    }
+
+    // A box whose keys go through bijToetsAanslag, as the password box: what
+    // is pasted or composed goes through it too, one character at a time, and
+    // never shows as it is.
+    void tekstvakPlakkenEnSamengesteld()
+    {
+        QWidget ouder;
+        Tekstvak vak(&ouder, QStringLiteral("Text1"), QRect(0, 0, 73, 20));
+        QString getypt;
+        vak.bijToetsAanslag = [&](int code) {
+            const auto c = static_cast<char32_t>(code);
+            getypt += QString::fromUcs4(&c, 1);
+            return int('*');
+        };
+        ouder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        vak.setFocus();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("kaas\n"));
+        // Ctrl+V as the keyboard gives it, with its control character as text.
+        QKeyEvent plak(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(&vak, &plak);
+        QCOMPARE(vak.text(), QStringLiteral("****"));
+        QCOMPARE(getypt, QStringLiteral("kaas")); // the line break is not a character of it
+        QTest::keyClick(&vak, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(vak.text(), QStringLiteral("********"));
+
+        // An emoji is one character, typed or composed.
+        getypt.clear();
+        vak.clear();
+        QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\U0001F600"));
+        QApplication::sendEvent(&vak, &emoji);
+        QInputMethodEvent samengesteld;
+        samengesteld.setCommitString(QStringLiteral("\u00E9"));
+        QApplication::sendEvent(&vak, &samengesteld);
+        QInputMethodEvent bezig(QStringLiteral("e"), {});
+        QApplication::sendEvent(&vak, &bezig);
+        QCOMPARE(vak.text(), QStringLiteral("**"));
+        QCOMPARE(getypt, QStringLiteral("\U0001F600\u00E9"));
+
+        // No context menu with its Paste.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), vak.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&vak, &menu);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
     }
 
     void lijstKiestBijMuisEnEnter()

@@ -8,6 +8,7 @@
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
+#include <QClipboard>
 #include <QLockFile>
 
 // The sign-in screen driven as a pupil drives it, on a temporary program folder.
@@ -249,6 +250,26 @@ private slots:
         toets(Qt::Key_Return);
         QCOMPARE(t.p().SchermToestand, 11);
         QCOMPARE(t.p().LeerlingNummer, 2);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A pasted password counts as typed, one star a character; it never shows.
+    void plakkenInHetWachtwoordveld()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        kiesLeerling(t, 0, 0);
+        auto* veld = t.bediening<QLineEdit>(QStringLiteral("Text1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kaas"));
+        // Ctrl+V as the keyboard gives it, with its control character as text.
+        QKeyEvent plak(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(veld, &plak);
+        QCOMPARE(veld->text(), QStringLiteral("****"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QCOMPARE(Klassen::lees(t.map.pad(), 1).Wachtwoord.tekst(), QStringLiteral("#KAAS     "));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
