@@ -29,9 +29,14 @@ void HoofdmenuVolgsysteem::opVerven()
         return;
     m_p.SchermBezig = true;
     if (!m_p.SchermOpgebouwd) {
-        // The opening picture stays until a key or a mouse button goes down.
-        while (!m_p.ToetsGedrukt)
+        // The opening picture stays until a key or a mouse button goes down,
+        // or the system ends the program.
+        while (!m_p.ToetsGedrukt && !m_p.beeindigd())
             m_p.klok().wachtOpGebeurtenis();
+        if (m_p.beeindigd()) {
+            m_p.SchermBezig = false;
+            return;
+        }
         m_p.SchermOpgebouwd = true;
         m_p.SchermBezig = true;
         wisAchtergrondbeeld();

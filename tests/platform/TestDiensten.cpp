@@ -1,5 +1,6 @@
 #include "support/TestHoofd.h"
 
+#include "platform/Eindsignaal.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
 #include "platform/Printer.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <csignal>
 
 // The small services of the platform layer: boxes, scroll bar, random numbers,
 // printer, display scaling.
@@ -174,6 +177,27 @@ private slots:
         const int links = qRound((40 + (printer.paginaBreedte() - 9600) / 2) / 15.0);
         QCOMPARE(QColor(pagina.pixel(links, 7600 / 15)), QColor(Qt::black));
         QCOMPARE(QColor(pagina.pixel(links + 20, 7600 / 15)), QColor(Qt::white));
+    }
+
+    // A SIGTERM does not end the process on the spot: it comes to the event
+    // loop as ontvangen(), between two handlers.
+    void eindsignaalKomtInDeGebeurtenislus_data()
+    {
+        QTest::addColumn<int>("signaal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void eindsignaalKomtInDeGebeurtenislus()
+    {
+        QFETCH(int, signaal);
+        Eindsignaal eind;
+        int ontvangen = 0;
+        connect(&eind, &Eindsignaal::ontvangen, &eind, [&] { ++ontvangen; });
+        std::raise(signaal);
+        QCOMPARE(ontvangen, 0); // not inside the handler that was running
+        QCoreApplication::processEvents();
+        QCOMPARE(ontvangen, 1);
     }
 
     void schaalfactorVulHetScherm_data()
