@@ -106,7 +106,7 @@ void Leraarmodule::koppel()
     for (Optie3D* o : b.Option1) {
         connect(o, &QAbstractButton::clicked, this, [this] {
             if (m_p.SchermToestand == 4)
-                m_resultaten->tekenMeetwaarden(gekozenMeetles());
+                m_resultaten->tekenOpnieuw(gekozenMeetles());
             else if (m_p.SchermToestand == 16)
                 m_referenties->tekenWaarden(gekozenMeetles());
         });
