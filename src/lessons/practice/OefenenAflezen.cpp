@@ -119,6 +119,7 @@ void OefenenAflezen::renderTekstgebied()
     blok(0, 256, 502, 438, Balkgrijs);
     m_p.klok().wacht(0.3);
     blok(0, 256, 502, 438, Qt::white);
+    m_goedBoven = m_goedOnder = -1;
     zetPositie(0, 260);
     zetTekstgrootte(12);
     zetVoorkleur(Palet::kleur(1));
@@ -137,7 +138,9 @@ void OefenenAflezen::renderTekstgebied()
         if (m_goed) {
             druk();
             zetVoorkleur(Palet::kleur(2));
+            m_goedBoven = huidigeY();
             druk(Oefenteksten::GoedGedaan);
+            m_goedOnder = huidigeY();
             zetVoorkleur(Qt::black);
         }
     }
@@ -167,8 +170,19 @@ void OefenenAflezen::kiesModus(Modus m)
     volgendeMaat();
 }
 
+void OefenenAflezen::wisGoedGedaan()
+{
+    if (m_goedBoven < 0)
+        return;
+    blok(0, m_goedBoven, 502, m_goedOnder, Qt::white);
+    m_goedBoven = m_goedOnder = -1;
+}
+
 void OefenenAflezen::volgendeMaat()
 {
+    // The praise of the last answer goes when the next one is judged, before a
+    // box can say that this one is not right.
+    wisGoedGedaan();
     const int p = m_instrument->liniaalPositie();
     switch (modus()) {
     case Aflezen:
