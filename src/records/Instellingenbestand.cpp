@@ -1,6 +1,7 @@
 #include "Instellingenbestand.h"
 
 #include "Bestandsnaam.h"
+#include "Foutreden.h"
 #include "Tekstregels.h"
 #include "Wachtwoordcodering.h"
 #include "Windows1252.h"
@@ -66,13 +67,13 @@ Instellingenbestand::Gelezen Instellingenbestand::LeesInstellingen()
     if (!bestand.open(QIODevice::ReadOnly))
         return {StandaardLeraarWachtwoord,
                 QStringLiteral("Het instellingenbestand %1 kon niet worden gelezen (%2).\n")
-                        .arg(Naam, bestand.errorString())
+                        .arg(Naam, foutreden(bestand))
                     + herstelUitleg()};
     const QByteArray inhoud = bestand.read(MaxLengte);
     if (bestand.error() != QFileDevice::NoError)
         return {StandaardLeraarWachtwoord,
                 QStringLiteral("Het instellingenbestand %1 kon niet worden gelezen (%2).\n")
-                        .arg(Naam, bestand.errorString())
+                        .arg(Naam, foutreden(bestand))
                     + herstelUitleg()};
 
     const Wachtwoordcodering::Ontsleuteld o = Wachtwoordcodering::ontsleutel(tekstregels(inhoud));
@@ -97,5 +98,5 @@ QString Instellingenbestand::SchrijfLeraarWachtwoord(const QString& wachtwoord)
     if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
         return {};
     return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).")
-        .arg(Naam, bestand.errorString());
+        .arg(Naam, foutreden(bestand));
 }

@@ -232,13 +232,14 @@ private slots:
 
         const auto gelezen = instellingen.LeesInstellingen();
         QCOMPARE(gelezen.wachtwoord, StandaardLeraarWachtwoord);
-        QVERIFY2(gelezen.melding.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden gelezen ("_s),
+        // The reasons in Dutch: Qt's own are English.
+        QVERIFY2(gelezen.melding.startsWith(
+                     u"Het instellingenbestand GLIJPEIL.INI kon niet worden gelezen (er staat een map met de naam GLIJPEIL.INI).\n"_s),
                  qPrintable(gelezen.melding));
         QVERIFY(gelezen.melding.endsWith(u"dan wordt GLIJPEIL.INI opnieuw geschreven."_s));
 
         const QString fout = instellingen.SchrijfLeraarWachtwoord(u"NIEUW"_s);
-        QVERIFY2(fout.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven ("_s),
-                 qPrintable(fout));
+        QCOMPARE(fout, u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven (er staat een map met de naam GLIJPEIL.INI)."_s);
         QVERIFY(QFileInfo(map.bestand(u"GLIJPEIL.INI"_s)).isDir());
         QCOMPARE(bestandenIn(map.pad()), QStringList{u"GLIJPEIL.INI"_s});
     }
@@ -249,7 +250,8 @@ private slots:
         const QString weg = map.bestand(u"bestaat-niet"_s);
         const auto gelezen = Instellingenbestand(weg, sleutels({50})).LeesInstellingen();
         QCOMPARE(gelezen.wachtwoord, StandaardLeraarWachtwoord);
-        QVERIFY2(gelezen.melding.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven ("_s),
+        QVERIFY2(gelezen.melding.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven (de map %1 bestaat niet)."_s
+                                                .arg(weg)),
                  qPrintable(gelezen.melding));
     }
 };
