@@ -130,7 +130,7 @@ void Leerlingresultaten::tekenVastDeel()
     t.zetPositie(6100, 4000);
     for (int i = 1; i <= 10; ++i) {
         t.zetHuidigeX(6100);
-        t.druk(QStringLiteral("Maat") + Tekenaar::getalTekst(i));
+        t.druk(QStringLiteral("Maat ") + Tekenaar::getalTekst(i));
     }
 
     t.zetPositie(3760, 5650);

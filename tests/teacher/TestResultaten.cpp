@@ -357,6 +357,32 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // The ten lines beside the measured values read "Maat " and the number as
+    // printed, with its sign blank: «Maat  1 ».
+    void maatregels()
+    {
+        Proefprogramma t;
+        klas(t, {QList<int>(11, 0)});
+        alsLeraar(t);
+        t.klik(QStringLiteral("Command4"));
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 4);
+        const QImage beeld = t.glijpeil().aanmelden().samengesteld();
+        Tekenvlak proef;
+        proef.plaats(0, 0, 641, 479);
+        proef.zetEenheden(15);
+        proef.zetAchtergrond(Palet::kleur(7));
+        proef.zetLettertype({10, true});
+        proef.zetPositie(6100, 4000);
+        for (int i = 1; i <= 10; ++i) {
+            proef.zetHuidigeX(6100);
+            proef.druk(QStringLiteral("Maat  %1 ").arg(i));
+        }
+        const QImage verwacht = proef.samengesteld();
+        const QRect regels(6100 / 15, 4000 / 15, (7300 - 6100) / 15, 10 * 240 / 15);
+        QCOMPARE(beeld.copy(regels), verwacht.copy(regels));
+    }
+
     void referentieInvoer_data()
     {
         QTest::addColumn<std::optional<QString>>("antwoord");
