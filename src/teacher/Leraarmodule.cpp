@@ -7,6 +7,7 @@
 #include "Leerlingresultaten.h"
 #include "Referentiescherm.h"
 
+#include "app/BezigWacht.h"
 #include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -325,9 +326,10 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
     b.Panel_Kop->hide();
     m_p.LeerlingNummer = 1;
     m_venster.wis();
-    m_p.SchermBezig = true;
-    m_overzicht->teken(m_venster);
-    m_p.SchermBezig = false;
+    {
+        BezigWacht bezig(m_p.SchermBezig);
+        m_overzicht->teken(m_venster);
+    }
     b.CmdStoppen->setEnabled(true);
     b.Command14->setText(QStringLiteral("Afdrukken Printer"));
     b.Command14->show();

@@ -3,6 +3,7 @@
 #include "Oefenrekening.h"
 #include "Oefenteksten.h"
 
+#include "app/BezigWacht.h"
 #include "app/Programma.h"
 #include "lessons/reading/Instrument.h"
 #include "lessons/reading/Maat.h"
@@ -100,6 +101,7 @@ void OefenenAflezen::opActiveren()
     m_gevraagd = -1;
     AantalAfgelezen = FoutAfgelezen = AantalIngesteld = FoutIngesteld = 0;
     m_goed = false;
+    // Not a guard: whoever left the flag set before, the screen is ready now.
     m_p.SchermBezig = true;
     m_instrument->TekenLiniaalEnNonius();
     m_instrument->zetLiniaal(m_instrument->HScroll1_Nonius->waarde());
@@ -115,7 +117,7 @@ void OefenenAflezen::opVerven()
 
 void OefenenAflezen::renderTekstgebied()
 {
-    m_p.SchermBezig = true;
+    BezigWacht bezig(m_p.SchermBezig);
     blok(0, 256, 502, 438, Balkgrijs);
     m_p.klok().wacht(0.3);
     blok(0, 256, 502, 438, Qt::white);
@@ -144,7 +146,6 @@ void OefenenAflezen::renderTekstgebied()
             zetVoorkleur(Qt::black);
         }
     }
-    m_p.SchermBezig = false;
 }
 
 void OefenenAflezen::kiesModus(Modus m)
@@ -278,7 +279,7 @@ void OefenenAflezen::verschoven(int waarde)
 {
     if (m_p.SchermBezig)
         return;
-    m_p.SchermBezig = true;
+    BezigWacht bezig(m_p.SchermBezig);
     switch (modus()) {
     case Aflezen:
         m_instrument->Label1->setText(Maat::MaatTekst(Maat::honderdsten(waarde), QStringLiteral(" mm.")));
@@ -293,7 +294,6 @@ void OefenenAflezen::verschoven(int waarde)
         m_p.klok().laatGebeurtenissenLopen();
         break;
     }
-    m_p.SchermBezig = false;
 }
 
 void OefenenAflezen::deMaatIs()
