@@ -4,6 +4,7 @@
 #include "platform/Podium.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -36,6 +37,13 @@ void Achtergrond::zetLageModus(bool aan)
         raise();
         activateWindow();
     }
+}
+
+void Achtergrond::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+    if (bijSluitverzoek)
+        bijSluitverzoek();
 }
 
 void Achtergrond::resizeEvent(QResizeEvent* e)

@@ -5,6 +5,8 @@
 // go nowhere), and it is never hidden.
 #include <QWidget>
 
+#include <functional>
+
 class Podium;
 
 class Achtergrond : public QWidget {
@@ -16,8 +18,14 @@ public:
     // The emulated 640 x 480 mode: full screen with the stage in the middle.
     void zetLageModus(bool aan);
 
+    // A close request from the desktop (the window manager's close, Alt+F4)
+    // never closes the window: only the stop button ends the program. The
+    // request is handed here, to ask the stop question where that button is.
+    std::function<void()> bijSluitverzoek;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     Podium* m_podium;

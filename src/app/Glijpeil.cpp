@@ -23,6 +23,12 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
     m_programma.registreer(SchermRol::Meetlessen, [this, &podium] { return new Meetlessen(podium, m_programma); });
     // When a box closes, the screen it covered paints itself again.
     m_programma.dialoog().zetNaSluiten([&podium] { podium.verfActief(); });
+    // Closing the window asks the stop question where the stop button would,
+    // on the sign-in screen's class list; elsewhere (in a lesson) it is ignored.
+    m_achtergrond.bijSluitverzoek = [this] {
+        if (m_aanmelden->isActief() && m_programma.SchermToestand == 9)
+            m_programma.Stopvolgorde();
+    };
 }
 
 Glijpeil::~Glijpeil() = default;

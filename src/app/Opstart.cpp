@@ -2,6 +2,7 @@
 
 #include "Glijpeil.h"
 
+#include "platform/Eindsignaal.h"
 #include "platform/Klok.h"
 #include "platform/Klassiek.h"
 #include "platform/Lettertypen.h"
@@ -40,6 +41,12 @@ int startGlijpeil(int argc, char** argv, const std::function<void(Glijpeil&)>& v
 
     Glijpeil programma(diensten);
     glijpeil = &programma;
+    // The system ends the program (SIGTERM, a logout): the stop sequence
+    // without its question. Every pupil-file operation has finished by then,
+    // so nothing that was stored is lost.
+    Eindsignaal eindsignaal;
+    QObject::connect(&eindsignaal, &Eindsignaal::ontvangen, [&programma] { programma.programma().Beeindig(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, [&programma] { programma.programma().Beeindig(); });
     if (voorStart)
         voorStart(programma);
     programma.start();

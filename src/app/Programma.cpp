@@ -117,8 +117,15 @@ void Programma::Stopvolgorde()
 {
     const Antwoord a = dialoog().toon({QStringLiteral("Wil je stoppen met dit programma ?"), QStringLiteral("STOPPEN"),
                                        Icoon::Waarschuwing, Knoppen::JaNee, Antwoord::Nee});
-    if (a != Antwoord::Ja)
+    if (a == Antwoord::Ja)
+        Beeindig();
+}
+
+void Programma::Beeindig()
+{
+    if (m_beeindigd)
         return;
+    m_beeindigd = true;
     Resolutie::HerstelResolutie(*this);
     if (m_diensten.beeindig)
         m_diensten.beeindig();

@@ -58,8 +58,13 @@ public:
     void LeesReferentiebestand();
     bool SchrijfReferentiebestand(); // tells the user when it failed
 
-    // The only way the program ends.
+    // The only way the user ends the program.
     void Stopvolgorde();
+    // The end of the stop sequence without its question, also when the system
+    // ends the program (a logout, SIGTERM): the display mode back, the end.
+    void Beeindig();
+    // The program is ending: a wait for the user gives up.
+    bool beeindigd() const { return m_beeindigd; }
 
 private:
     Diensten m_diensten;
@@ -68,4 +73,5 @@ private:
     Referentiebestand m_referenties;
     std::map<SchermRol, std::function<Scherm*()>> m_makers;
     std::map<SchermRol, Scherm*> m_schermen;
+    bool m_beeindigd = false;
 };

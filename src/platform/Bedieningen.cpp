@@ -1,7 +1,12 @@
 #include "Bedieningen.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
+#include <array>
 
 void zetTekstkleur(QWidget* w, const QColor& kleur)
 {
@@ -41,18 +46,21 @@ Knop::Knop(QWidget* ouder, const QString& naam, const QRect& r, const QString& o
     setAutoDefault(false);
 }
 
-QColor Knop::tekstkleur() const
-{
-    return palette().color(QPalette::Active, QPalette::ButtonText);
-}
-
 void Knop::keyPressEvent(QKeyEvent* e)
 {
+    // Enter presses a focused button, as Space does. Qt does that only for a
+    // dialog's buttons and passes Enter on to the window otherwise.
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-        click();
+        if (!e->isAutoRepeat())
+            click();
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+QColor Knop::tekstkleur() const
+{
+    return palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 Optie3D::Optie3D(QWidget* ouder, const QString& naam, const QRect& r, const QString& opschrift, double punten)
@@ -108,18 +116,31 @@ void Tekstvak::zetZonderRand()
     setFrame(false);
 }
 
+namespace {
+// A character as text, also one beyond 16 bits (an emoji).
+QString teken(int code)
+{
+    const auto c = static_cast<char32_t>(code);
+    return QString::fromUcs4(&c, 1);
+}
+} // namespace
+
 void Tekstvak::keyPressEvent(QKeyEvent* e)
 {
     if (bijToetsNeer && bijToetsNeer(e->key()))
         return;
     if (bijToetsAanslag) {
+        if (e->matches(QKeySequence::Paste)) {
+            voerIn(QGuiApplication::clipboard()->text());
+            return;
+        }
         int code = 0;
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
             code = 13;
         else if (e->key() == Qt::Key_Backspace)
             code = 8;
-        else if (!e->text().isEmpty() && e->text().at(0).isPrint())
-            code = e->text().at(0).unicode();
+        else if (const auto tekens = e->text().toUcs4(); !tekens.isEmpty() && QChar::isPrint(tekens.first()))
+            code = static_cast<int>(tekens.first()); // an emoji is one character of two UTF-16 units
         if (code != 0) {
             const int door = bijToetsAanslag(code);
             if (door == 0)
@@ -128,12 +149,74 @@ void Tekstvak::keyPressEvent(QKeyEvent* e)
                 if (door == 8)
                     backspace();
                 else if (door != 13)
-                    insert(QString(QChar(door)));
+                    insert(teken(door));
                 return;
             }
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void Tekstvak::voerIn(const QString& tekst)
+{
+    for (const char32_t c : tekst.toUcs4()) {
+        if (!QChar::isPrint(c))
+            continue;
+        const int door = bijToetsAanslag(static_cast<int>(c));
+        if (door == 8)
+            backspace();
+        else if (door != 0 && door != 13)
+            insert(teken(door));
+    }
+}
+
+void Tekstvak::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!bijToetsAanslag) {
+        QLineEdit::inputMethodEvent(e);
+        return;
+    }
+    // Only the finished characters count; what is still being composed is not shown.
+    e->accept();
+    voerIn(e->commitString());
+}
+
+void Tekstvak::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the X11 selection.
+    if (bijToetsAanslag && e->button() == Qt::MiddleButton) {
+        if (QGuiApplication::clipboard()->supportsSelection())
+            voerIn(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+void Tekstvak::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (bijToetsAanslag) {
+        e->accept();
+        return;
+    }
+    QLineEdit::contextMenuEvent(e);
+}
+
+void Tekstvak::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (bijToetsAanslag) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(e);
+}
+
+void Tekstvak::dropEvent(QDropEvent* e)
+{
+    if (bijToetsAanslag) {
+        e->ignore();
+        return;
+    }
+    QLineEdit::dropEvent(e);
 }
 
 Lijst::Lijst(QWidget* ouder, const QString& naam, const QRect& r, double punten) : QListWidget(ouder)
@@ -167,5 +250,17 @@ void Lijst::keyPressEvent(QKeyEvent* e)
         emit gekozen();
         return;
     }
+    static constexpr std::array Verplaatsen = {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down,
+                                               Qt::Key_PageUp, Qt::Key_PageDown};
+    const bool verplaatst = std::find(Verplaatsen.begin(), Verplaatsen.end(), e->key()) != Verplaatsen.end();
+    // Before any entry has the focus rectangle, Qt would send every one of these
+    // keys to the first entry; End must reach the last.
+    if (verplaatst && !currentIndex().isValid() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
     QListWidget::keyPressEvent(e);
+    // The classic list box selects the entry that a key moves to, also when it
+    // had the focus rectangle already (Home on the first entry): Enter then
+    // chooses what is shown selected. Qt leaves such an entry unselected.
+    if (verplaatst && currentItem() && !currentItem()->isSelected())
+        setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
 }

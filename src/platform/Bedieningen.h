@@ -17,7 +17,7 @@ void zetTekstkleur(QWidget* w, const QColor& kleur);
 void zetAchtergrond(QWidget* w, const QColor& kleur);
 void zetLettertype(QWidget* w, const Lettertypen::Stijl& stijl);
 
-// A plain command button.
+// A plain command button. Enter and Space press it when it has the focus.
 class Knop : public QPushButton {
     Q_OBJECT
 public:
@@ -62,8 +62,14 @@ protected:
 };
 
 // A text box. bijToetsAanslag sees each typed character's code (Enter 13,
-// Backspace 8) before the box does and returns the code to let through, or 0 to
-// drop the key; bijToetsNeer sees every key first and returns true to consume it.
+// Backspace 8) before the box does and returns the code to let through, another
+// code to put in its place, or 0 to drop the key; bijToetsNeer sees every key
+// first and returns true to consume it.
+// In a box with bijToetsAanslag no text gets past it: pasted and composed
+// characters go through it one by one as if typed (line breaks and other
+// control characters of a paste are dropped), and the box offers no context
+// menu and takes no drops. So a password box shows a star for every
+// character, whichever way it came in.
 class Tekstvak : public QLineEdit {
     Q_OBJECT
 public:
@@ -75,6 +81,15 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    // Puts text in as typed, character by character, through bijToetsAanslag.
+    void voerIn(const QString& tekst);
 };
 
 // A list box. gekozen is raised by a mouse button down on it (after the entry

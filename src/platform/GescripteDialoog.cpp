@@ -45,6 +45,8 @@ QString GescripteDialoog::beschrijf(const Melding& m)
 
 Antwoord GescripteDialoog::toonBox(const Melding& melding)
 {
+    if (bijTonen)
+        bijTonen(melding);
     Box box{melding, false, {}, veiligAntwoord(melding.knoppen)};
     if (m_verwacht.isEmpty() || m_verwacht.first().invoer) {
         m_onverwacht << QStringLiteral("unexpected box ") + beschrijf(melding);

@@ -32,6 +32,9 @@ public:
     int piepjes() const { return m_piepjes; }
     void piep() override { ++m_piepjes; }
 
+    // Called while each box is up, to look at the screen below it.
+    std::function<void(const Melding&)> bijTonen;
+
 protected:
     Antwoord toonBox(const Melding& melding) override;
     std::optional<QString> toonInvoer(const QString& prompt, const QString& titel, const QString& standaard) override;

@@ -1,8 +1,10 @@
 #include "Instellingenbestand.h"
 
 #include "Bestandsnaam.h"
+#include "Foutreden.h"
 #include "Tekstregels.h"
 #include "Wachtwoordcodering.h"
+#include "Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -19,6 +21,23 @@ QString herstelUitleg()
     return QStringLiteral("Het standaardwachtwoord wordt gebruikt. Wijzig het wachtwoord in de "
                           "leraarmodule; dan wordt %1 opnieuw geschreven.")
         .arg(Instellingenbestand::Naam);
+}
+
+// The characters of tekst that the file cannot hold, each once.
+QStringList nietOpslagbareTekens(const QString& tekst)
+{
+    QStringList vreemd;
+    const QString opslag = Windows1252::opslagvorm(tekst);
+    qsizetype i = 0;
+    for (const QChar c : opslag) {
+        // One character of the file may be two UTF-16 units of the text (an emoji).
+        const qsizetype lengte = tekst[i].isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString origineel = tekst.mid(i, lengte);
+        if (QString(c) != origineel && !vreemd.contains(origineel))
+            vreemd << origineel;
+        i += lengte;
+    }
+    return vreemd;
 }
 
 } // namespace
@@ -48,13 +67,13 @@ Instellingenbestand::Gelezen Instellingenbestand::LeesInstellingen()
     if (!bestand.open(QIODevice::ReadOnly))
         return {StandaardLeraarWachtwoord,
                 QStringLiteral("Het instellingenbestand %1 kon niet worden gelezen (%2).\n")
-                        .arg(Naam, bestand.errorString())
+                        .arg(Naam, foutreden(bestand))
                     + herstelUitleg()};
     const QByteArray inhoud = bestand.read(MaxLengte);
     if (bestand.error() != QFileDevice::NoError)
         return {StandaardLeraarWachtwoord,
                 QStringLiteral("Het instellingenbestand %1 kon niet worden gelezen (%2).\n")
-                        .arg(Naam, bestand.errorString())
+                        .arg(Naam, foutreden(bestand))
                     + herstelUitleg()};
 
     const Wachtwoordcodering::Ontsleuteld o = Wachtwoordcodering::ontsleutel(tekstregels(inhoud));
@@ -67,10 +86,17 @@ Instellingenbestand::Gelezen Instellingenbestand::LeesInstellingen()
 
 QString Instellingenbestand::SchrijfLeraarWachtwoord(const QString& wachtwoord)
 {
+    // A character the file cannot hold would come back as '?' after the next
+    // start, and the password that worked until then would be refused.
+    if (const QStringList vreemd = nietOpslagbareTekens(wachtwoord); !vreemd.isEmpty())
+        return QStringLiteral("Het wachtwoord kan niet worden bewaard: het instellingenbestand %1 kan %2 niet bevatten.\n"
+                              "Kies een wachtwoord zonder %3.")
+            .arg(Naam, vreemd.join(QLatin1Char(' ')),
+                 vreemd.size() > 1 ? QStringLiteral("deze tekens") : QStringLiteral("dit teken"));
     QSaveFile bestand(pad());
     const QByteArray inhoud = tekstbestand(Wachtwoordcodering::versleutel(wachtwoord, m_sleutelcode));
     if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
         return {};
     return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).")
-        .arg(Naam, bestand.errorString());
+        .arg(Naam, foutreden(bestand));
 }

@@ -23,7 +23,8 @@ public:
     // Reads the password; a missing file is created with the default password.
     Gelezen LeesInstellingen();
 
-    // Empty on success, otherwise the reason (Dutch).
+    // Empty on success, otherwise the reason (Dutch). A password with a
+    // character that the file cannot hold is refused, and nothing is written.
     QString SchrijfLeraarWachtwoord(const QString& wachtwoord);
 
     QString pad() const;

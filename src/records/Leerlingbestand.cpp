@@ -1,6 +1,7 @@
 #include "Leerlingbestand.h"
 
 #include "Bestandsnaam.h"
+#include "Foutreden.h"
 #include "Spaties.h"
 
 #include <QDateTime>
@@ -128,7 +129,7 @@ LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
         bytes = m_bestand.read(LeerlingRecord::Grootte);
     if (m_bestand.error() != QFileDevice::NoError && m_fout.isEmpty())
         m_fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\n")
-            + m_bestand.errorString();
+            + foutredenZin(m_bestand);
     return decodeer(bytes);
 }
 
@@ -166,7 +167,7 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
     const QString reden = geschreven >= 0
         ? QStringLiteral("Er konden maar %1 van de %2 bytes worden geschreven; "
                          "misschien is de schijf vol.").arg(geschreven).arg(bytes.size())
-        : m_bestand.errorString();
+        : foutredenZin(m_bestand);
     m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n") + reden;
 }
 
@@ -190,7 +191,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
                 // lose the grade: what was written goes to the disk before
                 // the lock is let go.
                 if (toegang.m_geschreven && toegang.m_fout.isEmpty() && !naarSchijf(bestand))
-                    toegang.m_fout = QStringLiteral("Het leerlingbestand kon niet worden bewaard.\n") + bestand.errorString();
+                    toegang.m_fout = QStringLiteral("Het leerlingbestand kon niet worden bewaard.\n") + foutredenZin(bestand);
                 bestand.close();
                 lock.unlock();
                 if (toegang.m_fout.isEmpty())

@@ -1,6 +1,7 @@
 #include "Referentiebestand.h"
 
 #include "Bestandsnaam.h"
+#include "Foutreden.h"
 #include "Tekstregels.h"
 
 #include <QFile>
@@ -63,7 +64,7 @@ void Referentiebestand::LeesReferentiebestand(ReferentieTabellen& tabellen)
                 regels = tekstregels(inhoud);
                 break;
             }
-            omschrijving = QStringLiteral("Fout bij het lezen van het bestand (%1)").arg(bestand.errorString());
+            omschrijving = QStringLiteral("Fout bij het lezen van het bestand (%1)").arg(foutreden(bestand));
         } else {
             const QFileInfo info(bestandspad);
             if (!info.exists())
@@ -71,7 +72,7 @@ void Referentiebestand::LeesReferentiebestand(ReferentieTabellen& tabellen)
             else if (info.isDir())
                 omschrijving = QStringLiteral("Fout bij toegang tot pad/bestand (%1 is een map)").arg(info.fileName());
             else
-                omschrijving = QStringLiteral("Toegang geweigerd (%1)").arg(bestand.errorString());
+                omschrijving = QStringLiteral("Toegang geweigerd (%1)").arg(foutreden(bestand));
         }
         if (!nogEens(omschrijving))
             break;
@@ -131,5 +132,5 @@ QString Referentiebestand::SchrijfReferentiebestand(const ReferentieTabellen& ta
     if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
         return {};
     return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).")
-        .arg(Naam, bestand.errorString());
+        .arg(Naam, foutreden(bestand));
 }

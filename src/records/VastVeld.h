@@ -17,10 +17,8 @@ public:
     VastVeld(QStringView tekst) { *this = tekst; } // NOLINT: reads like the assignment it is
     VastVeld& operator=(QStringView tekst)
     {
-        m_tekst = tekst.left(N).toString();
-        for (QChar& c : m_tekst)
-            c = Windows1252::opslagbaar(c);
-        m_tekst = m_tekst.leftJustified(N, QLatin1Char(' '));
+        // Replaced before it is cut: an emoji is one '?', and takes one place.
+        m_tekst = Windows1252::opslagvorm(tekst).left(N).leftJustified(N, QLatin1Char(' '));
         return *this;
     }
     VastVeld& operator=(const QString& tekst) { return *this = QStringView(tekst); }
@@ -35,8 +33,9 @@ public:
     // Puts t into the characters from position van on, leaving the rest alone.
     void zetDeel(int van, QStringView t)
     {
-        for (int i = 0; i < t.size() && van - 1 + i < N; ++i)
-            zetTeken(van + i, t[i]);
+        const QString opslag = Windows1252::opslagvorm(t);
+        for (int i = 0; i < opslag.size() && van - 1 + i < N; ++i)
+            m_tekst[van - 1 + i] = opslag[i];
     }
 
     bool bevat(QChar c) const { return m_tekst.contains(c); }

@@ -62,4 +62,20 @@ QChar opslagbaar(QChar c)
     return byteVoor(c.unicode()) < 0 ? QLatin1Char('?') : c;
 }
 
+QString opslagvorm(QStringView tekst)
+{
+    return van(naar(tekst));
+}
+
+QString hoofdletters(QStringView tekst)
+{
+    QString uit = tekst.toString();
+    for (QChar& c : uit) {
+        const QChar hoofdletter = c.toUpper();
+        if (byteVoor(hoofdletter.unicode()) >= 0)
+            c = hoofdletter;
+    }
+    return uit;
+}
+
 } // namespace Windows1252

@@ -13,5 +13,15 @@ QString van(QByteArrayView bytes);
 
 // The character that the file will hold for c: c itself, or '?'.
 QChar opslagbaar(QChar c);
+// The text as the file will hold it: one '?' for each character it cannot
+// hold, also for one that takes two UTF-16 units (an emoji).
+QString opslagvorm(QStringView tekst);
+
+// Capitals, character for character, as far as the file can hold them: a
+// character whose capital it cannot hold stays as it is (µ, whose capital is
+// Greek), and none grows into two (ß stays ß, not SS). Passwords are kept
+// and compared in this form, so a password is the same text in memory, in
+// the file and when it is typed again.
+QString hoofdletters(QStringView tekst);
 
 } // namespace Windows1252

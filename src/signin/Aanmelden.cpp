@@ -4,6 +4,7 @@
 #include "Teksten.h"
 
 #include "app/Maker.h"
+#include "app/BezigWacht.h"
 #include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -27,11 +28,14 @@ void HoofdmenuVolgsysteem::opVerven()
 {
     if (m_p.SchermBezig)
         return;
-    m_p.SchermBezig = true;
+    BezigWacht bezig(m_p.SchermBezig);
     if (!m_p.SchermOpgebouwd) {
-        // The opening picture stays until a key or a mouse button goes down.
-        while (!m_p.ToetsGedrukt)
+        // The opening picture stays until a key or a mouse button goes down,
+        // or the system ends the program.
+        while (!m_p.ToetsGedrukt && !m_p.beeindigd())
             m_p.klok().wachtOpGebeurtenis();
+        if (m_p.beeindigd())
+            return;
         m_p.SchermOpgebouwd = true;
         m_p.SchermBezig = true;
         wisAchtergrondbeeld();

@@ -9,6 +9,18 @@
 #include "platform/Paneel3D.h"
 #include "teacher/Leraarmodule.h"
 #include "records/Spaties.h"
+#include "records/Windows1252.h"
+
+namespace {
+// A typed password as the record holds it: in capitals, each character the
+// file cannot hold as '?'. A later sign-in is compared in this form too, so a
+// password that was accepted is accepted again: an upper case the file cannot
+// hold (µ), or one that grows (ß to SS, and then cut), would never match.
+QString opgeslagenVorm(const QString& getypt)
+{
+    return Windows1252::opslagvorm(Windows1252::hoofdletters(getypt));
+}
+} // namespace
 
 void HoofdmenuVolgsysteem::naamGekozen()
 {
@@ -57,7 +69,8 @@ int HoofdmenuVolgsysteem::toetsInText1(int code)
     }
     // Any other key, Enter on an empty field too, is part of the password; the
     // field shows a star in its place.
-    m_p.GetyptWachtwoord += QChar(code);
+    const auto teken = static_cast<char32_t>(code); // an emoji too, one character
+    m_p.GetyptWachtwoord += QString::fromUcs4(&teken, 1);
     return '*';
 }
 
@@ -81,7 +94,7 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
     const int nummer = Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer);
     if (!r.Wachtwoord.bevat(QLatin1Char('#'))) {
         // First sign-in: what was typed becomes the password, cut to the field.
-        r.Wachtwoord = QStringLiteral("#") + m_p.GetyptWachtwoord.toUpper();
+        r.Wachtwoord = QStringLiteral("#") + opgeslagenVorm(m_p.GetyptWachtwoord);
         if (!m_p.SchrijfRecord(nummer)) {
             // Not stored: the pupil has no password yet and may type it again.
             r.Wachtwoord = QString();
@@ -102,7 +115,8 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
         b.Text1->clear();
         return;
     }
-    if (m_p.GetyptWachtwoord.toUpper() == zonderSlotspaties(r.Wachtwoord.tekst().mid(1))) {
+    // Blanks at the end of a password cannot be told from the field's padding.
+    if (zonderSlotspaties(opgeslagenVorm(m_p.GetyptWachtwoord)) == zonderSlotspaties(r.Wachtwoord.tekst().mid(1))) {
         m_p.SchermToestand = 9;
         m_p.SchermOpgebouwd = false;
         m_p.GetyptWachtwoord.clear();

@@ -25,7 +25,7 @@ void Leraarmodule::vorigeLeerling()
 {
     sluitLijst(m_p, b);
     if (naarVorigeLeerling())
-        m_resultaten->tekenWaarden(gekozenMeetles());
+        m_resultaten->tekenOpnieuw(gekozenMeetles());
 }
 
 void Leraarmodule::volgendeLeerling()
@@ -34,7 +34,7 @@ void Leraarmodule::volgendeLeerling()
     if (m_p.LeerlingNummer >= Leerlingbestand::SlotsPerKlas)
         return;
     if (naarVolgendeLeerling())
-        m_resultaten->tekenWaarden(gekozenMeetles());
+        m_resultaten->tekenOpnieuw(gekozenMeetles());
 }
 
 void Leraarmodule::openLeerlingenlijst()
@@ -59,7 +59,7 @@ void Leraarmodule::kiesUitLeerlingenlijst()
     b.List2->hide();
     if (m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, slot))) {
         m_p.LeerlingNummer = static_cast<qint16>(slot);
-        m_resultaten->tekenWaarden(gekozenMeetles());
+        m_resultaten->tekenOpnieuw(gekozenMeetles());
     }
     m_p.klok().laatGebeurtenissenLopen();
     m_p.SchermBezig = false;

@@ -51,13 +51,6 @@ const std::array<Kader, 24> Kaders = {{
     {5815, 3940, 9275, 6465, true}, {70, 5080, 2920, 5965, false}, {85, 5095, 2905, 5950, true},
 }};
 
-// The places where the previous pupil's values stood.
-const std::array<std::array<int, 4>, 11> Leegmaken = {{
-    {2310, 640, 2490, 2740}, {4450, 640, 4675, 2970}, {6000, 640, 6220, 2970}, {8800, 640, 9100, 2970},
-    {2220, 3100, 2630, 3290}, {4440, 3100, 4780, 3290}, {6000, 3100, 6340, 3290}, {8700, 3100, 9100, 3290},
-    {8460, 4050, 9225, 6375}, {2310, 4060, 2590, 4600}, {330, 5290, 2865, 5755},
-}};
-
 constexpr double TabelBoven = 600;   // the first table line
 constexpr double CijferAflezen = 4045; // the line of "Cijfer Aflezen"
 
@@ -74,8 +67,19 @@ Leerlingresultaten::Leerlingresultaten(HoofdmenuVolgsysteem& venster, Programma&
 
 void Leerlingresultaten::tekenKader()
 {
-    Tekenaar& t = m_t;
     m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer));
+    tekenVastDeel();
+}
+
+void Leerlingresultaten::tekenOpnieuw(int meetles)
+{
+    tekenVastDeel();
+    tekenWaarden(meetles);
+}
+
+void Leerlingresultaten::tekenVastDeel()
+{
+    Tekenaar& t = m_t;
     t.blok(0, 0, 9600, 7380, Palet::kleur(7));
     t.zetVet(true);
 
@@ -127,7 +131,7 @@ void Leerlingresultaten::tekenKader()
     t.zetPositie(6100, 4000);
     for (int i = 1; i <= 10; ++i) {
         t.zetHuidigeX(6100);
-        t.druk(QStringLiteral("Maat") + Tekenaar::getalTekst(i));
+        t.druk(QStringLiteral("Maat ") + Tekenaar::getalTekst(i));
     }
 
     t.zetPositie(3760, 5650);
@@ -146,8 +150,6 @@ void Leerlingresultaten::tekenWaarden(int meetles)
 {
     Tekenaar& t = m_t;
     const LeerlingRecord& r = m_p.LeerlingRecord;
-    for (const auto& v : Leegmaken)
-        t.blok(v[0], v[1], v[2], v[3], Palet::kleur(7));
 
     // The name, in the name box.
     t.zetTekstgrootte(10);
@@ -204,7 +206,6 @@ void Leerlingresultaten::tekenMeetwaarden(int meetles)
 {
     Tekenaar& t = m_t;
     const LeerlingRecord& r = m_p.LeerlingRecord;
-    t.blok(7400, 4050, 9225, 6375, Palet::kleur(7));
     t.zetTekstgrootte(10);
     t.zetPositie(7500, 4000);
     for (int i = 1; i <= 10; ++i) {

@@ -11,11 +11,19 @@ public:
 
     // The fixed part: reads the shown pupil's record, then titles, table, frames, legend.
     void tekenKader();
-    // The pupil's own values, and the measured values of measuring lesson meetles.
+    // The pupil's own values, and the measured values of measuring lesson
+    // meetles, on the fixed part just drawn.
     void tekenWaarden(int meetles);
-    void tekenMeetwaarden(int meetles);
+    // After paging, or on another measuring lesson: the pupil in the working
+    // record, fixed part and values drawn anew, so that nothing of the values
+    // that stood there remains. Clearing only where values stand would take
+    // text columns of exactly 8 pixels; our font's are a little narrower.
+    void tekenOpnieuw(int meetles);
 
 private:
+    void tekenVastDeel();
+    void tekenMeetwaarden(int meetles);
+
     Tekenaar& m_t;
     Programma& m_p;
 };

@@ -7,6 +7,7 @@
 #include "Leerlingresultaten.h"
 #include "Referentiescherm.h"
 
+#include "app/BezigWacht.h"
 #include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -106,7 +107,7 @@ void Leraarmodule::koppel()
     for (Optie3D* o : b.Option1) {
         connect(o, &QAbstractButton::clicked, this, [this] {
             if (m_p.SchermToestand == 4)
-                m_resultaten->tekenMeetwaarden(gekozenMeetles());
+                m_resultaten->tekenOpnieuw(gekozenMeetles());
             else if (m_p.SchermToestand == 16)
                 m_referenties->tekenWaarden(gekozenMeetles());
         });
@@ -325,9 +326,10 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
     b.Panel_Kop->hide();
     m_p.LeerlingNummer = 1;
     m_venster.wis();
-    m_p.SchermBezig = true;
-    m_overzicht->teken(m_venster);
-    m_p.SchermBezig = false;
+    {
+        BezigWacht bezig(m_p.SchermBezig);
+        m_overzicht->teken(m_venster);
+    }
     b.CmdStoppen->setEnabled(true);
     b.Command14->setText(QStringLiteral("Afdrukken Printer"));
     b.Command14->show();

@@ -1,10 +1,14 @@
+#include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
 #include "app/Maker.h"
 #include "app/Resolutie.h"
 #include "platform/Podium.h"
+#include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+
+#include <QTimer>
 
 // Start-up, the display mode and the stop sequence.
 class TestStart : public QObject {
@@ -66,6 +70,71 @@ private slots:
         QCOMPARE(t.beeindigd, 1);
         QCOMPARE(t.weergave.wissels.last(), QSize(1920, 1080)); // restored before the end
         QVERIFY(t.dialoog.onverwacht().isEmpty());
+    }
+
+    // Closing the window from the desktop ends nothing: only on the sign-in
+    // screen's class list it asks the stop question, as the stop button does.
+    void sluitverzoek()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        Klassen::schrijf(t.map.pad(), 1, Klassen::leerling(QStringLiteral("1A"), QStringLiteral("Jan Jansen"), QStringLiteral("KAAS")));
+        Achtergrond& venster = t.glijpeil().achtergrond();
+        t.glijpeil().start();
+        QVERIFY(!venster.close()); // the opening picture
+        t.opstarten();
+        QCOMPARE(t.p().SchermToestand, 9);
+        t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Nee, QStringLiteral("STOPPEN"), Knoppen::JaNee);
+        QVERIFY(!venster.close());
+        QCOMPARE(t.beeindigd, 0);
+        QCOMPARE(t.p().SchermToestand, 9);
+
+        // In the lesson menu and in the teacher module: ignored.
+        t.kies(QStringLiteral("List1"), 0);
+        t.kies(QStringLiteral("List1"), 0);
+        QVERIFY(!venster.close()); // choosing the password
+        t.typ(QStringLiteral("Text1"), QStringLiteral("kaas"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QVERIFY(!venster.close());
+        Proefprogramma::verwerk();
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QVERIFY(venster.isVisible());
+        QVERIFY(t.klik(QStringLiteral("Btn_Hoofdmenu")));
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 5);
+        QVERIFY(!venster.close());
+        QCOMPARE(t.beeindigd, 0);
+        QCOMPARE(t.weergave.wissels.last(), QSize(640, 480)); // the display mode stays
+
+        // Back on the class list, Yes ends the program.
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Ja, QStringLiteral("STOPPEN"));
+        venster.close();
+        QCOMPARE(t.beeindigd, 1);
+        QCOMPARE(t.weergave.wissels.last(), QSize(1920, 1080));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // The system ends the program (SIGTERM, a logout) while the opening picture
+    // waits: the wait gives up, the display mode is restored, nothing is read
+    // or written.
+    void beeindigenTijdensHetOpeningsbeeld()
+    {
+        Proefprogramma t;
+        t.glijpeil().start();
+        QTimer::singleShot(0, [&t] { t.p().Beeindig(); });
+        Proefprogramma::verwerk();
+        QCOMPARE(t.beeindigd, 1);
+        QCOMPARE(t.weergave.wissels, QList<QSize>({QSize(640, 480), QSize(1920, 1080)}));
+        QCOMPARE(t.p().SchermToestand, 0);
+        QVERIFY(!t.map.bestaat(QStringLiteral("glijpeil.dat")));
+        QVERIFY(!t.p().SchermBezig);
+        t.p().Beeindig(); // once is enough
+        QCOMPARE(t.beeindigd, 1);
+        QVERIFY(t.dialoog.getoond().isEmpty());
     }
 
     void herhaalvraag()

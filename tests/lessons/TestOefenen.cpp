@@ -140,6 +140,38 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
+    // "Goed gedaan." for a right answer goes as soon as the next answer is
+    // judged: it is not on the screen beside "Dat is niet goed.".
+    void goedGedaanVerdwijntBijHetVolgendeAntwoord_data()
+    {
+        QTest::addColumn<bool>("aflezen");
+        QTest::newRow("Aflezen") << true;
+        QTest::newRow("Instellen") << false;
+    }
+    void goedGedaanVerdwijntBijHetVolgendeAntwoord()
+    {
+        QFETCH(bool, aflezen);
+        Oefensessie s;
+        auto groenInTekstgebied = [&s] {
+            const QImage beeld = s.scherm->samengesteld();
+            for (int y = 256; y <= 438; ++y)
+                for (int x = 0; x <= 502; ++x)
+                    if (beeld.pixelColor(x, y) == Palet::kleur(2))
+                        return true;
+            return false;
+        };
+        s.reeks(2, 0, aflezen); // the first question, and a right answer
+        QVERIFY(groenInTekstgebied());
+        QList<bool> groenBijDeBox;
+        s.t.dialoog.bijTonen = [&](const Melding&) { groenBijDeBox << groenInTekstgebied(); };
+        s.beantwoord(false, aflezen);
+        QCOMPARE(groenBijDeBox, QList<bool>({false}));
+        QVERIFY(!groenInTekstgebied());
+        s.beantwoord(true, aflezen);
+        QVERIFY(groenInTekstgebied());
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
     void deEersteVolgendeMaatBeoordeeltNietsEnStopKiestOefenen()
     {
         Oefensessie s;

@@ -1,5 +1,6 @@
 #include "support/TestHoofd.h"
 
+#include "platform/Eindsignaal.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
 #include "platform/Printer.h"
@@ -17,6 +18,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <csignal>
 
 // The small services of the platform layer: boxes, scroll bar, random numbers,
 // printer, display scaling.
@@ -226,6 +229,27 @@ private slots:
             printer.afbreken();
         }
         QCOMPARE(QDir(map.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+    }
+
+    // A SIGTERM does not end the process on the spot: it comes to the event
+    // loop as ontvangen(), between two handlers.
+    void eindsignaalKomtInDeGebeurtenislus_data()
+    {
+        QTest::addColumn<int>("signaal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void eindsignaalKomtInDeGebeurtenislus()
+    {
+        QFETCH(int, signaal);
+        Eindsignaal eind;
+        int ontvangen = 0;
+        connect(&eind, &Eindsignaal::ontvangen, &eind, [&] { ++ontvangen; });
+        std::raise(signaal);
+        QCOMPARE(ontvangen, 0); // not inside the handler that was running
+        QCoreApplication::processEvents();
+        QCOMPARE(ontvangen, 1);
     }
 
     void schaalfactorVulHetScherm_data()

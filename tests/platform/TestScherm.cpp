@@ -4,7 +4,11 @@
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
 #include "platform/Podium.h"
+#include "platform/QtDialoog.h"
 #include "platform/Scherm.h"
+
+#include <QClipboard>
+#include <QTimer>
 
 // The program's own paint and activate events: raised when a screen is shown,
 // when the screen above it or a box over it goes away, and on refresh.
@@ -155,6 +159,51 @@ private slots:
         QCOMPARE(getypt, QString());
     }
 
+    // A box whose keys go through bijToetsAanslag, as the password box: what
+    // is pasted or composed goes through it too, one character at a time, and
+    // never shows as it is.
+    void tekstvakPlakkenEnSamengesteld()
+    {
+        QWidget ouder;
+        Tekstvak vak(&ouder, QStringLiteral("Text1"), QRect(0, 0, 73, 20));
+        QString getypt;
+        vak.bijToetsAanslag = [&](int code) {
+            const auto c = static_cast<char32_t>(code);
+            getypt += QString::fromUcs4(&c, 1);
+            return int('*');
+        };
+        ouder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        vak.setFocus();
+
+        QGuiApplication::clipboard()->setText(QStringLiteral("kaas\n"));
+        // Ctrl+V as the keyboard gives it, with its control character as text.
+        QKeyEvent plak(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(&vak, &plak);
+        QCOMPARE(vak.text(), QStringLiteral("****"));
+        QCOMPARE(getypt, QStringLiteral("kaas")); // the line break is not a character of it
+        QTest::keyClick(&vak, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(vak.text(), QStringLiteral("********"));
+
+        // An emoji is one character, typed or composed.
+        getypt.clear();
+        vak.clear();
+        QKeyEvent emoji(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("\U0001F600"));
+        QApplication::sendEvent(&vak, &emoji);
+        QInputMethodEvent samengesteld;
+        samengesteld.setCommitString(QStringLiteral("\u00E9"));
+        QApplication::sendEvent(&vak, &samengesteld);
+        QInputMethodEvent bezig(QStringLiteral("e"), {});
+        QApplication::sendEvent(&vak, &bezig);
+        QCOMPARE(vak.text(), QStringLiteral("**"));
+        QCOMPARE(getypt, QStringLiteral("\U0001F600\u00E9"));
+
+        // No context menu with its Paste.
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(5, 5), vak.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&vak, &menu);
+        QCOMPARE(QApplication::activePopupWidget(), nullptr);
+    }
+
     void lijstKiestBijMuisEnEnter()
     {
         QWidget ouder;
@@ -168,6 +217,133 @@ private slots:
         QTest::mouseClick(lijst.viewport(), Qt::LeftButton, {}, lijst.visualItemRect(lijst.item(1)).center());
         QTest::keyClick(&lijst, Qt::Key_Return);
         QCOMPARE(keuzes, QList<int>({-1, 1, 1}));
+    }
+
+    void knopMetEnterOfSpatie_data()
+    {
+        QTest::addColumn<int>("toets");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Enter van het numerieke deel") << int(Qt::Key_Enter);
+        QTest::newRow("spatie") << int(Qt::Key_Space);
+    }
+    void knopMetEnterOfSpatie()
+    {
+        QFETCH(int, toets);
+        QWidget ouder;
+        Knop knop(&ouder, QStringLiteral("Command8"), QRect(0, 0, 89, 25), QStringLiteral("Toevoegen"));
+        int gedrukt = 0, naarVenster = 0;
+        connect(&knop, &QPushButton::clicked, &knop, [&] { ++gedrukt; });
+        struct Venster : QObject {
+            int& teller;
+            explicit Venster(int& t) : teller(t) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                teller += e->type() == QEvent::KeyPress;
+                return false;
+            }
+        } venster(naarVenster);
+        ouder.installEventFilter(&venster);
+        ouder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        knop.setFocus();
+        QTest::keyClick(&knop, static_cast<Qt::Key>(toets));
+        QCOMPARE(gedrukt, 1);
+        QCOMPARE(naarVenster, 0); // the button took the key; the window does not see it
+    }
+
+    // A box's buttons: the focused one is pressed by Enter or Space, whichever is the default.
+    void boxKnopMetEnterOfSpatie_data()
+    {
+        QTest::addColumn<int>("knoppen");
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("antwoord");
+        QTest::newRow("Ja met Enter") << int(Knoppen::JaNee) << QStringLiteral("Ja") << int(Qt::Key_Return) << int(Antwoord::Ja);
+        QTest::newRow("Ja met spatie") << int(Knoppen::JaNee) << QStringLiteral("Ja") << int(Qt::Key_Space) << int(Antwoord::Ja);
+        QTest::newRow("Nee met Enter") << int(Knoppen::JaNee) << QStringLiteral("Nee") << int(Qt::Key_Return) << int(Antwoord::Nee);
+        QTest::newRow("Annuleren met Enter") << int(Knoppen::OKAnnuleren) << QStringLiteral("Annuleren") << int(Qt::Key_Return)
+                                             << int(Antwoord::Annuleren);
+        QTest::newRow("OK met Enter") << int(Knoppen::OKAnnuleren) << QStringLiteral("OK") << int(Qt::Key_Enter) << int(Antwoord::OK);
+    }
+    void boxKnopMetEnterOfSpatie()
+    {
+        QFETCH(int, knoppen);
+        QFETCH(QString, knop);
+        QFETCH(int, toets);
+        QFETCH(int, antwoord);
+        QWidget ouder;
+        ouder.show();
+        QtDialoog dialoog([&ouder] { return &ouder; });
+        bool gedrukt = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            for (QPushButton* b : box->findChildren<QPushButton*>()) {
+                if (b->text() == knop) {
+                    b->setFocus(Qt::TabFocusReason);
+                    QTest::keyClick(b, static_cast<Qt::Key>(toets));
+                    gedrukt = true;
+                }
+            }
+            if (QApplication::activeModalWidget() == box)
+                box->close(); // not answered by the key: Escape's answer
+        });
+        // "Nee" and "Annuleren" are the default buttons here, so Enter on another
+        // button is not simply the default's Enter.
+        const Antwoord a = dialoog.toon({QStringLiteral("Zeker?"), {}, Icoon::Vraag, static_cast<Knoppen>(knoppen),
+                                         static_cast<Knoppen>(knoppen) == Knoppen::JaNee ? Antwoord::Nee : Antwoord::Annuleren});
+        QVERIFY(gedrukt);
+        QCOMPARE(int(a), antwoord);
+    }
+
+    // A list with the focus and nothing selected, as the screens fill it: the
+    // keys select the entry they move to, and Enter chooses what is shown selected.
+    void lijstMetToetsen_data()
+    {
+        QTest::addColumn<QList<int>>("toetsen");
+        QTest::addColumn<int>("gekozen");
+        QTest::newRow("Enter alleen") << QList<int>{Qt::Key_Return} << -1;
+        QTest::newRow("Home op de eerste") << QList<int>{Qt::Key_Home, Qt::Key_Return} << 0;
+        QTest::newRow("End") << QList<int>{Qt::Key_End, Qt::Key_Return} << 2;
+        QTest::newRow("Home, pijl omlaag") << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Return} << 1;
+        QTest::newRow("End, pijl omhoog") << QList<int>{Qt::Key_End, Qt::Key_Up, Qt::Key_Return} << 1;
+        QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home, Qt::Key_Enter} << 0;
+        QTest::newRow("PageDown") << QList<int>{Qt::Key_PageDown, Qt::Key_Return} << 2;
+        QTest::newRow("letter") << QList<int>{Qt::Key_3, Qt::Key_Return} << 2;
+    }
+    void lijstMetToetsen()
+    {
+        QFETCH(QList<int>, toetsen);
+        QFETCH(int, gekozen);
+        // The focus comes to the filled list (its first entry gets the focus
+        // rectangle), or the list keeps the focus while it is filled anew, as
+        // the class list does when it becomes the name list (no entry has it).
+        for (const bool behouden : {false, true}) {
+            QWidget ouder;
+            ouder.resize(200, 200);
+            Lijst lijst(&ouder, QStringLiteral("List1"), QRect(0, 0, 161, 162));
+            ouder.show();
+            QVERIFY(QTest::qWaitForWindowActive(&ouder));
+            if (behouden)
+                lijst.setFocus();
+            else
+                lijst.clearFocus();
+            lijst.vul({QStringLiteral("1A"), QStringLiteral("2B"), QStringLiteral("3C")});
+            lijst.setFocus();
+            QVERIFY(lijst.hasFocus());
+            QCOMPARE(lijst.currentRow(), behouden ? -1 : 0);
+            QList<int> keuzes;
+            connect(&lijst, &Lijst::gekozen, &lijst, [&] { keuzes << lijst.gekozenPositie(); });
+            for (int toets : toetsen)
+                QTest::keyClick(&lijst, static_cast<Qt::Key>(toets));
+            QCOMPARE(keuzes, QList<int>({gekozen}));
+            // What was chosen is what the list shows selected.
+            if (gekozen >= 0) {
+                QCOMPARE(lijst.currentRow(), gekozen);
+                QVERIFY(lijst.item(gekozen)->isSelected());
+            }
+        }
     }
 };
 

@@ -72,6 +72,39 @@ private slots:
         QCOMPARE(map.lees(u"GLIJPEIL.INI"_s), " 10 \r\n\"\r\n 2210 \r\n{\r\n 28659 \r\n"_ba);
     }
 
+    // What is written must read back as it was, or the teacher is locked out
+    // after the next start: characters the file cannot hold are refused.
+    void tekensBuitenHetBestand_data()
+    {
+        QTest::addColumn<QString>("wachtwoord");
+        QTest::addColumn<QString>("geweigerd"); // empty: written
+        QTest::newRow("micro") << u"µab"_s << QString();
+        QTest::newRow("sharp s") << u"groteß"_s << QString();
+        QTest::newRow("l-stroke") << u"łabc"_s << u"ł"_s;
+        QTest::newRow("two, each once") << u"łaĳbł"_s << u"ł ĳ"_s;
+        QTest::newRow("emoji") << u"ab😀"_s << u"😀"_s;
+    }
+    void tekensBuitenHetBestand()
+    {
+        QFETCH(QString, wachtwoord);
+        QFETCH(QString, geweigerd);
+        TijdelijkeMap map;
+        Instellingenbestand instellingen(map.pad(), sleutels({34, 77, 123}));
+        QCOMPARE(instellingen.SchrijfLeraarWachtwoord(u"Oud"_s), QString());
+        const QByteArray oud = map.lees(u"GLIJPEIL.INI"_s);
+        const QString fout = instellingen.SchrijfLeraarWachtwoord(wachtwoord);
+        if (geweigerd.isEmpty()) {
+            QCOMPARE(fout, QString());
+            QCOMPARE(instellingen.LeesInstellingen().wachtwoord, wachtwoord);
+            return;
+        }
+        const bool meer = geweigerd.contains(u' ');
+        QCOMPARE(fout, u"Het wachtwoord kan niet worden bewaard: het instellingenbestand GLIJPEIL.INI kan %1 niet bevatten.\n"
+                       "Kies een wachtwoord zonder %2."_s.arg(geweigerd, meer ? u"deze tekens"_s : u"dit teken"_s));
+        QCOMPARE(map.lees(u"GLIJPEIL.INI"_s), oud);
+        QCOMPARE(instellingen.LeesInstellingen().wachtwoord, u"Oud"_s);
+    }
+
     void rondreis_data()
     {
         QTest::addColumn<QString>("wachtwoord");
@@ -199,13 +232,14 @@ private slots:
 
         const auto gelezen = instellingen.LeesInstellingen();
         QCOMPARE(gelezen.wachtwoord, StandaardLeraarWachtwoord);
-        QVERIFY2(gelezen.melding.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden gelezen ("_s),
+        // The reasons in Dutch: Qt's own are English.
+        QVERIFY2(gelezen.melding.startsWith(
+                     u"Het instellingenbestand GLIJPEIL.INI kon niet worden gelezen (er staat een map met de naam GLIJPEIL.INI).\n"_s),
                  qPrintable(gelezen.melding));
         QVERIFY(gelezen.melding.endsWith(u"dan wordt GLIJPEIL.INI opnieuw geschreven."_s));
 
         const QString fout = instellingen.SchrijfLeraarWachtwoord(u"NIEUW"_s);
-        QVERIFY2(fout.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven ("_s),
-                 qPrintable(fout));
+        QCOMPARE(fout, u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven (er staat een map met de naam GLIJPEIL.INI)."_s);
         QVERIFY(QFileInfo(map.bestand(u"GLIJPEIL.INI"_s)).isDir());
         QCOMPARE(bestandenIn(map.pad()), QStringList{u"GLIJPEIL.INI"_s});
     }
@@ -216,7 +250,8 @@ private slots:
         const QString weg = map.bestand(u"bestaat-niet"_s);
         const auto gelezen = Instellingenbestand(weg, sleutels({50})).LeesInstellingen();
         QCOMPARE(gelezen.wachtwoord, StandaardLeraarWachtwoord);
-        QVERIFY2(gelezen.melding.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven ("_s),
+        QVERIFY2(gelezen.melding.startsWith(u"Het instellingenbestand GLIJPEIL.INI kon niet worden geschreven (de map %1 bestaat niet)."_s
+                                                .arg(weg)),
                  qPrintable(gelezen.melding));
     }
 };

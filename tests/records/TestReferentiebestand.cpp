@@ -412,8 +412,8 @@ private slots:
         TijdelijkeMap map;
         QVERIFY(QDir(map.pad()).mkdir(u"METEN.DAT"_s));
         const QString fout = Referentiebestand(map.pad(), {}).SchrijfReferentiebestand(heleWaarden());
-        QVERIFY2(fout.startsWith(u"Het bestand met de referentiematen METEN.DAT kon niet worden geschreven ("_s),
-                 qPrintable(fout));
+        QCOMPARE(fout, u"Het bestand met de referentiematen METEN.DAT kon niet worden geschreven "
+                       "(er staat een map met de naam METEN.DAT)."_s);
         QVERIFY(QFileInfo(map.bestand(u"METEN.DAT"_s)).isDir());
     }
 };

@@ -1,3 +1,4 @@
+#include "records/VastVeld.h"
 #include "records/Windows1252.h"
 
 #include "support/TestHoofd.h"
@@ -61,6 +62,52 @@ private slots:
         } else {
             QVERIFY(Windows1252::van(bytes) != tekst);
         }
+    }
+
+    // A field of the pupil file holds what the file can: an emoji typed into a
+    // name is one '?', not two, and takes one of the field's places.
+    void vastVeld_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("veld");
+        QTest::newRow("kort") << u"Ada"_s << u"Ada  "_s;
+        QTest::newRow("te lang") << u"Adelheid"_s << u"Adelh"_s;
+        QTest::newRow("emoji") << u"a😀b"_s << u"a?b  "_s;
+        QTest::newRow("emoji voor de grens") << u"a😀bcdef"_s << u"a?bcd"_s;
+        QTest::newRow("emoji op de grens") << u"abcd😀f"_s << u"abcd?"_s;
+        QTest::newRow("l-streep") << u"łabc"_s << u"?abc "_s;
+    }
+    void vastVeld()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, veld);
+        VastVeld<5> v;
+        v = tekst;
+        QCOMPARE(v.tekst(), veld);
+        QCOMPARE(Windows1252::van(Windows1252::naar(v.tekst())), veld); // reads back as it is held
+        VastVeld<5> deel;
+        deel.zetDeel(1, tekst);
+        QCOMPARE(deel.tekst(), veld);
+    }
+
+    void hoofdletters_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("hoofdletters");
+        QTest::newRow("ASCII") << u"abc Xyz 1\r"_s << u"ABC XYZ 1\r"_s;
+        QTest::newRow("Latin-1") << u"éèçñ"_s << u"ÉÈÇÑ"_s;
+        QTest::newRow("y-diaeresis to 0x9F") << u"ÿ"_s << u"Ÿ"_s;
+        QTest::newRow("oe, s-caron, z-caron") << u"œšž"_s << u"ŒŠŽ"_s;
+        QTest::newRow("micro: its capital is Greek") << u"aµ"_s << u"Aµ"_s;
+        QTest::newRow("sharp s does not grow") << u"groteßtas"_s << u"GROTEßTAS"_s;
+        QTest::newRow("l-stroke stays, the file cannot hold it") << u"łabc"_s << u"łABC"_s;
+        QTest::newRow("emoji stays whole") << u"a😀"_s << u"A😀"_s;
+    }
+    void hoofdletters()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, hoofdletters);
+        QCOMPARE(Windows1252::hoofdletters(tekst), hoofdletters);
     }
 
     void nietOpslagbaarWordtVraagteken()

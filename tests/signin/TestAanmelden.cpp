@@ -8,6 +8,7 @@
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
+#include <QClipboard>
 #include <QLockFile>
 
 // The sign-in screen driven as a pupil drives it, on a temporary program folder.
@@ -161,6 +162,43 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // A first password with characters whose capitals the file cannot hold, or
+    // whose capitals grow, or that the file cannot hold at all: it is stored as
+    // the file holds it and works again after a restart.
+    void eersteWachtwoordWerktNaHerstart_data()
+    {
+        QTest::addColumn<QString>("wachtwoord");
+        QTest::addColumn<QByteArray>("opgeslagen");
+        QTest::addColumn<QString>("later"); // typed at the next start
+        QTest::newRow("micro") << QStringLiteral("a\u00B5") << QByteArray("#A\xB5       ") << QStringLiteral("A\u00B5");
+        QTest::newRow("sharp s, nine characters") << QStringLiteral("grote\u00DFtas") << QByteArray("#GROTE\xDFTAS")
+                                                  << QStringLiteral("GROTE\u00DFTAS");
+        QTest::newRow("l-stroke") << QStringLiteral("\u0142abc") << QByteArray("#?ABC     ") << QStringLiteral("\u0142abc");
+    }
+    void eersteWachtwoordWerktNaHerstart()
+    {
+        QFETCH(QString, wachtwoord);
+        QFETCH(QByteArray, opgeslagen);
+        QFETCH(QString, later);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        kiesLeerling(t, 0, 0);
+        typWachtwoord(t, wachtwoord);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).mid(50, 10), opgeslagen);
+
+        Proefprogramma herstart;
+        herstart.map.schrijf(QStringLiteral("glijpeil.dat"), t.map.lees(QStringLiteral("glijpeil.dat")));
+        herstart.opstarten();
+        kiesLeerling(herstart, 0, 0);
+        typWachtwoord(herstart, later);
+        QVERIFY(herstart.glijpeil().lesmenu().isActief());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QVERIFY2(herstart.boxfouten().isEmpty(), qPrintable(herstart.boxfouten()));
+    }
+
     void enterOpLeegVeldEnBackspace()
     {
         Proefprogramma t;
@@ -181,6 +219,57 @@ private slots:
         t.typ(QStringLiteral("Text1"), QStringLiteral("kaas"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QCOMPARE(Klassen::lees(t.map.pad(), 1).Wachtwoord.tekst(), QStringLiteral("#\rKAAS    "));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A pupil who signs in with the keyboard: Home and Enter choose the first
+    // class, End and Enter the last name.
+    void aanmeldenMetAlleenHetToetsenbord()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")});
+        Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Kim Kok")});
+        t.opstarten();
+        QWidget& venster = t.glijpeil().achtergrond();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        auto toets = [&](Qt::Key k) {
+            QTest::keyClick(venster.focusWidget(), k);
+            Proefprogramma::verwerk();
+        };
+        QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
+        toets(Qt::Key_Return); // nothing selected yet: nothing happens
+        QCOMPARE(t.p().SchermToestand, 9);
+        toets(Qt::Key_Home);
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 10);
+        QCOMPARE(t.p().KlasNummer, 1);
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")}));
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        toets(Qt::Key_End);
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 11);
+        QCOMPARE(t.p().LeerlingNummer, 2);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A pasted password counts as typed, one star a character; it never shows.
+    void plakkenInHetWachtwoordveld()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        kiesLeerling(t, 0, 0);
+        auto* veld = t.bediening<QLineEdit>(QStringLiteral("Text1"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kaas"));
+        // Ctrl+V as the keyboard gives it, with its control character as text.
+        QKeyEvent plak(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(veld, &plak);
+        QCOMPARE(veld->text(), QStringLiteral("****"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+        QCOMPARE(Klassen::lees(t.map.pad(), 1).Wachtwoord.tekst(), QStringLiteral("#KAAS     "));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 

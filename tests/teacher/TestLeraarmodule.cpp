@@ -164,6 +164,41 @@ private slots:
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
     }
 
+    // Names typed with the keyboard only: Enter moves on from box to box, from
+    // the surname to "Toevoegen", and Enter on "Toevoegen" stores the pupil.
+    void nieuweKlasMetAlleenHetToetsenbord()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        alsLeraar(t);
+        QWidget& venster = t.glijpeil().achtergrond();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        auto toets = [&](Qt::Key k) {
+            QTest::keyClick(venster.focusWidget(), k);
+            Proefprogramma::verwerk();
+        };
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("4B"));
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 8);
+        for (const QString& naam : {QStringLiteral("Ada"), QStringLiteral("Bo")}) {
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Text2")));
+            QTest::keyClicks(venster.focusWidget(), naam);
+            toets(Qt::Key_Return);
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Text4")));
+            toets(Qt::Key_Return);
+            QTest::keyClicks(venster.focusWidget(), QStringLiteral("Zee"));
+            toets(Qt::Key_Return);
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Command8")));
+            toets(Qt::Key_Return); // Toevoegen
+        }
+        QCOMPARE(voornaam(t.map.pad(), 2, 1), QStringLiteral("Ada"));
+        QCOMPARE(voornaam(t.map.pad(), 2, 2), QStringLiteral("Bo"));
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 3"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void klas2Van4Wissen()
     {
         Proefprogramma t;
@@ -370,6 +405,44 @@ private slots:
         QCOMPARE(t.map.lees(QStringLiteral("GLIJPEIL.INI")).left(4), QByteArray(" 50 "));
         QCOMPARE(t.p().SchermToestand, 5);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A teacher password must open the module again after a restart: one the
+    // settings file can hold is kept, one it cannot hold is refused at once.
+    void wachtwoordMetBijzondereTekens_data()
+    {
+        QTest::addColumn<QString>("wachtwoord");
+        QTest::addColumn<QString>("geweigerd"); // the character named in the refusal
+        QTest::newRow("micro") << QStringLiteral("\u00B5abc") << QString();
+        QTest::newRow("sharp s") << QStringLiteral("gro\u00DFe") << QString();
+        QTest::newRow("l-stroke") << QStringLiteral("\u0142abc") << QStringLiteral("\u0142");
+    }
+    void wachtwoordMetBijzondereTekens()
+    {
+        QFETCH(QString, wachtwoord);
+        QFETCH(QString, geweigerd);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        alsLeraar(t);
+        t.dialoog.verwachtInvoer(wachtwoord, QStringLiteral("Nieuw Wachtwoord Leraar"));
+        if (!geweigerd.isEmpty())
+            t.dialoog.verwachtDeel(QStringLiteral("kan ") + geweigerd + QStringLiteral(" niet bevatten."));
+        QVERIFY(t.klik(QStringLiteral("Command14")));
+        if (!geweigerd.isEmpty())
+            QVERIFY(t.dialoog.laatsteTekst().endsWith(QStringLiteral("\r\n\r\nHet oude wachtwoord blijft geldig.")));
+        const QString geldig = geweigerd.isEmpty() ? wachtwoord : QStringLiteral("WOLKENLAAN");
+        QCOMPARE(t.p().LeraarWachtwoord, geldig);
+
+        Proefprogramma herstart;
+        for (const QString& bestand : {QStringLiteral("glijpeil.dat"), QStringLiteral("GLIJPEIL.INI"), QStringLiteral("METEN.DAT")})
+            herstart.map.schrijf(bestand, t.map.lees(bestand));
+        herstart.opstarten();
+        herstart.klik(QStringLiteral("Command3"));
+        herstart.typ(QStringLiteral("Text1"), geldig);
+        herstart.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(herstart.p().SchermToestand, 5);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QVERIFY2(herstart.boxfouten().isEmpty(), qPrintable(herstart.boxfouten()));
     }
 };
 

@@ -329,6 +329,104 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // Paging or choosing another measuring lesson leaves nothing of what stood
+    // there before: the screen shows exactly what a fresh paint shows. The
+    // values' places follow our font's columns, not the 8-pixel columns the
+    // screen was laid out for.
+    void bladerenGeeftDeVerseTekening_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("Volgende leerling") << QStringLiteral("volgende");
+        QTest::newRow("Vorige leerling") << QStringLiteral("vorige");
+        QTest::newRow("Leerlinglijst") << QStringLiteral("lijst");
+        QTest::newRow("andere meetles") << QStringLiteral("meetles");
+    }
+    void bladerenGeeftDeVerseTekening()
+    {
+        QFETCH(QString, route);
+        Proefprogramma t;
+        // Pupils 1 and 3 fill every field as widely as it goes; pupil 2 has nothing.
+        auto vol = [](const QString& naam) {
+            LeerlingRecord r = Klassen::leerling(QStringLiteral("3A"), naam);
+            r.Les1Resultaat = QStringLiteral("88888888810");
+            for (auto* veld : {&r.Les2Resultaat, &r.Les3Resultaat, &r.Les4Resultaat})
+                *veld = QStringLiteral("888888888810");
+            r.Les5Cijfer = r.Les6Cijfer = 10;
+            for (int m = 1; m <= 4; ++m)
+                for (int i = 0; i <= 10; ++i)
+                    r.meetles(m)[i] = -32768;
+            return r;
+        };
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"),
+                         {QStringLiteral("Wwwwwwwwwwwwwww|Wwwwwwwwww|Wwwwwwwwwwwwwww"), QStringLiteral("A B"), QStringLiteral("C D")});
+        Klassen::schrijf(t.map.pad(), 1, vol(QStringLiteral("Wwwwwwwwwwwwwww|Wwwwwwwwww|Wwwwwwwwwwwwwww")));
+        Klassen::schrijf(t.map.pad(), 3, vol(QStringLiteral("C D")));
+        LeerlingRecord leeg = Klassen::leerling(QStringLiteral("3A"), QStringLiteral("A B"));
+        leeg.Meetles2Waarden[1] = 1000;
+        Klassen::schrijf(t.map.pad(), 2, leeg);
+        alsLeraar(t);
+        for (int m = 1; m <= 4; ++m)
+            for (int i = 1; i <= 10; ++i)
+                t.p().ReferentieMaten[m][i] = m == 2 ? 1000 : -32768;
+        t.klik(QStringLiteral("Command4"));
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 4);
+        if (route == QStringLiteral("vorige")) {
+            QVERIFY(t.klik(QStringLiteral("Command10")));
+            QVERIFY(t.klik(QStringLiteral("Command10")));
+            QCOMPARE(t.p().LeerlingNummer, 3);
+            QVERIFY(t.klik(QStringLiteral("Command3")));
+        } else if (route == QStringLiteral("volgende")) {
+            QVERIFY(t.klik(QStringLiteral("Command10")));
+        } else if (route == QStringLiteral("lijst")) {
+            QVERIFY(t.klik(QStringLiteral("Command2")));
+            t.kies(QStringLiteral("List2"), 1);
+        } else {
+            QVERIFY(t.klik(QStringLiteral("Command10")));
+            Proefprogramma::verwerk();
+            QVERIFY(t.klik(QStringLiteral("Option1_1"))); // from lesson 1's wide values to lesson 2's
+        }
+        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().LeerlingNummer, 2);
+        auto& scherm = t.glijpeil().aanmelden();
+        const QImage gebladerd = scherm.samengesteld();
+        scherm.ververs();
+        const QImage vers = scherm.samengesteld();
+        QCOMPARE(gebladerd.size(), vers.size());
+        int verschil = 0;
+        for (int y = 0; y < vers.height(); ++y)
+            for (int x = 0; x < vers.width(); ++x)
+                verschil += gebladerd.pixel(x, y) != vers.pixel(x, y);
+        QCOMPARE(verschil, 0);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // The ten lines beside the measured values read "Maat " and the number as
+    // printed, with its sign blank: «Maat  1 ».
+    void maatregels()
+    {
+        Proefprogramma t;
+        klas(t, {QList<int>(11, 0)});
+        alsLeraar(t);
+        t.klik(QStringLiteral("Command4"));
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, 4);
+        const QImage beeld = t.glijpeil().aanmelden().samengesteld();
+        Tekenvlak proef;
+        proef.plaats(0, 0, 641, 479);
+        proef.zetEenheden(15);
+        proef.zetAchtergrond(Palet::kleur(7));
+        proef.zetLettertype({10, true});
+        proef.zetPositie(6100, 4000);
+        for (int i = 1; i <= 10; ++i) {
+            proef.zetHuidigeX(6100);
+            proef.druk(QStringLiteral("Maat  %1 ").arg(i));
+        }
+        const QImage verwacht = proef.samengesteld();
+        const QRect regels(6100 / 15, 4000 / 15, (7300 - 6100) / 15, 10 * 240 / 15);
+        QCOMPARE(beeld.copy(regels), verwacht.copy(regels));
+    }
+
     void referentieInvoer_data()
     {
         QTest::addColumn<std::optional<QString>>("antwoord");

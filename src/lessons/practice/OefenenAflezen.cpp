@@ -3,6 +3,7 @@
 #include "Oefenrekening.h"
 #include "Oefenteksten.h"
 
+#include "app/BezigWacht.h"
 #include "app/Programma.h"
 #include "lessons/reading/Instrument.h"
 #include "lessons/reading/Maat.h"
@@ -96,6 +97,7 @@ void OefenenAflezen::opActiveren()
     m_gevraagd = -1;
     AantalAfgelezen = FoutAfgelezen = AantalIngesteld = FoutIngesteld = 0;
     m_goed = false;
+    // Not a guard: whoever left the flag set before, the screen is ready now.
     m_p.SchermBezig = true;
     m_instrument->TekenLiniaalEnNonius();
     m_instrument->zetLiniaal(m_instrument->HScroll1_Nonius->waarde());
@@ -111,10 +113,11 @@ void OefenenAflezen::opVerven()
 
 void OefenenAflezen::renderTekstgebied()
 {
-    m_p.SchermBezig = true;
+    BezigWacht bezig(m_p.SchermBezig);
     blok(0, 256, 502, 438, Balkgrijs);
     m_p.klok().wacht(0.3);
     blok(0, 256, 502, 438, Qt::white);
+    m_goedBoven = m_goedOnder = -1;
     zetPositie(0, 260);
     zetTekstgrootte(12);
     zetVoorkleur(Palet::kleur(1));
@@ -133,11 +136,12 @@ void OefenenAflezen::renderTekstgebied()
         if (m_goed) {
             druk();
             zetVoorkleur(Palet::kleur(2));
+            m_goedBoven = huidigeY();
             druk(Oefenteksten::GoedGedaan);
+            m_goedOnder = huidigeY();
             zetVoorkleur(Qt::black);
         }
     }
-    m_p.SchermBezig = false;
 }
 
 void OefenenAflezen::kiesModus(Modus m)
@@ -163,8 +167,19 @@ void OefenenAflezen::kiesModus(Modus m)
     volgendeMaat();
 }
 
+void OefenenAflezen::wisGoedGedaan()
+{
+    if (m_goedBoven < 0)
+        return;
+    blok(0, m_goedBoven, 502, m_goedOnder, Qt::white);
+    m_goedBoven = m_goedOnder = -1;
+}
+
 void OefenenAflezen::volgendeMaat()
 {
+    // The praise of the last answer goes when the next one is judged, before a
+    // box can say that this one is not right.
+    wisGoedGedaan();
     const int p = m_instrument->liniaalPositie();
     switch (modus()) {
     case Aflezen:
@@ -260,7 +275,7 @@ void OefenenAflezen::verschoven(int waarde)
 {
     if (m_p.SchermBezig)
         return;
-    m_p.SchermBezig = true;
+    BezigWacht bezig(m_p.SchermBezig);
     switch (modus()) {
     case Aflezen:
         m_instrument->Label1->setText(Maat::MaatTekst(Maat::honderdsten(waarde), QStringLiteral(" mm.")));
@@ -275,7 +290,6 @@ void OefenenAflezen::verschoven(int waarde)
         m_p.klok().laatGebeurtenissenLopen();
         break;
     }
-    m_p.SchermBezig = false;
 }
 
 void OefenenAflezen::deMaatIs()

@@ -37,6 +37,7 @@ private:
     void kiesModus(Modus m);
     void volgendeMaat();
     void tekenResultaatbalk();
+    void wisGoedGedaan();
     void resultaten();
     void stoppen();
     void verschoven(int waarde);
@@ -56,4 +57,6 @@ private:
     int AantalAfgelezen = 0, FoutAfgelezen = 0;
     int AantalIngesteld = 0, FoutIngesteld = 0;
     bool m_goed = false; // the last answer judged was right
+    // Where the text area says "Goed gedaan.", in pixels from the top; -1: it does not.
+    double m_goedBoven = -1, m_goedOnder = -1;
 };

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The sign-in and the teacher module with the keyboard only, as a pupil or a
+# teacher without a mouse uses them: Home and End with Enter choose in the
+# lists, Enter moves on through the name boxes, Enter on a focused button
+# presses it, on the screens and in the message boxes.
+source "$(dirname "$0")/lib.sh"
+start_x 640 480
+{ klasblok 1A Jan:Jansen Piet:Pook; klasblok 2B Kim:Kok; } > "$MAP/glijpeil.dat"
+start_programma
+klik 300 300                       # the opening picture; the class list has the focus
+toets Return                       # nothing selected yet: nothing happens
+foto klassen
+toets Home Return                  # class 1A
+foto namen
+toets End Return                   # Piet Pook, the last name
+toets Return                       # the password instruction: OK
+typ kaas; toets Return
+wacht_op_pixel lesmenu 590 110 "#E0E0E0"
+[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((212 + 50)) count=5 2>/dev/null)" = "#KAAS" ] || { echo "FAIL: Piet's password not stored" >&2; exit 1; }
+[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=50 count=1 2>/dev/null)" = " " ] || { echo "FAIL: Jan got a password" >&2; exit 1; }
+
+herstart_programma
+klik 300 300
+klik 408 460                       # Leraarmodule
+typ wolkenlaan; toets Return
+wacht_op_pixel hoofdscherm 200 200 "#C0C0C0"
+klik 80 428                        # Klas TOEVOEGEN
+typ 3C; toets Return               # the focus goes to the first name
+typ Ada; toets Return Return       # on to the tussenvoegsel, then the surname
+typ Zee; toets Return              # on to "Toevoegen"
+foto toevoegen
+toets Return                       # presses "Toevoegen"
+typ Bo; toets Return Return; typ Zee; toets Return Return
+foto tweede
+klik 308 284                       # Stoppen
+[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((60 * 212 + 10)) count=3 2>/dev/null)" = "Ada" ] || { echo "FAIL: Ada not stored" >&2; exit 1; }
+[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((61 * 212 + 10)) count=2 2>/dev/null)" = "Bo" ] || { echo "FAIL: Bo not stored" >&2; exit 1; }
+
+klik 564 460                       # back to the sign-in screen
+klik 564 460                       # S T O P P E N: "Wil je stoppen met dit programma ?"
+toets Tab Return                   # Enter on the focused "Ja" (the default is "Nee")
+sleep 1
+if kill -0 "$APP_PID" 2>/dev/null; then echo "FAIL: program still running after Ja" >&2; exit 1; fi
+APP_PID=
+echo ok
