@@ -52,7 +52,13 @@ private slots:
         QFETCH(double, referentie);
         QFETCH(int, gemeten);
         QFETCH(bool, goed);
-        QCOMPARE(Meetrekening::maatGoed(gemeten, referentie), goed);
+        Meetwaarden w{};
+        Meetrekening::Referenties r{};
+        w[1] = static_cast<qint16>(gemeten);
+        r[1] = referentie;
+        for (int i = 2; i <= 10; ++i)
+            r[i] = w[i] = 1000;
+        QCOMPARE(Meetrekening::aantalFout(w, r), goed ? 0 : 1);
     }
 
     void cijferEnOordeel_data()

@@ -1,6 +1,7 @@
 #include "Meetrekening.h"
 
 #include "lessons/reading/Maat.h"
+#include "records/Meetbeoordeling.h"
 #include "platform/Tekenaar.h"
 
 #include <cmath>
@@ -17,16 +18,11 @@ QString maatTekst(int honderdsten)
     return Maat::metKomma(honderdsten) + QStringLiteral(" mm");
 }
 
-bool maatGoed(double gemeten, double referentie)
-{
-    return !(gemeten - 10 > referentie || gemeten + 10 < referentie);
-}
-
 int aantalFout(const Meetwaarden& waarden, const Referenties& referenties)
 {
     int fout = 0;
     for (int i = 1; i <= 10; ++i)
-        if (!maatGoed(waarden[i], referenties[i]))
+        if (!MaatGoed(referenties[i], waarden[i]))
             ++fout;
     return fout;
 }

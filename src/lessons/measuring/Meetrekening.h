@@ -26,10 +26,8 @@ qint16 ingesteldeMaat(int schuifwaarde);
 // The text of the "Gemeten maat" label: "0,00 mm", "35,85 mm", "200,00 mm".
 QString maatTekst(int honderdsten);
 
-// A measured value is right when it lies within 0,10 mm of the reference,
-// both edges included.
-bool maatGoed(double gemeten, double referentie);
-// How many of the ten values (entries 1..10) are wrong.
+// How many of the ten values (entries 1..10) are wrong: off by more than
+// 0,10 mm from the reference (MaatGoed, the rule the teacher's screens use too).
 int aantalFout(const Meetwaarden& waarden, const Referenties& referenties);
 // The grade for f wrong values: the number right, but at least 1.
 int cijfer(int fout);
