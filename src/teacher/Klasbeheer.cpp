@@ -247,8 +247,15 @@ void Leraarmodule::wisLeerling()
             getoond = s - 1;
         } else {
             // The pupils after the deleted one move down a slot, results and password with them.
-            for (int i = s; i <= e - 2; ++i)
-                t.schrijf(Programma::RecordNummer(klas, i), t.lees(Programma::RecordNummer(klas, i + 1)));
+            // Slot 1 holds the class itself: the pupil who moves into it takes the class name
+            // along, since a pupil added at sign-in carries none of their own.
+            const VastVeld<10> klasnaam = t.lees(Programma::RecordNummer(klas, 1)).KlasNaam;
+            for (int i = s; i <= e - 2; ++i) {
+                LeerlingRecord r = t.lees(Programma::RecordNummer(klas, i + 1));
+                if (i == 1)
+                    r.KlasNaam = klasnaam;
+                t.schrijf(Programma::RecordNummer(klas, i), r);
+            }
             t.schrijf(Programma::RecordNummer(klas, e - 1), leeg);
         }
         nieuw = t.lees(Programma::RecordNummer(klas, getoond));

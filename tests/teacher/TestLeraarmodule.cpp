@@ -259,6 +259,54 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // Pupils added at sign-in carry no class name of their own. Deleting the
+    // first pupil of a class once moved such a record into slot 1: the class
+    // ended there, and so did the class list, and the next new class was
+    // written over the pupils.
+    void eersteLeerlingWissenHoudtDeKlas()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3B"), namen(2, QStringLiteral("B")));
+        for (int s = 2; s <= 3; ++s) {
+            LeerlingRecord r = Klassen::leerling(QStringLiteral("3A"), QStringLiteral("Kind%1 Achter%1").arg(s));
+            r.KlasNaam = QString(); // as adding at sign-in stores them
+            r.Les5Cijfer = static_cast<qint16>(s);
+            Klassen::schrijf(t.map.pad(), s, r);
+        }
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.kies(QStringLiteral("List1"), 0);
+        t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+        QVERIFY(t.klik(QStringLiteral("Command7")));
+
+        // Slot 1 is the former slot 2, results and all, with the class's name.
+        const LeerlingRecord eerste = Klassen::lees(t.map.pad(), 1);
+        LeerlingRecord verwacht = decodeer(voor.mid(212, 212));
+        verwacht.KlasNaam = QStringLiteral("#3A");
+        QVERIFY(eerste == verwacht);
+        QCOMPARE(voornaam(t.map.pad(), 1, 2), QStringLiteral("Kind3"));
+        QVERIFY(Klassen::lees(t.map.pad(), 3).isLeegSlot());
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).mid(30 * 212), voor.mid(30 * 212)); // class 3B untouched
+
+        // Both classes are still listed, and a new class takes the block after them.
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("3C"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        t.typ(QStringLiteral("Text2"), QStringLiteral("Cas"));
+        t.typ(QStringLiteral("Text3"), QStringLiteral("Berg"));
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QCOMPARE(klasnaam(t.map.pad(), 1).trimmed(), QStringLiteral("#3A"));
+        QCOMPARE(klasnaam(t.map.pad(), 2).trimmed(), QStringLiteral("#3B"));
+        QCOMPARE(klasnaam(t.map.pad(), 3).trimmed(), QStringLiteral("#3C"));
+        QCOMPARE(voornaam(t.map.pad(), 1, 1), QStringLiteral("Kind2"));
+        QCOMPARE(t.p().AantalKlassen, 3);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void deEnigeLeerlingWissenKanNiet()
     {
         Proefprogramma t;
