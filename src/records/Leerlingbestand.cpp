@@ -324,3 +324,85 @@ std::optional<int> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeer
         return std::nullopt;
     return klas;
 }
+
+Leerlingbestand::Leerling Leerlingbestand::Leerling::van(QStringView klasNaam, const LeerlingRecord& r)
+{
+    return {VastVeld<10>(klasNaam), r.Voornaam, r.Tussenvoegsel, r.Achternaam};
+}
+
+bool Leerlingbestand::Leerling::isHetzelfde(const LeerlingRecord& r) const
+{
+    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam;
+}
+
+Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed)
+{
+    // Without a class name to go by (a class not yet read), the block is taken as it is.
+    const bool klasBekend = wie.klas.bevat(QLatin1Char('#'));
+    const auto isDeKlas = [&](int k) {
+        if (k < 1 || k > MaxKlassen)
+            return false;
+        const LeerlingRecord eerste = t.lees(RecordNummer(k, 1));
+        return heeftKlas(eerste) && (!klasBekend || eerste.KlasNaam == wie.klas);
+    };
+    int klas = isDeKlas(vermoed.klas) ? vermoed.klas : 0;
+    for (int k = 1; k <= MaxKlassen && klas == 0 && klasBekend; ++k) {
+        if (!heeftKlas(t.lees(RecordNummer(k, 1))))
+            break;
+        if (isDeKlas(k))
+            klas = k;
+    }
+    if (klas == 0)
+        return {};
+
+    const int vanaf = klas == vermoed.klas ? std::clamp(vermoed.slot, 1, SlotsPerKlas) : 1;
+    for (int s = vanaf; s >= 1; --s)
+        if (wie.isHetzelfde(leesSlot(t, klas, s)))
+            return {klas, s};
+    for (int s = vanaf + 1; s <= SlotsPerKlas; ++s) {
+        const LeerlingRecord r = leesSlot(t, klas, s);
+        if (r.isLeegSlot())
+            break;
+        if (wie.isHetzelfde(r))
+            return {klas, s};
+    }
+    return {};
+}
+
+std::optional<Leerlingbestand::Plaats> Leerlingbestand::WijzigLeerling(const Leerling& wie, Plaats vermoed,
+                                                                         const std::function<void(LeerlingRecord&)>& wijzig,
+                                                                         LeerlingRecord* geschreven)
+{
+    Plaats plaats;
+    LeerlingRecord r;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        plaats = zoek(t, wie, vermoed);
+        if (plaats.klas == 0)
+            return;
+        const int nummer = RecordNummer(plaats.klas, plaats.slot);
+        r = t.lees(nummer);
+        wijzig(r);
+        t.schrijf(nummer, r);
+    });
+    if (!gelukt)
+        return std::nullopt;
+    if (geschreven && plaats.klas != 0)
+        *geschreven = r;
+    return plaats;
+}
+
+std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen)
+{
+    Plaats plaats;
+    LeerlingRecord r;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        plaats = zoek(t, wie, vermoed);
+        if (plaats.klas != 0)
+            r = t.lees(RecordNummer(plaats.klas, plaats.slot));
+    });
+    if (!gelukt)
+        return std::nullopt;
+    if (plaats.klas != 0)
+        gelezen = r;
+    return plaats;
+}

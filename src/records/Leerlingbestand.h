@@ -80,6 +80,43 @@ public:
     // 2..30. Gives the class number, or 0 when 25 classes exist (nothing written).
     std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling);
 
+    // Who a pupil is, as a workstation remembers them between two visits: the
+    // KlasNaam of the class ("#" + name) and the three names as stored.
+    struct Leerling {
+        VastVeld<10> klas;
+        VastVeld<15> voornaam;
+        VastVeld<10> tussenvoegsel;
+        VastVeld<15> achternaam;
+        static Leerling van(QStringView klasNaam, const LeerlingRecord& r);
+        bool isHetzelfde(const LeerlingRecord& r) const;
+    };
+    struct Plaats {
+        int klas = 0; // 0: the pupil is gone
+        int slot = 0;
+    };
+
+    // Where the pupil is now, inside a visit. Another workstation may have
+    // moved them since they were read: the teacher's deletion of a pupil moves
+    // the pupils after it down a slot, the deletion of a class moves the last
+    // class into its block. So: the remembered place when it still holds them
+    // (class and names), else the class looked up by its name and the pupil by
+    // their names, nearest below the remembered slot first. Klas 0 when the
+    // pupil (or their class) is no longer in the file.
+    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed);
+
+    // Changes one pupil's record in one locked visit: reads it afresh, finds
+    // the pupil (zoek), lets wijzig change the fields its caller owns, and
+    // writes the record back, so that what other workstations stored in the
+    // other fields meanwhile stays. Gives where the pupil was written (klas 0:
+    // gone, nothing written), nothing when the user gave up or the write
+    // failed. geschreven, when given, gets the record as written.
+    std::optional<Plaats> WijzigLeerling(const Leerling& wie, Plaats vermoed,
+                                         const std::function<void(LeerlingRecord&)>& wijzig,
+                                         LeerlingRecord* geschreven = nullptr);
+
+    // Reads the pupil's record afresh, wherever they are now (zoek).
+    std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
+
     QString pad() const;
 
     // How often the file was opened so far (for the measurements).

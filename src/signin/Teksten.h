@@ -23,4 +23,10 @@ inline const QString Wachtwoorduitleg = QStringLiteral(
     "Typ dus letter voor letter.\r\n\r\n"
     "Klik in 'ok' om het wachtwoord in te voeren.\r\n");
 
+// The pupil who is signing in is no longer in the class's list (the teacher
+// deleted or renamed them meanwhile).
+inline const QString NaamWeg = QStringLiteral(
+    "Je naam staat niet meer in de lijst van je klas.\r\n\r\n"
+    "Misschien heeft de leraar je naam gewijzigd of gewist. Vraag het de leraar.");
+
 } // namespace Aanmeldteksten

@@ -80,6 +80,43 @@ QStringList bestandenIn(const QString& map)
     return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
+// What the other workstation does to the file, as its teacher module does it.
+void watEenAnderDoet(Leerlingbestand& ander, const QString& wat)
+{
+    const QStringList w = wat.split(u' ');
+    ander.bezoek([&](Leerlingbestand::Toegang& t) {
+        const auto nr = [](int k, int s) { return Leerlingbestand::RecordNummer(k, s); };
+        const int k = w.value(1).toInt(), s = w.value(2).toInt();
+        if (w[0] == u"wis") { // the pupils after s move down, the class name stays in slot 1
+            const VastVeld<10> klas = t.lees(nr(k, 1)).KlasNaam;
+            for (int i = s; i < 30; ++i) {
+                LeerlingRecord r = t.lees(nr(k, i + 1));
+                if (i == 1)
+                    r.KlasNaam = klas;
+                t.schrijf(nr(k, i), r);
+            }
+            t.schrijf(nr(k, 30), LeerlingRecord::leeg());
+        } else if (w[0] == u"hernoem") {
+            LeerlingRecord r = t.lees(nr(k, s));
+            r.Voornaam = u"Anders"_s;
+            t.schrijf(nr(k, s), r);
+        } else if (w[0] == u"cijfer") {
+            LeerlingRecord r = t.lees(nr(k, s));
+            r.Les6Cijfer = 9;
+            t.schrijf(nr(k, s), r);
+        } else if (w[0] == u"wisklas") { // the last class moves into its block
+            int laatste = 0;
+            while (t.lees(nr(laatste + 1, 1)).KlasNaam.bevat(u'#'))
+                ++laatste;
+            for (int i = 1; i <= 30; ++i) {
+                if (k != laatste)
+                    t.schrijf(nr(k, i), t.lees(nr(laatste, i)));
+                t.schrijf(nr(laatste, i), LeerlingRecord::leeg());
+            }
+        }
+    });
+}
+
 } // namespace
 
 class TestLeerlingbestand : public QObject {
@@ -343,6 +380,68 @@ private slots:
             verwacht.replace(offset, 30 * 212, QByteArray(codeer(eerste) + leeg(29)));
         }
         QCOMPARE(map.lees(u"glijpeil.dat"_s), verwacht);
+    }
+
+    // A workstation remembers where its pupil was (class 3, slot 3) and
+    // stores a grade there later; meanwhile another workstation changed the
+    // file. The grade must land on that pupil, wherever they are now, and
+    // nowhere else; everything the other stored stays.
+    void wijzigLeerlingNaEenAndereWerkplek_data()
+    {
+        QTest::addColumn<QStringList>("ander"); // what the other workstation did meanwhile
+        QTest::addColumn<int>("klas");          // where the pupil is now (0: gone)
+        QTest::addColumn<int>("slot");
+
+        QTest::newRow("nothing") << QStringList() << 3 << 3;
+        QTest::newRow("another grade of the pupil stored") << QStringList{u"cijfer 3 3"_s} << 3 << 3;
+        QTest::newRow("a pupil before them deleted") << QStringList{u"wis 3 1"_s} << 3 << 2;
+        QTest::newRow("the pupil after them deleted") << QStringList{u"wis 3 4"_s} << 3 << 3;
+        QTest::newRow("a later class deleted") << QStringList{u"wisklas 4"_s} << 3 << 3;
+        QTest::newRow("an earlier class deleted: theirs moved")
+            << QStringList{u"wisklas 4"_s, u"wisklas 1"_s} << 1 << 3;
+        QTest::newRow("both") << QStringList{u"wis 3 2"_s, u"wisklas 4"_s, u"wisklas 2"_s} << 2 << 2;
+        QTest::newRow("the pupil deleted") << QStringList{u"wis 3 3"_s} << 0 << 0;
+        QTest::newRow("the pupil renamed") << QStringList{u"hernoem 3 3"_s} << 0 << 0;
+        QTest::newRow("their class deleted, another moved in") << QStringList{u"wisklas 3"_s} << 0 << 0;
+        QTest::newRow("their class deleted") << QStringList{u"wisklas 4"_s, u"wisklas 3"_s} << 0 << 0;
+    }
+
+    void wijzigLeerlingNaEenAndereWerkplek()
+    {
+        QFETCH(QStringList, ander);
+        QFETCH(int, klas);
+        QFETCH(int, slot);
+
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2) + blok(u"2B"_s, 3) + blok(u"3C"_s, 4) + blok(u"4D"_s, 1));
+        Vragen vragen;
+        Leerlingbestand wij(map.pad(), vragen.maak());
+        Leerlingbestand anderen(map.pad(), {});
+        LeerlingRecord onze;
+        QVERIFY(wij.LeesRecord(Leerlingbestand::RecordNummer(3, 3), onze));
+        const auto wie = Leerlingbestand::Leerling::van(u"#3C"_s, onze);
+
+        for (const QString& wat : ander)
+            watEenAnderDoet(anderen, wat);
+        const QByteArray tussen = map.lees(u"glijpeil.dat"_s);
+
+        LeerlingRecord geschreven;
+        const auto plaats = wij.WijzigLeerling(wie, {3, 3}, [](LeerlingRecord& r) { r.Les5Cijfer = 7; }, &geschreven);
+        QVERIFY(plaats);
+        QCOMPARE(plaats->klas, klas);
+        QCOMPARE(plaats->slot, slot);
+        QByteArray verwacht = tussen;
+        if (klas != 0) {
+            const int offset = (Leerlingbestand::RecordNummer(klas, slot) - 1) * 212;
+            LeerlingRecord r = decodeer(tussen.mid(offset, 212));
+            QCOMPARE(r.Voornaam.tekst(), onze.Voornaam.tekst());
+            r.Les5Cijfer = 7; // only the field that was changed
+            verwacht.replace(offset, 212, codeer(r));
+            QVERIFY(geschreven == r);
+        }
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), verwacht);
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(vragen.meldingen, QStringList());
     }
 
     // Another workstation holds the lock for longer than a second.

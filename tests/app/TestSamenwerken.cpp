@@ -1,0 +1,166 @@
+#include "support/Klassen.h"
+#include "support/Proefprogramma.h"
+#include "support/TestHoofd.h"
+
+#include "menu/GlijpeilerHoofdmenu.h"
+#include "records/Leerlingbestand.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+#include "signin/Teksten.h"
+
+// Two workstations on one program folder, a pupil's and the teacher's (or two
+// pupils'), working at the same moment. Whatever one stores, the other must
+// not overwrite.
+class TestSamenwerken : public QObject {
+    Q_OBJECT
+
+    static void alsLeraar(Proefprogramma& t)
+    {
+        t.opstarten();
+        t.klik(QStringLiteral("Command3"));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 5);
+    }
+    // The teacher shows the pupils of class 1 and deletes the one in slot `slot`.
+    static void leraarWist(Proefprogramma& leraar, int slot)
+    {
+        QVERIFY(leraar.klik(QStringLiteral("Command3")));
+        leraar.kies(QStringLiteral("List1"), 0);
+        for (int i = 1; i < slot; ++i)
+            QVERIFY(leraar.klik(QStringLiteral("Command5")));
+        leraar.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+        QVERIFY(leraar.klik(QStringLiteral("Command7")));
+        QVERIFY(leraar.klik(QStringLiteral("Command9")));
+    }
+    static LeerlingRecord slot(const QString& map, int klas, int s) { return Klassen::lees(map, Leerlingbestand::RecordNummer(klas, s)); }
+    static QString voornaam(const QString& map, int klas, int s) { return slot(map, klas, s).Voornaam.tekst().trimmed(); }
+    static const inline QStringList Vier = {QStringLiteral("Ann Aa"), QStringLiteral("Bob Bee"), QStringLiteral("Cas Cee"),
+                                            QStringLiteral("Dirk Dee")};
+
+private slots:
+    // Bob chooses his name (slot 2) and reads the password instructions; the
+    // teacher deletes Ann meanwhile. Bob's first password must reach Bob, now
+    // in slot 1, not overwrite Cas, who moved into slot 2.
+    void eersteWachtwoordNaWissenDoorDeLeraar()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        leerling.opstarten();
+        leerling.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 1);
+        QCOMPARE(leerling.p().SchermToestand, 11);
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        leraarWist(leraar, 1);
+        QCOMPARE(voornaam(map, 1, 1), QStringLiteral("Bob"));
+
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("boot"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+        QCOMPARE(slot(map, 1, 1).Wachtwoord.tekst().trimmed(), QStringLiteral("#BOOT"));
+        QCOMPARE(slot(map, 1, 1).KlasNaam.tekst().trimmed(), QStringLiteral("#1A"));
+        QCOMPARE(voornaam(map, 1, 2), QStringLiteral("Cas"));
+        QCOMPARE(slot(map, 1, 2).Wachtwoord.tekst().trimmed(), QString());
+        QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Dirk"));
+        QCOMPARE(leerling.p().LeerlingNummer, 1);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // Bob is signed in; the teacher deletes Ann, then (second case) Bob
+    // himself. A lesson's grade goes to Bob where he is now, or nowhere.
+    void lesresultaatNaWissenDoorDeLeraar_data()
+    {
+        QTest::addColumn<QList<int>>("gewist"); // slots the teacher deletes, in turn
+        QTest::addColumn<int>("bobNu");          // Bob's slot afterwards, 0: gone
+        QTest::newRow("Ann deleted") << QList<int>{1} << 1;
+        QTest::newRow("Dirk deleted") << QList<int>{4} << 2;
+        QTest::newRow("Bob deleted") << QList<int>{2} << 0;
+    }
+    void lesresultaatNaWissenDoorDeLeraar()
+    {
+        QFETCH(QList<int>, gewist);
+        QFETCH(int, bobNu);
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        LeerlingRecord bob = slot(map, 1, 2);
+        bob.Wachtwoord = QStringLiteral("#BOOT");
+        Klassen::schrijf(map, 2, bob);
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 1);
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("boot"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        for (int s : gewist)
+            leraarWist(leraar, s);
+        const QByteArray voor = leerling.map.lees(QStringLiteral("glijpeil.dat"));
+
+        if (bobNu == 0)
+            leerling.dialoog.verwachtDeel(QStringLiteral("Je resultaat is niet bewaard."));
+        const bool bewaard = leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Les5Cijfer = 8; });
+        QCOMPARE(bewaard, bobNu != 0);
+        QByteArray verwacht = voor;
+        if (bobNu != 0) {
+            LeerlingRecord r = decodeer(voor.mid((bobNu - 1) * 212, 212));
+            QCOMPARE(r.Voornaam.tekst().trimmed(), QStringLiteral("Bob"));
+            r.Les5Cijfer = 8;
+            verwacht.replace((bobNu - 1) * 212, 212, codeer(r));
+            QCOMPARE(leerling.p().LeerlingNummer, bobNu);
+            QVERIFY(leerling.p().LeerlingRecord == r);
+        }
+        QCOMPARE(leerling.map.lees(QStringLiteral("glijpeil.dat")), verwacht);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // Bob chose his name; the teacher deletes Ann. His later sign-in compares
+    // his own password, not Cas's, who moved into his slot.
+    void latereAanmeldingNaWissenDoorDeLeraar()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        for (int s = 1; s <= 4; ++s) {
+            LeerlingRecord r = slot(map, 1, s);
+            r.Wachtwoord = QStringLiteral("#W%1").arg(s);
+            Klassen::schrijf(map, s, r);
+        }
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 1);
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        leraarWist(leraar, 1);
+
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("w2"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+        QCOMPARE(leerling.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Bob"));
+        QCOMPARE(leerling.p().LeerlingNummer, 1);
+
+        // Deleted while choosing: told, and back to the class list.
+        QVERIFY(leerling.klik(QStringLiteral("Btn_Hoofdmenu")));
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 0);
+        leraarWist(leraar, 1);
+        leerling.dialoog.verwacht(Aanmeldteksten::NaamWeg);
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("w2"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().aanmelden().isActief());
+        QCOMPARE(leerling.p().SchermToestand, 9);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestSamenwerken)
+#include "TestSamenwerken.moc"
