@@ -84,8 +84,18 @@ void Leraarmodule::bewaarNieuweLeerling()
             m_p.LeesKlassenLijst();
             m_p.KlasNummer = static_cast<qint16>(*klas);
         }
-    } else if (!m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer))) {
-        return;
+    } else {
+        // The next pupils take the first free slot, looked up under the lock
+        // like the first: a pupil may have added themself to the new class at
+        // another workstation meanwhile.
+        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+        if (!slot)
+            return;
+        if (*slot == 0) {
+            m_p.dialoog().meld(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
+            return;
+        }
+        m_p.LeerlingNummer = static_cast<qint16>(*slot);
     }
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer + 1);
     b.Label8->setText(QLatin1Char(' ') + QString::number(m_p.LeerlingNummer));
@@ -104,13 +114,10 @@ void Leraarmodule::stopNieuweKlas()
         m_p.AantalKlassen = static_cast<qint16>(m_p.AantalKlassen - 1);
         m_p.MaakLeeg();
     } else {
+        // Every pupil stored left the slots after it empty, so the block is
+        // complete; writing empty slots now would wipe a pupil who added
+        // themself to the class at another workstation meanwhile.
         m_p.MaakLeeg();
-        const LeerlingRecord leeg = m_p.LeerlingRecord;
-        const int klas = m_p.KlasNummer, vanaf = m_p.LeerlingNummer;
-        m_p.leerlingbestand().bezoek([&](Toegang& t) {
-            for (int s = vanaf; s <= Slots; ++s)
-                t.schrijf(Programma::RecordNummer(klas, s), leeg);
-        });
     }
     m_venster.wis();
     eindeBeheer();

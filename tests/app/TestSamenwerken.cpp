@@ -3,6 +3,7 @@
 #include "support/TestHoofd.h"
 
 #include "menu/GlijpeilerHoofdmenu.h"
+#include "platform/Bedieningen.h"
 #include "records/Leerlingbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "signin/Teksten.h"
@@ -157,6 +158,47 @@ private slots:
         leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QVERIFY(leerling.glijpeil().aanmelden().isActief());
         QCOMPARE(leerling.p().SchermToestand, 9);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The teacher types in a new class; after its first pupil, a pupil adds
+    // themself to it at sign-in. The teacher's next pupil takes the next free
+    // slot, and "Stoppen" leaves the pupil's record alone.
+    void leraarEnLeerlingVullenEenNieuweKlas()
+    {
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        alsLeraar(leraar);
+        QVERIFY(leraar.klik(QStringLiteral("Cmd_Voegtoe")));
+        leraar.typ(QStringLiteral("Text1"), QStringLiteral("2B"));
+        leraar.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        const auto typLeerling = [&](const QString& voor, const QString& achter) {
+            leraar.typ(QStringLiteral("Text2"), voor);
+            leraar.typ(QStringLiteral("Text3"), achter);
+            QVERIFY(leraar.klik(QStringLiteral("Command8")));
+        };
+        typLeerling(QStringLiteral("Eva"), QStringLiteral("Ee"));
+
+        Proefprogramma leerling(map);
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 1);
+        QVERIFY(leerling.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        leerling.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Fik"));
+        leerling.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Ef"));
+        leerling.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        leerling.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+
+        typLeerling(QStringLiteral("Gijs"), QStringLiteral("Gee"));
+        QCOMPARE(leraar.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 4"));
+        QVERIFY(leraar.klik(QStringLiteral("Command9")));
+        QCOMPARE(voornaam(map, 2, 1), QStringLiteral("Eva"));
+        QCOMPARE(voornaam(map, 2, 2), QStringLiteral("Fik"));
+        QCOMPARE(voornaam(map, 2, 3), QStringLiteral("Gijs"));
+        QCOMPARE(slot(map, 2, 3).KlasNaam.tekst().trimmed(), QStringLiteral("#2B"));
+        for (int s = 4; s <= 30; ++s)
+            QVERIFY(slot(map, 2, s).isLeegSlot());
         QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
     }
