@@ -16,6 +16,10 @@ namespace {
 using Toegang = Leerlingbestand::Toegang;
 constexpr int Slots = Leerlingbestand::SlotsPerKlas;
 
+// A pupil shown on this screen was deleted or renamed at another workstation.
+const QString LeerlingWeg = QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewijzigd.\r\n\r\n"
+                                           "Misschien is de leerling op een andere computer gewist of hernoemd.");
+
 int klassenInBestand(Toegang& t)
 {
     int n = 0;
@@ -281,14 +285,18 @@ void Leraarmodule::wisLeerling()
 void Leraarmodule::enterInNaam()
 {
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Naam wijzigen?"), QStringLiteral("Let op"), Icoon::Vraag, Knoppen::OKAnnuleren});
-    LeerlingRecord& r = m_p.LeerlingRecord;
     if (a == Antwoord::OK) {
-        const LeerlingRecord oud = r;
-        r.Voornaam = b.Text2->text();
-        r.Achternaam = b.Text3->text();
-        r.Tussenvoegsel = b.Text4->text();
-        if (!m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer)))
-            r = oud; // not stored: the record in memory stays what the file holds
+        // Only the names change, in the record as the file holds it now: a
+        // grade stored at another workstation since it was shown stays. Not
+        // stored: the boxes show the stored names again.
+        const QString voornaam = b.Text2->text(), achternaam = b.Text3->text(), tussenvoegsel = b.Text4->text();
+        m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer,
+                           [&](LeerlingRecord& r) {
+                               r.Voornaam = voornaam;
+                               r.Achternaam = achternaam;
+                               r.Tussenvoegsel = tussenvoegsel;
+                           },
+                           LeerlingWeg);
     }
     toonLeerling();
 }
@@ -360,10 +368,8 @@ void Leraarmodule::wisCode()
     const QString tekst = QStringLiteral("De ingevoerde code is : \r\n\r\n*********\r\n\r\nWilt u deze code wissen?\r\n");
     if (m_p.dialoog().toon({tekst, QStringLiteral("Geheim.!.!"), Icoon::Geen, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return;
-    const LeerlingRecord oud = r;
-    r.Wachtwoord = QString();
-    if (!m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer)))
-        r = oud;
+    m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
+    toonLeerling();
 }
 
 void Leraarmodule::stopBeheer()

@@ -37,6 +37,26 @@ class TestSamenwerken : public QObject {
     static QString voornaam(const QString& map, int klas, int s) { return slot(map, klas, s).Voornaam.tekst().trimmed(); }
     static const inline QStringList Vier = {QStringLiteral("Ann Aa"), QStringLiteral("Bob Bee"), QStringLiteral("Cas Cee"),
                                             QStringLiteral("Dirk Dee")};
+    // Class 1A of four pupils, each with a password "W<slot>" and Bob with a lesson 6 grade.
+    static void vierMetWachtwoord(const QString& map)
+    {
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        for (int s = 1; s <= 4; ++s) {
+            LeerlingRecord r = slot(map, 1, s);
+            r.Wachtwoord = QStringLiteral("#W%1").arg(s);
+            r.Les6Cijfer = static_cast<qint16>(s == 2 ? 6 : 0);
+            Klassen::schrijf(map, s, r);
+        }
+    }
+    static void meldAan(Proefprogramma& t, int klas, int leerling)
+    {
+        t.opstarten();
+        t.kies(QStringLiteral("List1"), klas);
+        t.kies(QStringLiteral("List1"), leerling);
+        t.typ(QStringLiteral("Text1"), QStringLiteral("w%1").arg(leerling + 1));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+    }
 
 private slots:
     // Bob chooses his name (slot 2) and reads the password instructions; the
@@ -201,6 +221,86 @@ private slots:
             QVERIFY(slot(map, 2, s).isLeegSlot());
         QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The teacher changes Bob (a new name, a cleared password, lesson 6 to
+    // redo) after reading his record; Bob stores a lesson 5 grade at his
+    // workstation in between. The teacher's change must keep that grade.
+    void leraarWijzigtNaEenCijferVanDeLeerling_data()
+    {
+        QTest::addColumn<QString>("wijziging");
+        QTest::newRow("new name") << QStringLiteral("naam");
+        QTest::newRow("password cleared") << QStringLiteral("code");
+        QTest::newRow("lesson 6 to redo") << QStringLiteral("overdoen");
+    }
+    void leraarWijzigtNaEenCijferVanDeLeerling()
+    {
+        QFETCH(QString, wijziging);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        vierMetWachtwoord(map);
+        Proefprogramma leerling(map);
+        meldAan(leerling, 0, 1);
+        const auto bobSlaatOp = [&] { QVERIFY(leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Les5Cijfer = 8; })); };
+
+        alsLeraar(leraar);
+        if (wijziging == u"overdoen") {
+            QVERIFY(leraar.klik(QStringLiteral("Command10")));
+            leraar.kies(QStringLiteral("List1"), 0);
+            // Bob's lesson 6 grade: column 6, row 2.
+            leraar.dialoog.verwachtDeel(QStringLiteral("de les Oefenen Instellen overdoen?"), Antwoord::Ja).terwijlOpen(bobSlaatOp);
+            QTest::mouseClick(&leraar.glijpeil().aanmelden(), Qt::LeftButton, {},
+                              QPoint(qRound((300 * 6 + 3200) / 15.0), qRound((585 + 225 + 100) / 15.0)));
+        } else {
+            QVERIFY(leraar.klik(QStringLiteral("Command3")));
+            leraar.kies(QStringLiteral("List1"), 0);
+            QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
+            bobSlaatOp();
+            if (wijziging == u"naam") {
+                leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("Robert"));
+                leraar.dialoog.verwacht(QStringLiteral("Naam wijzigen?"), Antwoord::OK);
+                leraar.toets(QStringLiteral("Text2"), Qt::Key_Return);
+            } else {
+                leraar.dialoog.verwachtDeel(QStringLiteral("Wilt u deze code wissen?"), Antwoord::Ja);
+                QVERIFY(leraar.klik(QStringLiteral("Command12")));
+            }
+        }
+        const LeerlingRecord bob = slot(map, 1, 2);
+        QCOMPARE(bob.Les5Cijfer, 8);
+        QCOMPARE(bob.Voornaam.tekst().trimmed(), wijziging == u"naam" ? QStringLiteral("Robert") : QStringLiteral("Bob"));
+        QCOMPARE(bob.Wachtwoord.tekst().trimmed(), wijziging == u"code" ? QString() : QStringLiteral("#W2"));
+        QCOMPARE(bob.Les6Cijfer, wijziging == u"overdoen" ? 0 : 6);
+        QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Cas"));
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The pupil the teacher shows was deleted at another workstation: a new
+    // name is not written over the pupil who took the slot.
+    void leraarHernoemtEenGewisteLeerling()
+    {
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        vierMetWachtwoord(map);
+        alsLeraar(leraar);
+        QVERIFY(leraar.klik(QStringLiteral("Command3")));
+        leraar.kies(QStringLiteral("List1"), 0);
+        QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
+
+        Proefprogramma anderLeraar(map);
+        alsLeraar(anderLeraar);
+        leraarWist(anderLeraar, 2);
+        const QByteArray voor = leraar.map.lees(QStringLiteral("glijpeil.dat"));
+
+        leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("Robert"));
+        leraar.dialoog.verwacht(QStringLiteral("Naam wijzigen?"), Antwoord::OK)
+            .verwacht(QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewijzigd.\r\n\r\n"
+                                     "Misschien is de leerling op een andere computer gewist of hernoemd."));
+        leraar.toets(QStringLiteral("Text2"), Qt::Key_Return);
+        QCOMPARE(leraar.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("Bob"));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+        QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
     }
 };
 
