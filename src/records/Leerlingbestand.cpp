@@ -1,6 +1,7 @@
 #include "Leerlingbestand.h"
 
 #include "Bestandsnaam.h"
+#include "Schijffout.h"
 #include "Spaties.h"
 
 #include <QDateTime>
@@ -12,6 +13,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cerrno>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -116,58 +119,137 @@ QString Leerlingbestand::pad() const
     return zoekBestand(m_map, Naam);
 }
 
+Leerlingbestand::Toegang::Toegang(QFile& bestand, bool bestondAl)
+    : m_bestand(bestand), m_bestondAl(bestondAl), m_lengte(bestand.size())
+{
+}
+
 LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
 {
+    if (const auto w = m_wachtend.find(nummer); w != m_wachtend.end())
+        return decodeer(w->second);
     const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
     // Nothing is read before record 1 or beyond the end: both read as zeros,
     // which hold neither "#" nor "*".
-    if (nummer < 1 || offset >= m_bestand.size())
+    if (nummer < 1 || offset >= m_lengte)
         return decodeer({});
     QByteArray bytes;
     if (m_bestand.seek(offset))
-        bytes = m_bestand.read(LeerlingRecord::Grootte);
+        bytes = m_bestand.read(std::min<qint64>(LeerlingRecord::Grootte, m_lengte - offset));
     if (m_bestand.error() != QFileDevice::NoError && m_fout.isEmpty())
-        m_fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\n")
-            + m_bestand.errorString();
+        m_fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n")
+            + Schijffout::reden(0, m_bestand.errorString());
     return decodeer(bytes);
 }
 
 bool Leerlingbestand::Toegang::bestaat(int nummer) const
 {
-    return nummer >= 1 && qint64(nummer - 1) * LeerlingRecord::Grootte < m_bestand.size();
+    const qint64 eind = m_wachtend.empty() ? m_lengte
+                                           : std::max(m_lengte, qint64(m_wachtend.rbegin()->first) * LeerlingRecord::Grootte);
+    return nummer >= 1 && qint64(nummer - 1) * LeerlingRecord::Grootte < eind;
 }
 
 void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
 {
     if (nummer < 1) {
         if (m_fout.isEmpty())
-            m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n"
+            m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\r\n"
                                     "Recordnummer %1 bestaat niet.").arg(nummer);
         return;
     }
-    const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
-    const qint64 lengte = m_bestand.size();
-    QByteArray bytes = codeer(record);
-    qint64 vanaf = offset;
-    // Beyond the end the gap is filled with zeros by us, not left to the file
-    // system, and in the same single write as the record: a workstation that
-    // is switched off halfway never leaves the file grown without its record.
-    if (offset > lengte) {
-        bytes.prepend(QByteArray(offset - lengte, '\0'));
-        vanaf = lengte;
+    m_wachtend[nummer] = codeer(record);
+}
+
+bool Leerlingbestand::Toegang::schrijfAlles(qint64 offset, const QByteArray& bytes)
+{
+    if (!m_bestand.seek(offset)) {
+        m_systeemfout = Schijffout::laatste();
+        return false;
     }
-    qint64 geschreven = -1;
-    m_geschreven = true;
-    if (m_bestand.seek(vanaf))
-        geschreven = m_bestand.write(bytes);
-    if (geschreven == bytes.size() || !m_fout.isEmpty())
-        return;
-    // A write cut short is no error to the system, and it gives no reason.
-    const QString reden = geschreven >= 0
-        ? QStringLiteral("Er konden maar %1 van de %2 bytes worden geschreven; "
-                         "misschien is de schijf vol.").arg(geschreven).arg(bytes.size())
-        : m_bestand.errorString();
-    m_fout = QStringLiteral("Het leerlingbestand kon niet worden geschreven.\n") + reden;
+    // A write cut short by a full disk reports no error; the next attempt
+    // writes nothing and tells why.
+    for (qint64 gedaan = 0; gedaan < bytes.size();) {
+        const qint64 n = m_bestand.write(bytes.constData() + gedaan, bytes.size() - gedaan);
+        if (n <= 0) {
+            m_systeemfout = m_bestand.error() == QFileDevice::ResourceError ? ENOSPC : Schijffout::laatste();
+            return false;
+        }
+        gedaan += n;
+    }
+    return true;
+}
+
+QString Leerlingbestand::Toegang::bewaar()
+{
+    if (m_wachtend.empty())
+        return {};
+    const qint64 oud = m_lengte;
+    const qint64 nieuw = std::max(oud, qint64(m_wachtend.rbegin()->first) * LeerlingRecord::Grootte);
+    const auto mislukt = [&] {
+        return QStringLiteral("De leerlinggegevens konden niet worden bewaard: %1.\r\n\r\n"
+                              "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
+            .arg(Schijffout::reden(m_systeemfout, m_bestand.errorString()));
+    };
+
+    // First what lies beyond the old end, in one write, the gaps between the
+    // records filled with zeros by us: only this needs room on the disk, so on
+    // a full disk it is this write that fails, before anything in the file
+    // has changed. Cutting the file back to its length then undoes all.
+    if (nieuw > oud) {
+        QByteArray staart(nieuw - oud, '\0');
+        for (const auto& [nummer, bytes] : m_wachtend) {
+            const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
+            const qint64 van = std::max(offset, oud);
+            if (offset + LeerlingRecord::Grootte > oud)
+                staart.replace(van - oud, offset + LeerlingRecord::Grootte - van, bytes.mid(van - offset));
+        }
+        if (!schrijfAlles(oud, staart)) {
+            const QString fout = mislukt();
+            m_bestand.resize(oud);
+            return fout;
+        }
+    }
+
+    // Then the records inside the file. Their old contents are kept, so that
+    // a write refused halfway (a file system that needs room even to
+    // overwrite) can be undone too.
+    std::vector<std::pair<qint64, QByteArray>> oudeInhoud;
+    const auto herstel = [&] {
+        for (auto it = oudeInhoud.rbegin(); it != oudeInhoud.rend(); ++it)
+            schrijfAlles(it->first, it->second);
+        m_bestand.resize(oud);
+    };
+    for (const auto& [nummer, bytes] : m_wachtend) {
+        const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
+        if (offset >= oud)
+            continue;
+        const qint64 lengte = std::min<qint64>(LeerlingRecord::Grootte, oud - offset);
+        QByteArray was;
+        if (m_bestand.seek(offset))
+            was = m_bestand.read(lengte);
+        if (was.size() != lengte) {
+            const QString fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n")
+                + Schijffout::reden(0, m_bestand.errorString());
+            herstel();
+            return fout;
+        }
+        oudeInhoud.emplace_back(offset, was);
+        if (!schrijfAlles(offset, bytes.left(lengte))) {
+            const QString fout = mislukt();
+            herstel();
+            return fout;
+        }
+    }
+
+    // A workstation switched off right after a lesson must not lose the
+    // grade: what was written goes to the disk before the lock is let go.
+    if (!naarSchijf(m_bestand)) {
+        m_systeemfout = Schijffout::laatste();
+        const QString fout = mislukt();
+        herstel();
+        return fout;
+    }
+    return {};
 }
 
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
@@ -186,11 +268,8 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
                 ++m_openingen;
                 Toegang toegang(bestand, bestondAl);
                 werk(toegang);
-                // A workstation switched off right after a lesson must not
-                // lose the grade: what was written goes to the disk before
-                // the lock is let go.
-                if (toegang.m_geschreven && toegang.m_fout.isEmpty() && !naarSchijf(bestand))
-                    toegang.m_fout = QStringLiteral("Het leerlingbestand kon niet worden bewaard.\n") + bestand.errorString();
+                if (toegang.m_fout.isEmpty())
+                    toegang.m_fout = toegang.bewaar();
                 bestand.close();
                 lock.unlock();
                 if (toegang.m_fout.isEmpty())

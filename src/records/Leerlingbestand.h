@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 class QFile;
@@ -27,7 +28,10 @@ public:
 
     static int RecordNummer(int klas, int slot) { return SlotsPerKlas * (klas - 1) + slot; }
 
-    // Reads and writes inside one locked visit.
+    // Reads and writes inside one locked visit. The records written are kept
+    // until the visit ends and then stored together (reads in the visit see
+    // them): a visit that cannot be stored whole, on a full disk for one,
+    // leaves the file as it was before it.
     class Toegang {
     public:
         LeerlingRecord lees(int nummer);
@@ -38,16 +42,22 @@ public:
 
     private:
         friend class Leerlingbestand;
-        Toegang(QFile& bestand, bool bestondAl) : m_bestand(bestand), m_bestondAl(bestondAl) {}
+        Toegang(QFile& bestand, bool bestondAl);
+        // Stores what the visit wrote. On failure it puts the file back as it
+        // was and gives the reason.
+        QString bewaar();
+        bool schrijfAlles(qint64 offset, const QByteArray& bytes);
         QFile& m_bestand;
         bool m_bestondAl;
-        QString m_fout; // the first failure of this visit
-        bool m_geschreven = false;
+        qint64 m_lengte;                      // the file's length when the visit began
+        std::map<int, QByteArray> m_wachtend; // the records written, by number
+        QString m_fout;                       // the first failure of this visit
+        int m_systeemfout = 0;                // errno of the failed write
     };
 
     // One locked visit. False when the user cancelled the Herhaalvraag (then
     // nothing was read or written) or when a read or write failed (then the
-    // user was told). werk runs at most once.
+    // user was told, and the file is as it was). werk runs at most once.
     bool bezoek(const std::function<void(Toegang&)>& werk);
 
     bool LeesRecord(int nummer, LeerlingRecord& werkrecord);

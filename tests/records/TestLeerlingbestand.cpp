@@ -7,33 +7,10 @@
 #include <QFile>
 #include <QLockFile>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-#ifdef Q_OS_UNIX
-// Makes writes beyond grens bytes fail with "File too large" while it lives.
-class BestandsgrootteBeperkt {
-public:
-    explicit BestandsgrootteBeperkt(rlim_t grens)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_oud);
-        rlimit nieuw = m_oud;
-        nieuw.rlim_cur = grens;
-        setrlimit(RLIMIT_FSIZE, &nieuw);
-    }
-    ~BestandsgrootteBeperkt() { setrlimit(RLIMIT_FSIZE, &m_oud); }
-
-private:
-    rlimit m_oud{};
-};
-#endif
 
 LeerlingRecord leerling(const QString& klas, const QString& voornaam, const QString& achternaam)
 {
@@ -538,31 +515,48 @@ private slots:
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
     }
 
-    void schrijfFoutWordtGemeld()
+    // A disk that fills up halfway through a visit: this process may not make
+    // a file longer than 500 bytes. The visit is stored whole or not at all,
+    // and the user is told why in words; Enter again must not store anything
+    // twice.
+    void schrijfFoutLaatHetBestandZoals_data()
+    {
+        QTest::addColumn<QString>("bewerking");
+        QTest::newRow("a pupil into slot 2, empty slots after it") << u"VoegLeerlingToe"_s;
+        QTest::newRow("a new class") << u"VoegKlasToe"_s;
+        QTest::newRow("a record beyond the end") << u"SchrijfRecord"_s;
+    }
+
+    void schrijfFoutLaatHetBestandZoals()
     {
 #ifdef Q_OS_UNIX
-        // A disk that fills up halfway: this process may not make a file
-        // longer than 500 bytes, so the slot after the new pupil cannot be
-        // emptied.
+        QFETCH(QString, bewerking);
         TijdelijkeMap map;
         const QByteArray voor = codeer(leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)) + leeg();
         map.schrijf(u"glijpeil.dat"_s, voor);
         Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
-        std::optional<int> slot;
-        {
+        const LeerlingRecord jan = leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s);
+        for (int keer = 1; keer <= 2; ++keer) {
             const BestandsgrootteBeperkt beperkt(500);
-            slot = bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s));
+            bool gelukt = true;
+            if (bewerking == u"VoegLeerlingToe")
+                gelukt = bestand.VoegLeerlingToe(1, jan).has_value();
+            else if (bewerking == u"VoegKlasToe")
+                gelukt = bestand.VoegKlasToe(jan).has_value();
+            else
+                gelukt = bestand.SchrijfRecord(4, jan);
+            QVERIFY(!gelukt);
         }
-        QCOMPARE(slot, std::nullopt);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), voor);
         QCOMPARE(vragen.herhaalvragen, 0);
-        QCOMPARE(vragen.meldingen.size(), 1); // the first failure, not thirty
-        QVERIFY2(vragen.meldingen[0].startsWith(u"Het leerlingbestand kon niet worden geschreven.\n"_s),
-                 qPrintable(vragen.meldingen[0]));
-        QCOMPARE(vragen.meldingen[0].section(u'\n', 1),
-                 u"Er konden maar 76 van de 212 bytes worden geschreven; misschien is de schijf vol."_s);
+        QCOMPARE(vragen.meldingen,
+                 QStringList(2, u"De leerlinggegevens konden niet worden bewaard: het bestand mag niet groter worden.\r\n\r\n"
+                                u"Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."_s));
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
-        QCOMPARE(map.lees(u"glijpeil.dat"_s).left(424), QByteArray(voor.left(212) + codeer(leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s))));
+        // With room again, the same visit is stored once.
+        QCOMPARE(bestand.VoegLeerlingToe(1, jan), std::optional<int>(2));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), QByteArray(voor.left(212) + codeer(jan) + leeg(28)));
 #else
         QSKIP("needs a file size limit");
 #endif

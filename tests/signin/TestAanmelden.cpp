@@ -1,6 +1,7 @@
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
 
 #include "platform/Bedieningen.h"
 #include "platform/Paneel3D.h"
@@ -297,6 +298,43 @@ private slots:
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, 10);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A full disk while a new class is stored: nothing of it reaches the file,
+    // the pupil hears why, and Enter again (the form is still filled in) does
+    // not give the class twice once there is room.
+    void nieuweKlasOpEenVolleSchijf()
+    {
+#ifdef Q_OS_UNIX
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("2B"));
+        t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Eva"));
+        t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Ee"));
+        {
+            const BestandsgrootteBeperkt vol(voor.size() + 100);
+            for (int keer = 0; keer < 2; ++keer) {
+                t.dialoog.verwacht(QStringLiteral("De leerlinggegevens konden niet worden bewaard: het bestand mag niet groter worden.\r\n\r\n"
+                                                  "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."));
+                t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+                QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+                QCOMPARE(t.p().SchermToestand, 22);
+            }
+        }
+        t.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       "), QStringLiteral("2B       ")}));
+        const QByteArray na = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QCOMPARE(na.size(), 60 * 212);
+        QCOMPARE(na.left(30 * 212), voor);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+#else
+        QSKIP("needs a file size limit");
+#endif
     }
 
     void hulpteksten_data()

@@ -1,0 +1,33 @@
+#include "Schijffout.h"
+
+#include <cerrno>
+
+namespace Schijffout {
+
+QString reden(int systeemfout, const QString& systeemtekst)
+{
+    switch (systeemfout) {
+    case ENOSPC:
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+        return QStringLiteral("de schijf is vol");
+    case EROFS:
+        return QStringLiteral("de schijf met de leerlinggegevens is alleen-lezen");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("het bestand of de map is alleen-lezen, of dit programma heeft er geen schrijfrechten");
+    case EFBIG:
+        return QStringLiteral("het bestand mag niet groter worden");
+    default:
+        break;
+    }
+    return systeemtekst.isEmpty() ? QStringLiteral("onbekende fout") : QStringLiteral("fout van het systeem: ") + systeemtekst;
+}
+
+int laatste()
+{
+    return errno;
+}
+
+} // namespace Schijffout
