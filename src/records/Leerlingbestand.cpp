@@ -385,14 +385,19 @@ std::optional<int> Leerlingbestand::VoegLeerlingToe(int klas, const LeerlingReco
     return slot;
 }
 
-std::optional<int> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeerling)
+std::optional<int> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam)
 {
+    const auto naam = [](const LeerlingRecord& r) { return zonderSlotspaties(r.KlasNaam.tekst().toUpper()); };
     int klas = 0;
     const bool gelukt = bezoek([&](Toegang& t) {
-        for (int k = 1; k <= MaxKlassen && klas == 0; ++k)
-            if (!heeftKlas(t.lees(RecordNummer(k, 1))))
+        for (int k = 1; k <= MaxKlassen && klas == 0; ++k) {
+            const LeerlingRecord eerste = t.lees(RecordNummer(k, 1));
+            if (!heeftKlas(eerste))
                 klas = k;
-        if (klas == 0)
+            else if (uniekeNaam && naam(eerste) == naam(eersteLeerling))
+                klas = BestaatAl;
+        }
+        if (klas <= 0)
             return;
         t.schrijf(RecordNummer(klas, 1), eersteLeerling);
         const LeerlingRecord leeg = LeerlingRecord::leeg();

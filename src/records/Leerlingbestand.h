@@ -87,8 +87,12 @@ public:
     // Adds a new class with its first pupil: under the lock, takes the first
     // block whose slot 1 holds no class (so two workstations never take the
     // same block), writes the record in slot 1 and empty records in slots
-    // 2..30. Gives the class number, or 0 when 25 classes exist (nothing written).
-    std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling);
+    // 2..30. Gives the class number, or 0 when 25 classes exist (nothing
+    // written). With uniekeNaam, a class whose name differs from the new one
+    // only in letter case or trailing blanks is looked for in the same visit:
+    // then nothing is written and the answer is BestaatAl.
+    static constexpr int BestaatAl = -1;
+    std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam = false);
 
     // Who a pupil is, as a workstation remembers them between two visits: the
     // KlasNaam of the class ("#" + name) and the three names as stored.

@@ -140,9 +140,16 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
     // and the slot (or, for a new class, the block) is looked up again inside
     // it: another workstation may have added a pupil or a class meanwhile.
     const bool nieuweKlas = m_nieuweKlas;
-    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r) : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+    // The class name is checked once more in the visit that claims the block:
+    // a pupil at another workstation may have added the same class meanwhile.
+    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r, true) : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
     if (!plaats)
         return; // the file stayed in use: everything typed is still there
+    if (*plaats == Leerlingbestand::BestaatAl) {
+        m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
+        sluitLeerlingInvoer();
+        return;
+    }
     if (*plaats == 0) {
         m_p.dialoog().meld(nieuweKlas ? TeVeelKlassen : KlasVol);
         return;

@@ -302,6 +302,40 @@ private slots:
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
         QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
     }
+
+    // Two pupils add the same new class at the same moment: both had checked
+    // the class list before either stored it. The class is stored once; the
+    // second pupil is told and finds it in the list.
+    void tweeLeerlingenMakenDezelfdeKlas()
+    {
+        Proefprogramma een;
+        const QString map = een.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        Proefprogramma twee(map);
+        const auto begin = [](Proefprogramma& t, const QString& klas, const QString& voornaam) {
+            t.opstarten();
+            QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+            t.typ(QStringLiteral("Tekst_Klas_Voornaam"), klas);
+            t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+            QCOMPARE(t.p().SchermToestand, 22);
+            t.typ(QStringLiteral("Tekst_Klas_Voornaam"), voornaam);
+            t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Nieuw"));
+        };
+        begin(een, QStringLiteral("3X"), QStringLiteral("Eva"));
+        begin(twee, QStringLiteral("3x"), QStringLiteral("Fik"));
+        een.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        een.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        const QByteArray na = een.map.lees(QStringLiteral("glijpeil.dat"));
+        twee.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
+        twee.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        QCOMPARE(een.map.lees(QStringLiteral("glijpeil.dat")), na);
+        QCOMPARE(twee.p().SchermToestand, 9);
+        QCOMPARE(twee.p().AantalKlassen, 2);
+        QCOMPARE(voornaam(map, 2, 1), QStringLiteral("Eva"));
+        QVERIFY(!slot(map, 3, 1).KlasNaam.bevat(QLatin1Char('#')));
+        QVERIFY2(een.boxfouten().isEmpty(), qPrintable(een.boxfouten()));
+        QVERIFY2(twee.boxfouten().isEmpty(), qPrintable(twee.boxfouten()));
+    }
 };
 
 GLIJPEIL_TEST_MAIN(TestSamenwerken)

@@ -327,27 +327,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("voor");
         QTest::addColumn<int>("klas");
+        QTest::addColumn<bool>("uniek");
 
         QByteArray vijfentwintig;
         for (int k = 1; k <= 25; ++k)
             vijfentwintig += blok(u"K%1"_s.arg(k), 1);
-        QTest::newRow("empty file") << QByteArray() << 1;
-        QTest::newRow("after one class") << blok(u"1A"_s, 3) << 2;
-        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << 2;
-        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << 2;
-        QTest::newRow("a 26th class is refused") << vijfentwintig << 0;
+        QTest::newRow("empty file") << QByteArray() << 1 << false;
+        QTest::newRow("after one class") << blok(u"1A"_s, 3) << 2 << false;
+        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << 2 << false;
+        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << 2 << false;
+        QTest::newRow("a 26th class is refused") << vijfentwintig << 0 << false;
+        // Another workstation added the class since this one checked its list.
+        QTest::newRow("the name exists in other letters") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << -1 << true;
+        QTest::newRow("the name exists, not asked") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << 3 << false;
+        QTest::newRow("a name that begins alike") << QByteArray(blok(u"1A"_s, 3) + blok(u"3D2"_s, 1)) << 3 << true;
     }
 
     void voegKlasToe()
     {
         QFETCH(QByteArray, voor);
         QFETCH(int, klas);
+        QFETCH(bool, uniek);
 
         TijdelijkeMap map;
         map.schrijf(u"glijpeil.dat"_s, voor);
         Leerlingbestand bestand(map.pad(), {});
         const LeerlingRecord eerste = leerling(u"#3D"_s, u"Eerste"_s, u"Leerling"_s);
-        QCOMPARE(bestand.VoegKlasToe(eerste), std::optional<int>(klas));
+        QCOMPARE(bestand.VoegKlasToe(eerste, uniek), std::optional<int>(klas));
 
         QByteArray verwacht = voor;
         if (klas > 0) {
