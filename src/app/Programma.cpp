@@ -9,7 +9,8 @@ Programma::Programma(Diensten diensten)
     : m_diensten(std::move(diensten))
     , m_leerlingen(m_diensten.programmamap,
                    Bestandsvragen{[this] { return Herhaalvraag(); },
-                                  [this](const QString& melding) { dialoog().meld(melding); }})
+                                  [this](const QString& melding) { dialoog().toon({melding, {}, Icoon::Waarschuwing}); },
+                                  [this](const QString& omschrijving) { return Probleemvraag(omschrijving); }})
     , m_instellingen(m_diensten.programmamap,
                      [this] {
                          // A key code per character, from a generator seeded from the clock each time.
@@ -37,6 +38,13 @@ Scherm* Programma::scherm(SchermRol rol)
 bool Programma::Herhaalvraag()
 {
     return dialoog().toon({QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"),
+                           QStringLiteral("Probleempje"), Icoon::Waarschuwing, Knoppen::OKAnnuleren})
+           == Antwoord::OK;
+}
+
+bool Programma::Probleemvraag(const QString& omschrijving)
+{
+    return dialoog().toon({omschrijving + QStringLiteral("\r\rVraag de leraar of de systeembeheerder om hiernaar te kijken.\rNog eens proberen?"),
                            QStringLiteral("Probleempje"), Icoon::Waarschuwing, Knoppen::OKAnnuleren})
            == Antwoord::OK;
 }

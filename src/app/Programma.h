@@ -35,8 +35,12 @@ public:
     void registreer(SchermRol rol, std::function<Scherm*()> maak) { m_makers[rol] = std::move(maak); }
     Scherm* scherm(SchermRol rol);
 
-    // The retry box of every pupil-file open: true = try again.
+    // The retry box of every pupil-file open that another workstation's work
+    // holds up: true = try again.
     bool Herhaalvraag();
+    // The same box when something else stands in the way (a read-only folder,
+    // a full disk): it says what, and who should look.
+    bool Probleemvraag(const QString& omschrijving);
 
     // The pupil file, on the working record. Each returns false when the user
     // gave up in the retry box (then nothing changed) or the file failed.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <algorithm>
@@ -54,10 +55,17 @@ bool ruimLeegSlotOp(const QString& pad, const QDateTime& gezien)
     return info.exists() && info.size() == 0 && info.lastModified() == gezien && QFile::remove(pad);
 }
 
+enum class Slot {
+    Genomen,     // ours for this visit
+    Bezet,       // another workstation holds it: worth waiting for
+    GeenToegang, // the folder does not let us make the lock file (read-only)
+    Anders,      // something else stands in the way (a full disk, a folder of that name)
+};
+
 // QLockFile's own waiting sleeps 100 ms and more between attempts, which makes
 // two busy workstations take turns far too slowly. Short, growing naps keep a
 // free lock from going unnoticed for more than a few milliseconds.
-bool neemLock(QLockFile& lock, const QString& pad)
+Slot neemLock(QLockFile& lock, const QString& pad)
 {
     QDeadlineTimer deadline(WachtTijd);
     unsigned long slaap = 1;
@@ -65,12 +73,17 @@ bool neemLock(QLockFile& lock, const QString& pad)
     QElapsedTimer leegSinds; // since when it has been watched
     for (;;) {
         if (lock.tryLock(0))
-            return true;
+            return Slot::Genomen;
         // Only "held by another" is worth waiting for; a folder that cannot
         // hold the lock at all goes straight to the question.
-        if (lock.error() != QLockFile::LockFailedError || deadline.hasExpired())
-            return false;
+        if (lock.error() == QLockFile::PermissionError)
+            return Slot::GeenToegang;
         const QFileInfo info(pad);
+        // A folder under the lock's name looks like a lock that is held, for ever.
+        if (lock.error() != QLockFile::LockFailedError || info.isDir())
+            return Slot::Anders;
+        if (deadline.hasExpired())
+            return Slot::Bezet;
         if (!info.exists() || info.size() != 0) {
             leegSinds.invalidate();
         } else if (!leegSinds.isValid() || info.lastModified() != leegGezien) {
@@ -81,6 +94,51 @@ bool neemLock(QLockFile& lock, const QString& pad)
         }
         QThread::msleep(slaap);
         slaap = std::min(slaap * 2, 10ul);
+    }
+}
+
+bool isVol(const QString& map)
+{
+    // Less than a block free: not even the few bytes of the lock fit.
+    QStorageInfo schijf(map);
+    return schijf.isValid() && schijf.bytesAvailable() < 4096;
+}
+
+const QString AlleenLezen = QStringLiteral(": de gegevens kunnen worden bekeken, maar er kan niets worden bewaard");
+
+// What keeps us from making the lock file, in words.
+QString slotProbleem(Slot slot, const QString& map, const QString& lockPad)
+{
+    if (slot == Slot::GeenToegang)
+        return QStorageInfo(map).isReadOnly()
+            ? QStringLiteral("De schijf met de leerlinggegevens is alleen-lezen") + AlleenLezen + u'.'
+            : QStringLiteral("De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten")
+                + AlleenLezen + u'.';
+    if (QFileInfo(lockPad).isDir())
+        return QStringLiteral("Op de plaats van het slotbestand %1 staat een map").arg(LockNaam) + AlleenLezen + u'.';
+    if (isVol(map))
+        return QStringLiteral("De schijf is vol") + AlleenLezen + u'.';
+    return QStringLiteral("Het slotbestand %1 kon niet worden gemaakt").arg(LockNaam) + AlleenLezen + u'.';
+}
+
+// What keeps us from opening the pupil file, in words.
+QString openProbleem(const QFile& bestand, int systeemfout)
+{
+    const QFileInfo info(bestand.fileName());
+    if (info.isDir())
+        return QStringLiteral("Op de plaats van het leerlingbestand %1 staat een map.").arg(info.fileName());
+    switch (systeemfout) {
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Het leerlingbestand %1 is alleen-lezen, of dit programma heeft er geen schrijfrechten")
+                   .arg(info.fileName())
+            + AlleenLezen + u'.';
+    case EROFS:
+        return QStringLiteral("De schijf met de leerlinggegevens is alleen-lezen") + AlleenLezen + u'.';
+    case ENOSPC:
+        return QStringLiteral("De schijf is vol: het leerlingbestand %1 kon niet worden gemaakt.").arg(info.fileName());
+    default:
+        return QStringLiteral("Het leerlingbestand %1 kon niet worden geopend (%2).").arg(info.fileName(), bestand.errorString());
     }
 }
 
@@ -252,35 +310,64 @@ QString Leerlingbestand::Toegang::bewaar()
     return {};
 }
 
-bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
+bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort soort)
 {
     for (;;) {
         const QString lockPad = m_map + u'/' + LockNaam;
         QLockFile lock(lockPad);
         lock.setStaleLockTime(VerouderdNa);
-        if (neemLock(lock, lockPad)) {
+        const Slot slot = neemLock(lock, lockPad);
+        if (slot == Slot::Bezet) {
+            if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
+                return false;
+            continue;
+        }
+        // A folder where the lock cannot be made at all (read-only, a full
+        // disk) still shows the classes and names: where no lock can be made,
+        // nobody writes, and reading without it is safe.
+        const bool zonderSlot = slot != Slot::Genomen && soort == Soort::Lezen;
+        QString probleem = slotProbleem(slot, m_map, lockPad);
+        if (slot == Slot::Genomen || zonderSlot) {
             // Looked up under the lock: another workstation may just have made it.
             QFile bestand(pad());
             const bool bestondAl = bestand.exists();
-            // ReadWrite makes a missing file; Unbuffered makes each write one
-            // system call, so a record is never written in pieces.
-            if (bestand.open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-                ++m_openingen;
+            // Reading needs no more than reading: a read-only file still shows the
+            // classes. A missing file is made (empty), where that can be done;
+            // Unbuffered makes each write one system call.
+            bool open = false;
+            if (soort == Soort::Lezen && bestondAl)
+                open = bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            else if (!zonderSlot)
+                open = bestand.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
+            const int systeemfout = open ? 0 : Schijffout::laatste();
+            if (open || (zonderSlot && !bestondAl)) {
+                if (open)
+                    ++m_openingen;
                 Toegang toegang(bestand, bestondAl);
                 werk(toegang);
                 if (toegang.m_fout.isEmpty())
                     toegang.m_fout = toegang.bewaar();
                 bestand.close();
-                lock.unlock();
-                if (toegang.m_fout.isEmpty())
-                    return true;
-                if (m_vragen.foutmelding)
-                    m_vragen.foutmelding(toegang.m_fout);
-                return false;
+                if (slot == Slot::Genomen)
+                    lock.unlock();
+                QString melding = toegang.m_fout;
+                if (melding.isEmpty() && zonderSlot && !m_alleenLezenGemeld) {
+                    melding = probleem + QStringLiteral("\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken.");
+                    m_alleenLezenGemeld = true;
+                } else if (slot == Slot::Genomen) {
+                    m_alleenLezenGemeld = false;
+                }
+                if (!melding.isEmpty() && m_vragen.foutmelding)
+                    m_vragen.foutmelding(melding);
+                return toegang.m_fout.isEmpty();
             }
-            lock.unlock();
+            if (slot == Slot::Genomen)
+                lock.unlock();
+            probleem = openProbleem(bestand, systeemfout);
         }
-        if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
+        const bool nogEens = m_vragen.probleemvraag ? m_vragen.probleemvraag(probleem)
+                                                    : m_vragen.herhaalvraag && m_vragen.herhaalvraag();
+        if (!nogEens)
             return false;
     }
 }
@@ -288,7 +375,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk)
 bool Leerlingbestand::LeesRecord(int nummer, LeerlingRecord& werkrecord)
 {
     LeerlingRecord gelezen;
-    if (!bezoek([&](Toegang& t) { gelezen = t.lees(nummer); }))
+    if (!bezoek([&](Toegang& t) { gelezen = t.lees(nummer); }, Soort::Lezen))
         return false;
     werkrecord = gelezen;
     return true;
@@ -314,7 +401,7 @@ std::optional<Leerlingbestand::Klassen> Leerlingbestand::LeesKlassenLijst(Leerli
                 break;
             klassen.namen.append(laatste.KlasNaam.tekst());
         }
-    });
+    }, Soort::Lezen);
     if (!gelukt)
         return std::nullopt;
     klassen.geenLeerlingen = klassen.namen.isEmpty();
@@ -334,7 +421,7 @@ std::optional<QStringList> Leerlingbestand::LeesLeerlingenLijst(int klas, Leerli
             lijst.append(zonderSpaties(laatste.Voornaam.tekst()) + u' '
                          + zonderSpaties(laatste.Achternaam.tekst()));
         }
-    });
+    }, Soort::Lezen);
     if (!gelukt)
         return std::nullopt;
     werkrecord = laatste;
@@ -361,7 +448,7 @@ std::optional<int> Leerlingbestand::ZoekLeegSlot(int klas, LeerlingRecord& werkr
 {
     int slot = 0;
     LeerlingRecord laatste = werkrecord;
-    if (!bezoek([&](Toegang& t) { slot = eersteLeegSlot(t, klas, laatste); }))
+    if (!bezoek([&](Toegang& t) { slot = eersteLeegSlot(t, klas, laatste); }, Soort::Lezen))
         return std::nullopt;
     werkrecord = laatste;
     return slot;
@@ -483,7 +570,7 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerl
         plaats = zoek(t, wie, vermoed);
         if (plaats.klas != 0)
             r = t.lees(RecordNummer(plaats.klas, plaats.slot));
-    });
+    }, Soort::Lezen);
     if (!gelukt)
         return std::nullopt;
     if (plaats.klas != 0)

@@ -58,7 +58,12 @@ public:
     // One locked visit. False when the user cancelled the Herhaalvraag (then
     // nothing was read or written) or when a read or write failed (then the
     // user was told, and the file is as it was). werk runs at most once.
-    bool bezoek(const std::function<void(Toegang&)>& werk);
+    // A visit that only reads (Soort::Lezen) opens the file for reading
+    // only, and in a folder where the lock cannot be made at all (read-only,
+    // a full disk) it reads without it, telling the user once why nothing can
+    // be stored.
+    enum class Soort { Schrijven, Lezen };
+    bool bezoek(const std::function<void(Toegang&)>& werk, Soort soort = Soort::Schrijven);
 
     bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
     bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
@@ -140,4 +145,5 @@ private:
     QString m_map;
     Bestandsvragen m_vragen;
     int m_openingen = 0;
+    bool m_alleenLezenGemeld = false; // reading without the lock was mentioned
 };

@@ -23,6 +23,11 @@ inline const QString Wachtwoorduitleg = QStringLiteral(
     "Typ dus letter voor letter.\r\n\r\n"
     "Klik in 'ok' om het wachtwoord in te voeren.\r\n");
 
+// The class list could not be read and there was none before.
+inline const QString NietGelezen = QStringLiteral(
+    "De lijst met klassen kon niet worden gelezen.\r\n\r\n"
+    "Vraag de leraar of de systeembeheerder om hiernaar te kijken.");
+
 // The pupil who is signing in is no longer in the class's list (the teacher
 // deleted or renamed them meanwhile).
 inline const QString NaamWeg = QStringLiteral(

@@ -5,7 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLockFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 
 using namespace Qt::StringLiterals;
@@ -40,6 +45,7 @@ QByteArray blok(const QString& klas, int leerlingen)
 struct Vragen {
     int herhaalvragen = 0;
     QStringList meldingen;
+    QStringList problemen;
     std::function<bool()> antwoord = [] { return false; };
 
     Bestandsvragen maak()
@@ -48,9 +54,22 @@ struct Vragen {
                     ++herhaalvragen;
                     return antwoord();
                 },
-                [this](const QString& m) { meldingen.append(m); }};
+                [this](const QString& m) { meldingen.append(m); },
+                [this](const QString& p) {
+                    problemen.append(p);
+                    return antwoord();
+                }};
     }
 };
+
+bool isRoot()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
 
 QStringList bestandenIn(const QString& map)
 {
@@ -482,19 +501,100 @@ private slots:
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
     }
 
-    void openenMislukt()
+    // Something else than another workstation stands in the way: the user is
+    // told what, at once (nobody waits a second for a lock that cannot come),
+    // and may try again after someone has looked.
+    void ietsAndersInDeWeg_data()
     {
-        // A folder where the file should be: the lock is free, the open fails.
-        TijdelijkeMap map;
-        QVERIFY(QDir(map.pad()).mkdir(u"glijpeil.dat"_s));
+        QTest::addColumn<QString>("map");     // a folder made under this name
+        QTest::addColumn<bool>("lezen");
+        QTest::addColumn<QString>("probleem");
+        QTest::addColumn<bool>("gelezen");   // read without the lock, and told once
+        const QString bestand = u"Op de plaats van het leerlingbestand glijpeil.dat staat een map."_s;
+        const QString slot = u"Op de plaats van het slotbestand glijpeil.dat.lock staat een map: "
+                             u"de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s;
+        QTest::newRow("a folder for the file, reading") << u"glijpeil.dat"_s << true << bestand << false;
+        QTest::newRow("a folder for the file, writing") << u"glijpeil.dat"_s << false << bestand << false;
+        QTest::newRow("a folder for the lock, reading") << u"glijpeil.dat.lock"_s << true << slot << true;
+        QTest::newRow("a folder for the lock, writing") << u"glijpeil.dat.lock"_s << false << slot << false;
+    }
+
+    void ietsAndersInDeWeg()
+    {
+        QFETCH(QString, map);
+        QFETCH(bool, lezen);
+        QFETCH(QString, probleem);
+        QFETCH(bool, gelezen);
+        TijdelijkeMap m;
+        m.schrijf(u"GLIJPEIL.DAT"_s, blok(u"1A"_s, 1));
+        QVERIFY(QDir(m.pad()).mkdir(map));
         Vragen vragen;
         int keer = 0;
         vragen.antwoord = [&] { return ++keer < 3; }; // OK twice, then Cancel
+        Leerlingbestand bestand(m.pad(), vragen.maak());
+        LeerlingRecord werk;
+        QElapsedTimer klok;
+        klok.start();
+        if (lezen)
+            QCOMPARE(bestand.LeesKlassenLijst(werk).has_value(), gelezen);
+        else
+            QCOMPARE(bestand.SchrijfRecord(1, werk), false);
+        QVERIFY2(klok.elapsed() < 1000, "waited for a lock that nobody holds");
+        QCOMPARE(vragen.problemen, gelezen ? QStringList() : QStringList(3, probleem));
+        QCOMPARE(vragen.meldingen, gelezen ? QStringList{probleem + u"\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken."_s}
+                                           : QStringList());
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(m.lees(u"GLIJPEIL.DAT"_s), blok(u"1A"_s, 1));
+    }
+
+    // A folder the pupils may only read: the classes and names are shown, the
+    // user hears once that nothing can be stored, and a write says why.
+    void alleenLezendeMap()
+    {
+        if (isRoot())
+            QSKIP("root may write in a read-only folder (the read-only disk is tested in records_schijfproblemen)");
+        TijdelijkeMap map;
+        const QByteArray inhoud = blok(u"1A"_s, 2);
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        QFile::setPermissions(map.pad(), QFile::ReadOwner | QFile::ExeOwner);
+        Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
         LeerlingRecord werk;
-        QCOMPARE(bestand.LeesKlassenLijst(werk), std::nullopt);
-        QCOMPARE(vragen.herhaalvragen, 3);
-        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        for (int keer = 0; keer < 2; ++keer) {
+            const auto klassen = bestand.LeesKlassenLijst(werk);
+            QVERIFY(klassen);
+            QCOMPARE(klassen->namen, QStringList{u"#1A       "_s});
+        }
+        QCOMPARE(bestand.LeesLeerlingenLijst(1, werk)->size(), 2);
+        const QString alleenLezen = u"De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten: "
+                                    u"de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s;
+        QCOMPARE(vragen.meldingen, QStringList{alleenLezen + u"\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken."_s});
+        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::nullopt);
+        QCOMPARE(vragen.problemen, QStringList{alleenLezen});
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QFile::setPermissions(map.pad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
+    }
+
+    // The pupil file alone is read-only: it is read as usual, a write says why.
+    void alleenLezendBestand()
+    {
+        if (isRoot())
+            QSKIP("root may write a read-only file");
+        TijdelijkeMap map;
+        const QByteArray inhoud = blok(u"1A"_s, 2);
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        QFile::setPermissions(map.bestand(u"glijpeil.dat"_s), QFile::ReadOwner);
+        Vragen vragen;
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        LeerlingRecord werk;
+        QCOMPARE(bestand.LeesKlassenLijst(werk)->namen, QStringList{u"#1A       "_s});
+        QCOMPARE(vragen.meldingen, QStringList());
+        QCOMPARE(bestand.SchrijfRecord(3, werk), false);
+        QCOMPARE(vragen.problemen, QStringList{u"Het leerlingbestand glijpeil.dat is alleen-lezen, of dit programma heeft er geen "
+                                               u"schrijfrechten: de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s});
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
     }
 
     // A lock left by a workstation that went away is taken over before anyone

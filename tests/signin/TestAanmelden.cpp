@@ -9,6 +9,7 @@
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
+#include <QDir>
 #include <QLockFile>
 
 // The sign-in screen driven as a pupil drives it, on a temporary program folder.
@@ -278,6 +279,31 @@ private slots:
         QCOMPARE(t.p().AantalKlassen, 1);
         QCOMPARE(lijst(t, QStringLiteral("List1")).size(), 1);
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212);
+    }
+
+    // The class list cannot be read (a folder stands where the pupil file
+    // should be), and the user gives up: the screen says so, offers no class
+    // to add, and leaves the teacher module and the stop button.
+    void klassenlijstNietTeLezen()
+    {
+        Proefprogramma t;
+        QVERIFY(QDir(t.map.pad()).mkdir(QStringLiteral("glijpeil.dat")));
+        t.dialoog
+            .verwacht(QStringLiteral("Op de plaats van het leerlingbestand glijpeil.dat staat een map.\r\r"
+                                     "Vraag de leraar of de systeembeheerder om hiernaar te kijken.\rNog eens proberen?"),
+                      Antwoord::Annuleren, QStringLiteral("Probleempje"), Knoppen::OKAnnuleren)
+            .verwacht(QStringLiteral("De lijst met klassen kon niet worden gelezen.\r\n\r\n"
+                                     "Vraag de leraar of de systeembeheerder om hiernaar te kijken."),
+                      Antwoord::OK, QStringLiteral("Bestandsfout"));
+        t.opstarten();
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY(t.p().GeenLeerlingen);
+        QVERIFY(!t.bediening(QStringLiteral("Panel_Info"))->isVisible());
+        QVERIFY(!t.bediening(QStringLiteral("CMD_Klas_Naam_Toevoegen"))->isVisible());
+        QVERIFY(t.bediening(QStringLiteral("Command3"))->isVisible());
+        QVERIFY(t.bediening(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(t.bediening(QStringLiteral("CmdStoppen"))->isVisible());
     }
 
     void bestandInGebruik()
