@@ -2,11 +2,12 @@
 
 #include "Bestandsnaam.h"
 #include "Tekstregels.h"
+
+#include "platform/Vervangbestand.h"
 #include "Wachtwoordcodering.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -67,10 +68,9 @@ Instellingenbestand::Gelezen Instellingenbestand::LeesInstellingen()
 
 QString Instellingenbestand::SchrijfLeraarWachtwoord(const QString& wachtwoord)
 {
-    QSaveFile bestand(pad());
     const QByteArray inhoud = tekstbestand(Wachtwoordcodering::versleutel(wachtwoord, m_sleutelcode));
-    if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
+    const QString fout = Vervangbestand::schrijf(pad(), inhoud);
+    if (fout.isEmpty())
         return {};
-    return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).")
-        .arg(Naam, bestand.errorString());
+    return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).").arg(Naam, fout);
 }

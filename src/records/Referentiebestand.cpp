@@ -3,9 +3,10 @@
 #include "Bestandsnaam.h"
 #include "Tekstregels.h"
 
+#include "platform/Vervangbestand.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -127,9 +128,8 @@ QString Referentiebestand::SchrijfReferentiebestand(const ReferentieTabellen& ta
             regels.append(Referentiecodering::regel(tabellen[t][i], Referentiecodering::sleutelcode(t, i)));
     const QByteArray inhoud = tekstbestand(regels);
 
-    QSaveFile bestand(pad());
-    if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
+    const QString fout = Vervangbestand::schrijf(pad(), inhoud);
+    if (fout.isEmpty())
         return {};
-    return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).")
-        .arg(Naam, bestand.errorString());
+    return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).").arg(Naam, fout);
 }

@@ -118,27 +118,40 @@ class TestReferentiebestand : public QObject {
     Q_OBJECT
 
 private slots:
-    // A workstation switched off during a save leaves "METEN.DAT.XXXXXX"
-    // behind; the next start clears such leftovers, but not one that may be
-    // another workstation's save in progress, nor any other file.
-    void achtergelatenTijdelijkeBestandenGaanWeg()
+    // A workstation switched off during a save leaves its temporary file
+    // behind; the next start clears such leftovers: only names this program
+    // makes, and not one that may be another workstation's save in progress.
+    // A teacher's own "METEN.DAT.backup" once went too.
+    void achtergelatenTijdelijkeBestanden_data()
     {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("oud");
+        QTest::addColumn<bool>("weg");
+        QTest::newRow("ours, old") << u"METEN.DAT.glijpeil-tijdelijk-aB12cD"_s << true << true;
+        QTest::newRow("ours, other letter case") << u"Meten.dat.glijpeil-tijdelijk-Qw12Er"_s << true << true;
+        QTest::newRow("ours, young: perhaps being written now") << u"METEN.DAT.glijpeil-tijdelijk-xY98zW"_s << false << false;
+        QTest::newRow("a teacher's backup") << u"METEN.DAT.backup"_s << true << false;
+        QTest::newRow("six letters of anyone's") << u"METEN.DAT.aB12cD"_s << true << false;
+        QTest::newRow("ours, but cut short") << u"METEN.DAT.glijpeil-tijdelijk-aB12c"_s << true << false;
+        QTest::newRow("ours, with more after it") << u"METEN.DAT.glijpeil-tijdelijk-aB12cD.txt"_s << true << false;
+        QTest::newRow("another file's") << u"GLIJPEIL.INI.glijpeil-tijdelijk-aB12cD"_s << true << false;
+    }
+
+    void achtergelatenTijdelijkeBestanden()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, oud);
+        QFETCH(bool, weg);
         TijdelijkeMap map;
-        const QDateTime oud = QDateTime::currentDateTime().addSecs(-3600);
-        for (const QString& naam : {QStringLiteral("METEN.DAT.aB12cD"), QStringLiteral("Meten.dat.Qw12Er"),
-                                    QStringLiteral("METEN.DAT.bak"), QStringLiteral("METEN.DAT.xY98zW")}) {
-            map.schrijf(naam, "x");
+        map.schrijf(naam, "x");
+        if (oud) {
             QFile f(map.bestand(naam));
             QVERIFY(f.open(QIODevice::ReadWrite));
-            if (!naam.endsWith(QLatin1String("zW")))
-                QVERIFY(f.setFileTime(oud, QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         }
         ReferentieTabellen tabellen{};
         Referentiebestand(map.pad(), [](const QString&) { return false; }).LeesReferentiebestand(tabellen);
-        QVERIFY(!map.bestaat(QStringLiteral("METEN.DAT.aB12cD")));
-        QVERIFY(!map.bestaat(QStringLiteral("Meten.dat.Qw12Er")));
-        QVERIFY(map.bestaat(QStringLiteral("METEN.DAT.bak")));
-        QVERIFY(map.bestaat(QStringLiteral("METEN.DAT.xY98zW"))); // young: perhaps being written now
+        QCOMPARE(map.bestaat(naam), !weg);
     }
 
     // A key character that a line could lose (a blank) or that could not be
