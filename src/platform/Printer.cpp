@@ -1,8 +1,10 @@
 #include "Printer.h"
 
 #include "Dialoog.h"
+#include "Vervangbestand.h"
 
 #include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -16,8 +18,14 @@ QtPrinter::QtPrinter(Dialoog& dialoog, QString pdfPad) : m_dialoog(dialoog), m_p
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_naarPdf = QPrinterInfo::defaultPrinter().isNull();
     if (m_naarPdf) {
+        // The PDF is made as a new file beside the old one and renamed over it
+        // at the end: a link under the printout's name (anyone's, in a shared
+        // folder) is replaced, never written through. Without a temporary
+        // file (a read-only folder) there is nothing to write: the printout
+        // then fails as a printer does.
+        m_tijdelijk = Vervangbestand::maakTijdelijk(m_pdfPad);
         m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(m_pdfPad);
+        m_printer->setOutputFileName(m_tijdelijk);
     } else {
         m_printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
@@ -31,6 +39,8 @@ QtPrinter::~QtPrinter()
 {
     if (m_schilder && m_schilder->isActive())
         afbreken();
+    if (!m_tijdelijk.isEmpty())
+        QFile::remove(m_tijdelijk);
 }
 
 double QtPrinter::apparaatDpi() const
@@ -45,6 +55,8 @@ double QtPrinter::paginaBreedte() const
 
 QPainter* QtPrinter::beginTekenen()
 {
+    if (m_naarPdf && m_tijdelijk.isEmpty())
+        return nullptr;
     if (!m_schilder) {
         m_schilder = std::make_unique<QPainter>();
         if (!m_schilder->begin(m_printer.get())) {
@@ -57,14 +69,24 @@ QPainter* QtPrinter::beginTekenen()
 
 bool QtPrinter::einde()
 {
-    if (!m_schilder && !beginTekenen())
-        return false;
-    const bool gelukt = m_schilder->end();
-    m_schilder.reset();
-    if (gelukt && m_naarPdf)
+    if (!m_klaar) {
+        if (!m_schilder && !beginTekenen())
+            return false;
+        const bool gelukt = m_schilder->end();
+        m_schilder.reset();
+        if (!gelukt)
+            return false;
+        m_klaar = true;
+    }
+    if (m_naarPdf) {
+        // A rename that fails is tried again when einde() is, the page kept.
+        if (!Vervangbestand::zetOpZijnPlaats(m_tijdelijk, m_pdfPad).isEmpty())
+            return false;
+        m_tijdelijk.clear();
         m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nHet overzicht staat in het bestand\r\n")
                        + QDir::toNativeSeparators(m_pdfPad));
-    return gelukt;
+    }
+    return true;
 }
 
 void QtPrinter::afbreken()

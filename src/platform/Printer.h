@@ -47,9 +47,11 @@ protected:
 private:
     Dialoog& m_dialoog;
     QString m_pdfPad;
+    QString m_tijdelijk; // the PDF being made, renamed to m_pdfPad at the end
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_schilder;
     bool m_naarPdf = false;
+    bool m_klaar = false; // the page is finished
 };
 
 // A printer for tests: the page is an image at the given dpi (white, A4 less

@@ -1,4 +1,5 @@
 #include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
 
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
@@ -7,8 +8,12 @@
 #include "platform/Schaalfactor.h"
 #include "platform/Schuifbalk.h"
 #include "platform/Toeval.h"
+#include "platform/Vervangbestand.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QInputDialog>
+#include <QPrinterInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
@@ -174,6 +179,85 @@ private slots:
         const int links = qRound((40 + (printer.paginaBreedte() - 9600) / 2) / 15.0);
         QCOMPARE(QColor(pagina.pixel(links, 7600 / 15)), QColor(Qt::black));
         QCOMPARE(QColor(pagina.pixel(links + 20, 7600 / 15)), QColor(Qt::white));
+    }
+
+    // With no printer installed the printout is a PDF in the program folder.
+    // A link under its name, anyone's in a shared folder, is replaced by the
+    // printout, not written through to the file it points at; an abandoned
+    // printout leaves the old file and nothing else.
+    void pdfVervangtWatOnderZijnNaamStaat_data()
+    {
+        QTest::addColumn<QString>("onderDeNaam"); // "link", "bestand" or nothing
+        QTest::addColumn<bool>("afbreken");
+        QTest::newRow("a link to another file") << QStringLiteral("link") << false;
+        QTest::newRow("an old printout") << QStringLiteral("bestand") << false;
+        QTest::newRow("nothing yet") << QString() << false;
+        QTest::newRow("a link, printout abandoned") << QStringLiteral("link") << true;
+    }
+    void pdfVervangtWatOnderZijnNaamStaat()
+    {
+        QFETCH(QString, onderDeNaam);
+        QFETCH(bool, afbreken);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed here: no PDF is written");
+        TijdelijkeMap map;
+        const QString pdf = map.bestand(QStringLiteral("Klasoverzicht.pdf"));
+        map.schrijf(QStringLiteral("elders.txt"), "van de leraar");
+        if (onderDeNaam == u"link")
+            QVERIFY(QFile::link(map.bestand(QStringLiteral("elders.txt")), pdf));
+        else if (onderDeNaam == u"bestand")
+            map.schrijf(QStringLiteral("Klasoverzicht.pdf"), "oud");
+        const QByteArray voor = map.lees(QStringLiteral("Klasoverzicht.pdf"));
+        GescripteDialoog d;
+        if (!afbreken)
+            d.verwacht(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nHet overzicht staat in het bestand\r\n")
+                       + QDir::toNativeSeparators(pdf));
+        {
+            QtPrinter printer(d, pdf);
+            printer.zetPositie(500, 200);
+            printer.druk(QStringLiteral("Klasoverzicht"));
+            QVERIFY(!printer.mislukt());
+            if (afbreken)
+                printer.afbreken();
+            else
+                QVERIFY(printer.einde());
+        }
+        QVERIFY(d.onverwacht().isEmpty());
+        QCOMPARE(d.nogTeGaan(), 0);
+        QCOMPARE(map.lees(QStringLiteral("elders.txt")), QByteArray("van de leraar"));
+        QStringList verwacht{QStringLiteral("elders.txt")};
+        if (!afbreken || !onderDeNaam.isEmpty())
+            verwacht.append(QStringLiteral("Klasoverzicht.pdf"));
+        QCOMPARE(QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+                 verwacht);
+        if (afbreken) {
+            QCOMPARE(map.lees(QStringLiteral("Klasoverzicht.pdf")), voor);
+        } else {
+            QVERIFY(!QFileInfo(pdf).isSymLink());
+            QVERIFY(map.lees(QStringLiteral("Klasoverzicht.pdf")).startsWith("%PDF"));
+        }
+    }
+
+    // The settings and reference files are written the same way: a link under
+    // the name is replaced, the old file's permissions carry over, and
+    // nothing but the file itself is left.
+    void heelGeschrevenBestandVervangtLinkEnHoudtRechten()
+    {
+        TijdelijkeMap map;
+        const QString ini = map.bestand(QStringLiteral("GLIJPEIL.INI"));
+        map.schrijf(QStringLiteral("elders.txt"), "van de leraar");
+        QVERIFY(QFile::link(map.bestand(QStringLiteral("elders.txt")), ini));
+        QCOMPARE(Vervangbestand::schrijf(ini, "nieuw"), QString());
+        QVERIFY(!QFileInfo(ini).isSymLink());
+        QCOMPARE(map.lees(QStringLiteral("GLIJPEIL.INI")), QByteArray("nieuw"));
+        QCOMPARE(map.lees(QStringLiteral("elders.txt")), QByteArray("van de leraar"));
+
+        const auto rechten = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(ini, rechten));
+        QCOMPARE(Vervangbestand::schrijf(ini, "nog nieuwer"), QString());
+        QCOMPARE(QFile::permissions(ini) & ~(QFile::ReadUser | QFile::WriteUser), rechten);
+        QCOMPARE(QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+                 QStringList({QStringLiteral("elders.txt"), QStringLiteral("GLIJPEIL.INI")}));
     }
 
     void schaalfactorVulHetScherm_data()
