@@ -16,6 +16,10 @@ namespace {
 // 40 short lines; anything much longer is not our file.
 constexpr qint64 MaxLengte = 1 << 20;
 
+// Ten metres, in hundredths of a millimetre: far beyond any caliper, well
+// inside what the screens and the lessons count with.
+constexpr double MaxWaarde = 1e6;
+
 const QString NietGevonden = QStringLiteral("Bestand niet gevonden");
 const QString NietGeopend = QStringLiteral("Bestand is niet geopend");
 const QString VoorbijHetEinde = QStringLiteral("Invoer voorbij het einde van het bestand");
@@ -106,10 +110,11 @@ void Referentiebestand::LeesReferentiebestand(ReferentieTabellen& tabellen)
                 }
             }
             // N holds a product that a wild file may have made too large for
-            // a double once divided.
+            // a double once divided, or too large for any measurement that a
+            // screen can show ("1e300"): both are an overflow, not a value.
             for (;;) {
                 const double w = Referentiecodering::waarde(n, Referentiecodering::sleutelcode(t, i));
-                if (std::isfinite(w)) {
+                if (std::isfinite(w) && std::fabs(w) <= MaxWaarde) {
                     tabellen[t][i] = w;
                     break;
                 }

@@ -250,9 +250,9 @@ private slots:
         QTest::newRow("whole hundredths") << QList<double>{2540, 1, 0, 14999, 100, 7, 42, 9999, 12345, 3};
         QTest::newRow("fractions") << QList<double>{1425.7, 0.1, 14999.99, 1.0 / 3, 2540.000001,
                                                     0.05, 1e-7, 149.99 * 100, 14.25 * 100, 2.0 / 7};
+        // Up to ten metres either way; beyond that a value is damage (beschadigd).
         QTest::newRow("negative and extreme")
-            << QList<double>{-0.05, -2540, std::numeric_limits<double>::max() / 256,
-                             std::numeric_limits<double>::denorm_min(), 1e300, -1e-300, 123456789.123,
+            << QList<double>{-0.05, -2540, 1e6, std::numeric_limits<double>::denorm_min(), -1e6, -1e-300, 123456.789123,
                              std::nextafter(1425.7, 2000.0), 0.30000000000000004, 5e-324};
     }
 
@@ -323,6 +323,25 @@ private slots:
             QList<double> v = heleLijst();
             v[0] = -1;
             QTest::newRow("value too large for a double") << bestand(r) << QStringList{u"Overloop"_s} << v;
+        }
+        // Numbers that a double holds, but no measurement: once shown as
+        // "-92233720368547758,08" over several cells of the screen.
+        for (const QByteArray& groot : {" 1e300 "_ba, "-1e300 "_ba, " 1e200 "_ba, " 1e18 "_ba}) {
+            QList<QByteArray> r = heleRegels();
+            r[5] = groot;
+            QList<double> v = heleLijst();
+            v[5] = -1;
+            QTest::addRow("%s on line 6", groot.trimmed().constData()) << bestand(r) << QStringList{u"Overloop"_s} << v;
+        }
+        {
+            // Ten metres is the most a reference can be: just beyond it is damage.
+            QList<QByteArray> r = heleRegels();
+            r[regelVan(2, 2) - 1] = " " + QByteArray::number(qint64(1'000'000) * sleutelcode(2, 2)) + " ";
+            r[regelVan(3, 2) - 1] = " " + QByteArray::number(qint64(1'000'001) * sleutelcode(3, 2)) + " ";
+            QList<double> v = heleLijst();
+            v[5] = 1e6;
+            v[6] = -1;
+            QTest::newRow("ten metres and beyond") << bestand(r) << QStringList{u"Overloop"_s} << v;
         }
         {
             QList<QByteArray> r = heleRegels().mid(0, 38);
