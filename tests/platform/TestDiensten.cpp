@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,6 +73,53 @@ private slots:
                  Antwoord::OK);
         QCOMPARE(b.knoppen, QStringList({QStringLiteral("OK"), QStringLiteral("Annuleren")}));
         QCOMPARE(b.tekst, QStringLiteral("Bestand wordt door een ander gebruikt!\nNog eens proberen?"));
+    }
+
+    // Names are the pupils' own, and some look like markup. Every box shows
+    // them as typed: the redo question once struck "<s>Jan" through and hid
+    // the lesson after "Jansen<!--".
+    void qtBoxenTonenNamenAlsGewoneTekst_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("strike-through tag") << QStringLiteral("<s>Jan");
+        QTest::newRow("comment start") << QStringLiteral("Jansen<!--");
+        QTest::newRow("bold") << QStringLiteral("<b>Piet</b>");
+        QTest::newRow("line break tag") << QStringLiteral("Kim<br>Bos");
+        QTest::newRow("entity") << QStringLiteral("Tom &amp; Bo");
+    }
+    void qtBoxenTonenNamenAlsGewoneTekst()
+    {
+        QFETCH(QString, naam);
+        QtDialoog dialoog([] { return nullptr; });
+        const QString tekst = QStringLiteral("Mag ") + naam + QStringLiteral("  Bakker\r\nde les over de Benamingen overdoen? \r\n\r\n"
+                                                                              "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!");
+        Qt::TextFormat opmaak = Qt::RichText, labelOpmaak = Qt::RichText;
+        QString getoond;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            opmaak = box->textFormat();
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text() == box->text())
+                    labelOpmaak = l->textFormat(), getoond = l->text();
+            box->buttons().first()->click();
+        });
+        dialoog.toon({tekst, QStringLiteral("Wis Gegevens?"), Icoon::Vraag, Knoppen::JaNee, Antwoord::Nee});
+        QCOMPARE(opmaak, Qt::PlainText);
+        QCOMPARE(labelOpmaak, Qt::PlainText);
+        QCOMPARE(getoond, QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            labelOpmaak = Qt::RichText;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text().contains(naam))
+                    labelOpmaak = l->textFormat();
+            box->reject();
+        });
+        dialoog.vraagTekst(QStringLiteral("Nieuwe naam voor ") + naam, QStringLiteral("Naam"));
+        QCOMPARE(labelOpmaak, Qt::PlainText);
     }
 
     void qtInvoerboxGeeftTekstOfNiets()
