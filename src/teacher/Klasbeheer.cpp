@@ -10,6 +10,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "records/Naamcontrole.h"
 #include "records/Spaties.h"
 
 namespace {
@@ -19,6 +20,28 @@ constexpr int Slots = Leerlingbestand::SlotsPerKlas;
 // A pupil shown on this screen was deleted or renamed at another workstation.
 const QString LeerlingWeg = QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewijzigd.\r\n\r\n"
                                            "Misschien is de leerling op een andere computer gewist of hernoemd.");
+
+// Why the names in the three boxes cannot be stored, empty when they can;
+// leeg is the screen's own word for a missing name.
+QString naamWeigering(const AanmeldBedieningen& b, const QString& leeg)
+{
+    const std::pair<const Tekstvak*, Naamsoort> velden[] = {
+        {b.Text2, Naamsoort::Voornaam}, {b.Text3, Naamsoort::Achternaam}, {b.Text4, Naamsoort::Tussenvoegsel}};
+    for (const auto& [veld, soort] : velden) {
+        switch (naamfout(veld->text(), soort)) {
+        case Naamfout::Geen:
+        case Naamfout::TeLang:
+            break;
+        case Naamfout::Leeg:
+            return leeg;
+        case Naamfout::Stuurteken:
+            return QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
+        case Naamfout::Sterretje:
+            return QStringLiteral("Een voornaam kan geen * bevatten: een * staat voor een lege plaats in de klas.");
+        }
+    }
+    return {};
+}
 
 int klassenInBestand(Toegang& t)
 {
@@ -32,6 +55,15 @@ int klassenInBestand(Toegang& t)
 void Leraarmodule::maakKlas()
 {
     const QString naam = b.Text1->text();
+    // The name as the class list can show it: typed or pasted.
+    const Naamfout fout = naamfout(naam, Naamsoort::Klas);
+    if (fout != Naamfout::Geen) {
+        m_p.dialoog().meld(fout == Naamfout::Leeg     ? QStringLiteral("U moet de naam van de klas nog invullen !!")
+                           : fout == Naamfout::TeLang ? QStringLiteral("Een klasnaam heeft maximaal 9 tekens.")
+                                                      : QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw."));
+        b.Text1->setFocus();
+        return;
+    }
     b.Text1->setMaxLength(255);
     m_p.MaakLeeg();
     m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + naam;
@@ -60,8 +92,8 @@ void Leraarmodule::maakKlas()
 
 void Leraarmodule::bewaarNieuweLeerling()
 {
-    if (b.Text2->text().isEmpty() || b.Text3->text().isEmpty()) {
-        m_p.dialoog().meld(QStringLiteral("U moet de naam nog invullen !!"));
+    if (const QString weigering = naamWeigering(b, QStringLiteral("U moet de naam nog invullen !!")); !weigering.isEmpty()) {
+        m_p.dialoog().meld(weigering);
         b.Text2->setFocus();
         return;
     }
@@ -284,6 +316,12 @@ void Leraarmodule::wisLeerling()
 
 void Leraarmodule::enterInNaam()
 {
+    // A name the lists could not show is refused before the question; the
+    // boxes keep what was typed, to be put right.
+    if (const QString weigering = naamWeigering(b, QStringLiteral("U moet wel een Voor- en Achternaam invullen.")); !weigering.isEmpty()) {
+        m_p.dialoog().meld(weigering);
+        return;
+    }
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Naam wijzigen?"), QStringLiteral("Let op"), Icoon::Vraag, Knoppen::OKAnnuleren});
     if (a == Antwoord::OK) {
         // Only the names change, in the record as the file holds it now: a
@@ -305,10 +343,12 @@ void Leraarmodule::voegLeerlingToe()
 {
     const int klas = m_p.KlasNummer;
     const bool tweedeKlik = !b.Command5->isEnabled();
-    if (tweedeKlik && (b.Text2->text().isEmpty() || b.Text3->text().isEmpty())) {
-        m_p.dialoog().meld(QStringLiteral("U moet wel een Voor- en Achternaam invullen."));
-        b.Text2->setFocus();
-        return;
+    if (tweedeKlik) {
+        if (const QString weigering = naamWeigering(b, QStringLiteral("U moet wel een Voor- en Achternaam invullen.")); !weigering.isEmpty()) {
+            m_p.dialoog().meld(weigering);
+            b.Text2->setFocus();
+            return;
+        }
     }
     // The first free slot: slot 30 is never given out this way.
     int f = 0;
