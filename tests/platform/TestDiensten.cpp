@@ -3,6 +3,7 @@
 
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
+#include "platform/Lettertypen.h"
 #include "platform/Printer.h"
 #include "platform/QtDialoog.h"
 #include "platform/Schaalfactor.h"
@@ -306,6 +307,31 @@ private slots:
         QCOMPARE(QFile::permissions(ini) & ~(QFile::ReadUser | QFile::WriteUser), rechten);
         QCOMPARE(QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
                  QStringList({QStringLiteral("elders.txt"), QStringLiteral("GLIJPEIL.INI")}));
+    }
+
+    // The font configuration is a file of the program's own, never one that
+    // someone left under a known name in the shared temporary folder.
+    void lettertypenconfiguratieIsVanHetProgrammaZelf()
+    {
+        TijdelijkeMap tmp;
+        const QByteArray vreemd = "<?xml version=\"1.0\"?>\n<fontconfig><dir>/ergens/anders</dir></fontconfig>\n";
+        tmp.schrijf(QStringLiteral("glijpeil-lettertypen.conf"), vreemd);
+        const QByteArray oudTmp = qgetenv("TMPDIR"), oudConf = qgetenv("FONTCONFIG_FILE");
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR"), hadConf = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+        qputenv("TMPDIR", QFile::encodeName(tmp.pad()));
+        qunsetenv("FONTCONFIG_FILE");
+        Lettertypen::voorbereiden();
+        const QString pad = qEnvironmentVariable("FONTCONFIG_FILE");
+        hadTmp ? qputenv("TMPDIR", oudTmp) : qunsetenv("TMPDIR");
+        hadConf ? qputenv("FONTCONFIG_FILE", oudConf) : qunsetenv("FONTCONFIG_FILE");
+
+        QVERIFY(!pad.isEmpty());
+        QVERIFY(QFileInfo(pad).fileName() != QStringLiteral("glijpeil-lettertypen.conf"));
+        QFile eigen(pad);
+        QVERIFY(eigen.open(QIODevice::ReadOnly));
+        QCOMPARE(eigen.readAll(), QByteArray("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
+        QCOMPARE(eigen.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        QCOMPARE(tmp.lees(QStringLiteral("glijpeil-lettertypen.conf")), vreemd);
     }
 
     void schaalfactorVulHetScherm_data()
