@@ -326,7 +326,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
         // disk) still shows the classes and names: where no lock can be made,
         // nobody writes, and reading without it is safe.
         const bool zonderSlot = slot != Slot::Genomen && soort == Soort::Lezen;
-        QString probleem = slotProbleem(slot, m_map, lockPad);
+        QString probleem = slot == Slot::Genomen ? QString() : slotProbleem(slot, m_map, lockPad);
         if (slot == Slot::Genomen || zonderSlot) {
             // Looked up under the lock: another workstation may just have made it.
             QFile bestand(pad());
