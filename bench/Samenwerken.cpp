@@ -102,6 +102,7 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
         Eigen& e = eigen[size_t(i) % eigen.size()];
         if (e.weg)
             continue;
+        QThread::usleep(500); // the lesson goes on between two stores, as the teacher's questions do
         if (oud) {
             ++e.geheugen.Meetles1Waarden[1];
             if (bestand.SchrijfRecord(Leerlingbestand::RecordNummer(1, e.plaats.slot), e.geheugen))
