@@ -1,7 +1,8 @@
 // The reference file as the program reads it at start-up, with a user who
 // answers Cancel to every "Er gaat iets fout!": the reader always ends, every
-// entry is a finite number, and when it had nothing to ask, the tables it read
-// are written and read back bit for bit.
+// entry is a number the screens can show (at most ten metres either way), and
+// when it had nothing to ask, the tables it read are written and read back bit
+// for bit.
 #include "Steun.h"
 
 #include "records/Referentiebestand.h"
@@ -23,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t grootte)
     FUZZ_EIS(vragen <= 1 + 2 * 40);
     for (int t = 1; t <= 4; ++t)
         for (int i = 1; i <= 10; ++i)
-            FUZZ_EIS(std::isfinite(tabellen[t][i]));
+            FUZZ_EIS(std::isfinite(tabellen[t][i]) && std::fabs(tabellen[t][i]) <= 1e6);
     if (vragen > 0)
         return 0;
 

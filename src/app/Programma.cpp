@@ -9,7 +9,8 @@ Programma::Programma(Diensten diensten)
     : m_diensten(std::move(diensten))
     , m_leerlingen(m_diensten.programmamap,
                    Bestandsvragen{[this] { return Herhaalvraag(); },
-                                  [this](const QString& melding) { dialoog().meld(melding); }})
+                                  [this](const QString& melding) { dialoog().toon({melding, {}, Icoon::Waarschuwing}); },
+                                  [this](const QString& omschrijving) { return Probleemvraag(omschrijving); }})
     , m_instellingen(m_diensten.programmamap,
                      [this] {
                          // A key code per character, from a generator seeded from the clock each time.
@@ -41,6 +42,13 @@ bool Programma::Herhaalvraag()
            == Antwoord::OK;
 }
 
+bool Programma::Probleemvraag(const QString& omschrijving)
+{
+    return dialoog().toon({omschrijving + QStringLiteral("\r\rVraag de leraar of de systeembeheerder om hiernaar te kijken.\rNog eens proberen?"),
+                           QStringLiteral("Probleempje"), Icoon::Waarschuwing, Knoppen::OKAnnuleren})
+           == Antwoord::OK;
+}
+
 bool Programma::LeesRecord(int nummer)
 {
     return m_leerlingen.LeesRecord(nummer, LeerlingRecord);
@@ -49,6 +57,54 @@ bool Programma::LeesRecord(int nummer)
 bool Programma::SchrijfRecord(int nummer)
 {
     return m_leerlingen.SchrijfRecord(nummer, LeerlingRecord);
+}
+
+namespace {
+const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\n"
+                                           "Je naam staat niet meer in de lijst van je klas.\r\n"
+                                           "Misschien heeft de leraar je naam gewijzigd of gewist. Vraag het de leraar.");
+} // namespace
+
+bool Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
+{
+    return WijzigLeerling(KlasNummer, LeerlingNummer, wijzig, LeerlingWeg) == Wijziging::Bewaard;
+}
+
+Programma::Wijziging Programma::WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig,
+                                               const QString& alsWeg)
+{
+    const QString klasNaam = klas >= 1 && klas < int(KlassenLijst.size()) ? KlassenLijst[klas] : QString();
+    ::LeerlingRecord geschreven;
+    const auto plaats = m_leerlingen.WijzigLeerling(Leerlingbestand::Leerling::van(klasNaam, LeerlingRecord), {klas, slot},
+                                                    wijzig, &geschreven);
+    if (!plaats)
+        return Wijziging::NietBewaard;
+    if (plaats->klas == 0) {
+        dialoog().toon({alsWeg, {}, Icoon::Waarschuwing});
+        return Wijziging::Weg;
+    }
+    LeerlingRecord = geschreven;
+    KlasNummer = static_cast<qint16>(plaats->klas);
+    LeerlingNummer = static_cast<qint16>(plaats->slot);
+    return Wijziging::Bewaard;
+}
+
+Programma::Wijziging Programma::LeesLeerling(const QString& alsWeg)
+{
+    const QString klasNaam = KlasNummer >= 1 && KlasNummer < int(KlassenLijst.size()) ? KlassenLijst[KlasNummer] : QString();
+    ::LeerlingRecord gelezen;
+    const auto plaats = m_leerlingen.LeesLeerling(Leerlingbestand::Leerling::van(klasNaam, LeerlingRecord),
+                                                  {KlasNummer, LeerlingNummer}, gelezen);
+    if (!plaats)
+        return Wijziging::NietBewaard;
+    if (plaats->klas == 0) {
+        dialoog().toon({alsWeg, {}, Icoon::Waarschuwing});
+        return Wijziging::Weg;
+    }
+    LeerlingRecord = gelezen;
+    KlasNummer = static_cast<qint16>(plaats->klas);
+    LeerlingNummer = static_cast<qint16>(plaats->slot);
+    return Wijziging::Bewaard;
 }
 
 void Programma::MaakLeeg()

@@ -35,8 +35,12 @@ public:
     void registreer(SchermRol rol, std::function<Scherm*()> maak) { m_makers[rol] = std::move(maak); }
     Scherm* scherm(SchermRol rol);
 
-    // The retry box of every pupil-file open: true = try again.
+    // The retry box of every pupil-file open that another workstation's work
+    // holds up: true = try again.
     bool Herhaalvraag();
+    // The same box when something else stands in the way (a read-only folder,
+    // a full disk): it says what, and who should look.
+    bool Probleemvraag(const QString& omschrijving);
 
     // The pupil file, on the working record. Each returns false when the user
     // gave up in the retry box (then nothing changed) or the file failed.
@@ -51,6 +55,34 @@ public:
     // 0 when the class is full.
     std::optional<int> ZoekLeegSlot(int klas);
     Leerlingbestand& leerlingbestand() { return m_leerlingen; }
+
+    // A lesson stores its own result fields for the signed-in pupil (KlasNummer,
+    // LeerlingNummer, the names in LeerlingRecord) with this, not with
+    // SchrijfRecord. One locked visit reads the pupil's record afresh, checks
+    // that it is still this pupil (class and names; when the teacher deleted a
+    // pupil before them meanwhile, they are found where they moved to), lets
+    // wijzig change the lesson's fields, and writes the record back: what the
+    // teacher or another workstation stored in the other fields stays.
+    //     m_p.SchrijfResultaat([&](LeerlingRecord& r) { r.Les5Cijfer = cijfer; });
+    // A lesson that built its field in the working record while it ran copies it:
+    //     m_p.SchrijfResultaat([&](LeerlingRecord& r) { r.Les2Resultaat = m_p.LeerlingRecord.Les2Resultaat; });
+    // wijzig runs at most once, on the record as read afresh. On success
+    // LeerlingRecord becomes the record as written, and KlasNummer and
+    // LeerlingNummer follow the pupil if they moved. The retry box comes up
+    // while the file is in use; when the pupil is no longer in the class,
+    // nothing is written and the pupil is told. False when nothing was stored;
+    // the working record is then as it was.
+    bool SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
+
+    // The same for the pupil whom LeerlingRecord holds, last seen at slot
+    // `slot` of class klas (the teacher's screens): alsWeg is shown when the
+    // pupil is no longer there.
+    enum class Wijziging { Bewaard, Weg, NietBewaard };
+    Wijziging WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
+
+    // Reads the signed-in pupil's record afresh into LeerlingRecord, wherever
+    // they are now; shows alsWeg when they are no longer in the class.
+    Wijziging LeesLeerling(const QString& alsWeg);
 
     // The settings and reference files (the one-time start-up work and the teacher module).
     void LeesInstellingen();

@@ -38,6 +38,13 @@ GescripteDialoog& GescripteDialoog::verwachtInvoer(std::optional<QString> antwoo
     return *this;
 }
 
+GescripteDialoog& GescripteDialoog::terwijlOpen(std::function<void()> actie)
+{
+    if (!m_verwacht.isEmpty())
+        m_verwacht.last().terwijlOpen = std::move(actie);
+    return *this;
+}
+
 QString GescripteDialoog::beschrijf(const Melding& m)
 {
     return QStringLiteral("[%1] \"%2\"").arg(m.titel, zichtbaar(m.tekst));
@@ -52,6 +59,8 @@ Antwoord GescripteDialoog::toonBox(const Melding& melding)
         m_onverwacht << QStringLiteral("unexpected box ") + beschrijf(melding);
     } else {
         const Verwachting v = m_verwacht.takeFirst();
+        if (v.terwijlOpen)
+            v.terwijlOpen();
         const bool tekstKlopt = v.deel ? melding.tekst.contains(v.tekst) : melding.tekst == v.tekst;
         const bool titelKlopt = !v.titel || *v.titel == melding.titel;
         const bool knoppenKloppen = !v.knoppen || *v.knoppen == melding.knoppen;
@@ -72,6 +81,8 @@ std::optional<QString> GescripteDialoog::toonInvoer(const QString& prompt, const
         m_onverwacht << QStringLiteral("unexpected input box ") + beschrijf(box.melding);
     } else {
         const Verwachting v = m_verwacht.takeFirst();
+        if (v.terwijlOpen)
+            v.terwijlOpen();
         if (v.titel && *v.titel != titel)
             m_onverwacht << QStringLiteral("input box ") + beschrijf(box.melding) + QStringLiteral(" where title ") + *v.titel + QStringLiteral(" was expected");
         else

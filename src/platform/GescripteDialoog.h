@@ -24,6 +24,9 @@ public:
     GescripteDialoog& verwachtDeel(const QString& deel, Antwoord antwoord = Antwoord::OK);
     // The next box is a text-input box; nothing means Cancel.
     GescripteDialoog& verwachtInvoer(std::optional<QString> antwoord, std::optional<QString> titel = {});
+    // While the box announced last is up, actie runs: what another workstation
+    // does while this one waits for an answer.
+    GescripteDialoog& terwijlOpen(std::function<void()> actie);
 
     const QList<Box>& getoond() const { return m_getoond; }
     QString laatsteTekst() const { return m_getoond.isEmpty() ? QString() : m_getoond.last().melding.tekst; }
@@ -48,6 +51,7 @@ private:
         std::optional<Knoppen> knoppen;
         Antwoord antwoord = Antwoord::OK;
         std::optional<QString> antwoordTekst;
+        std::function<void()> terwijlOpen;
     };
     static QString beschrijf(const Melding& m);
 

@@ -4,7 +4,10 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QtMath>
+
+#include <memory>
 
 namespace Lettertypen {
 
@@ -42,6 +45,9 @@ QString registreer(std::initializer_list<const char*> bestanden, const QString& 
 
 bool g_comicGeladen = false;
 
+// The font configuration made by voorbereiden(), until the fonts are loaded.
+std::unique_ptr<QTemporaryFile> g_configuratie;
+
 } // namespace
 
 void voorbereiden()
@@ -49,12 +55,15 @@ void voorbereiden()
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
         return;
     static const QByteArray inhoud = "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    const QString pad = QDir::tempPath() + QStringLiteral("/glijpeil-lettertypen.conf");
-    QFile bestand(pad);
-    if (!bestand.exists() && bestand.open(QIODevice::WriteOnly))
-        bestand.write(inhoud);
-    if (QFile::exists(pad))
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(pad));
+    // A file of this process's own: made new under a name nobody can foresee,
+    // readable by us alone. A configuration that anyone could have left in
+    // the shared temporary folder would decide which fonts and files the
+    // program reads. It goes again once the fonts are loaded (laad).
+    auto nieuw = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/glijpeil-lettertypen-XXXXXX.conf"));
+    if (!nieuw->open() || nieuw->write(inhoud) != inhoud.size() || !nieuw->flush())
+        return; // then the system's own configuration serves
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(nieuw->fileName()));
+    g_configuratie = std::move(nieuw);
 }
 
 void laad()
@@ -64,6 +73,9 @@ void laad()
         return;
     geladen = true;
     g_sans = registreer({":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}, g_sans);
+    // Registering a font has read the font configuration: its file is no
+    // longer needed, and a program that is killed leaves nothing behind.
+    g_configuratie.reset();
 }
 
 int pixels(double punten)

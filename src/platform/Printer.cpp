@@ -1,15 +1,13 @@
 #include "Printer.h"
 
 #include "Dialoog.h"
+#include "Vervangbestand.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryFile>
 
 namespace {
 constexpr int PrinterDpi = 600;
@@ -30,8 +28,14 @@ QtPrinter::QtPrinter(Dialoog& dialoog, QString pdfPad) : m_dialoog(dialoog), m_p
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     m_naarPdf = QPrinterInfo::defaultPrinter().isNull();
     if (m_naarPdf) {
-        // The page layout stays the printer's; the PDF writer takes it over.
+        // The PDF is made as a new file beside the old one and renamed over it
+        // at the end: a link under the printout's name (anyone's, in a shared
+        // folder) is replaced, never written through. Without a temporary
+        // file (a read-only folder) there is nothing to write: the printout
+        // then fails as a printer does.
+        m_tijdelijk = Vervangbestand::maakTijdelijk(m_pdfPad);
         m_printer->setOutputFormat(QPrinter::PdfFormat);
+        m_printer->setOutputFileName(m_tijdelijk);
     } else {
         m_printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
@@ -45,6 +49,8 @@ QtPrinter::~QtPrinter()
 {
     if (m_schilder && m_schilder->isActive())
         afbreken();
+    if (!m_tijdelijk.isEmpty())
+        QFile::remove(m_tijdelijk);
 }
 
 double QtPrinter::apparaatDpi() const
@@ -64,28 +70,12 @@ QSizeF QtPrinter::apparaatPagina() const
 
 QPainter* QtPrinter::beginTekenen()
 {
+    if (m_naarPdf && m_tijdelijk.isEmpty())
+        return nullptr;
     if (!m_schilder) {
-        QPaintDevice* apparaat = m_printer.get();
-        if (m_naarPdf) {
-            // A new file of our own (created exclusively, so never a link
-            // someone left there), renamed into place when the page is done.
-            m_pdfBestand = std::make_unique<QTemporaryFile>(m_pdfPad + QStringLiteral(".XXXXXX"));
-            if (!m_pdfBestand->open()) {
-                m_pdfBestand.reset();
-                return nullptr;
-            }
-            m_pdf = std::make_unique<QPdfWriter>(m_pdfBestand.get());
-            m_pdf->setPageLayout(m_printer->pageLayout());
-            m_pdf->setResolution(m_printer->resolution());
-            m_pdf->setTitle(m_printer->docName());
-            m_pdf->setCreator(m_printer->docName());
-            apparaat = m_pdf.get();
-        }
         m_schilder = std::make_unique<QPainter>();
-        if (!m_schilder->begin(apparaat)) {
+        if (!m_schilder->begin(m_printer.get())) {
             m_schilder.reset();
-            m_pdf.reset();
-            m_pdfBestand.reset();
             return nullptr;
         }
     }
@@ -94,46 +84,33 @@ QPainter* QtPrinter::beginTekenen()
 
 bool QtPrinter::einde()
 {
-    if (!m_schilder && !beginTekenen())
-        return false;
-    bool gelukt = m_schilder->end();
-    m_schilder.reset();
-    if (gelukt && m_naarPdf) {
-        gelukt = zetPdfNeer();
-        if (gelukt)
-            m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nDe afdruk staat in het bestand\r\n")
-                           + QDir::toNativeSeparators(m_pdfPad));
+    if (!m_klaar) {
+        if (!m_schilder && !beginTekenen())
+            return false;
+        const bool gelukt = m_schilder->end();
+        m_schilder.reset();
+        if (!gelukt)
+            return false;
+        m_klaar = true;
     }
-    return gelukt;
-}
-
-bool QtPrinter::zetPdfNeer()
-{
-    m_pdf.reset();
-    if (!m_pdfBestand->flush())
-        return false;
-    // An older printout of the same name is replaced: removing a link removes
-    // the link, not what it points to. The rename itself never overwrites.
-    if (QFileInfo(m_pdfPad).isSymLink() || QFileInfo::exists(m_pdfPad))
-        QFile::remove(m_pdfPad);
-    if (!m_pdfBestand->rename(m_pdfPad))
-        return false;
-    m_pdfBestand->setAutoRemove(false);
-    m_pdfBestand.reset();
+    if (m_naarPdf) {
+        // A rename that fails is tried again when einde() is, the page kept.
+        if (!Vervangbestand::zetOpZijnPlaats(m_tijdelijk, m_pdfPad).isEmpty())
+            return false;
+        m_tijdelijk.clear();
+        m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nDe afdruk staat in het bestand\r\n")
+                       + QDir::toNativeSeparators(m_pdfPad));
+    }
     return true;
 }
 
 void QtPrinter::afbreken()
 {
     if (m_schilder && m_schilder->isActive()) {
-        if (!m_naarPdf)
-            m_printer->abort();
+        m_printer->abort();
         m_schilder->end();
     }
     m_schilder.reset();
-    // The temporary file of an abandoned PDF goes with it.
-    m_pdf.reset();
-    m_pdfBestand.reset();
 }
 
 BeeldPrinter::BeeldPrinter(double dpi, std::shared_ptr<Verslag> verslag) : m_dpi(dpi), m_verslag(std::move(verslag))

@@ -13,9 +13,7 @@
 #include <memory>
 
 class Dialoog;
-class QPdfWriter;
 class QPrinter;
-class QTemporaryFile;
 
 class Printer : public Tekenaar {
 public:
@@ -59,15 +57,13 @@ protected:
     QSizeF apparaatPagina() const override;
 
 private:
-    bool zetPdfNeer();
-
     Dialoog& m_dialoog;
     QString m_pdfPad;
+    QString m_tijdelijk; // the PDF being made, renamed to m_pdfPad at the end
     std::unique_ptr<QPrinter> m_printer;
-    std::unique_ptr<QTemporaryFile> m_pdfBestand;
-    std::unique_ptr<QPdfWriter> m_pdf;
     std::unique_ptr<QPainter> m_schilder;
     bool m_naarPdf = false;
+    bool m_klaar = false; // the page is finished
 };
 
 // A printer for tests: the page is an image at the given dpi (white, A4 less

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -52,6 +53,9 @@ void QtDialoog::piep()
 Antwoord QtDialoog::toonBox(const Melding& m)
 {
     QMessageBox box(qtIcoon(m.icoon), m.titel, regels(m.tekst), QMessageBox::NoButton, m_ouder());
+    // The texts hold names that pupils choose ("<s>Jan", "Jansen<!--"): shown
+    // as typed, never taken for markup.
+    box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
     auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) { knoppen.emplace_back(box.addButton(knoptekst(a), rol), a); };
     switch (m.knoppen) {
@@ -85,6 +89,8 @@ std::optional<QString> QtDialoog::toonInvoer(const QString& prompt, const QStrin
     QInputDialog box(m_ouder());
     box.setWindowTitle(titel);
     box.setLabelText(regels(prompt));
+    for (QLabel* label : box.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
     box.setTextValue(standaard);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Annuleren"));

@@ -1,10 +1,11 @@
 #include "Bestandsnaam.h"
 
+#include "platform/Vervangbestand.h"
+
 #include <QDir>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 QString zoekBestand(const QString& map, const QString& naam)
 {
@@ -26,12 +27,10 @@ QString zoekBestand(const QString& map, const QString& naam)
 
 void ruimTijdelijkeBestandenOp(const QString& map, const QString& naam)
 {
-    const QRegularExpression tijdelijk(QLatin1Char('^') + QRegularExpression::escape(naam) + QStringLiteral("\\.[A-Za-z0-9]{6}$"),
-                                       QRegularExpression::CaseInsensitiveOption);
     const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
     const QFileInfoList bestanden = QDir(map).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
     for (const QFileInfo& f : bestanden) {
-        if (tijdelijk.match(f.fileName()).hasMatch() && f.lastModified().toUTC() < grens)
+        if (Vervangbestand::isTijdelijkVan(f.fileName(), naam) && f.lastModified().toUTC() < grens)
             QFile::remove(f.absoluteFilePath());
     }
 }

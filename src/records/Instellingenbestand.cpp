@@ -3,12 +3,13 @@
 #include "Bestandsnaam.h"
 #include "Foutreden.h"
 #include "Tekstregels.h"
+
+#include "platform/Vervangbestand.h"
 #include "Wachtwoordcodering.h"
 #include "Windows1252.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -93,10 +94,9 @@ QString Instellingenbestand::SchrijfLeraarWachtwoord(const QString& wachtwoord)
                               "Kies een wachtwoord zonder %3.")
             .arg(Naam, vreemd.join(QLatin1Char(' ')),
                  vreemd.size() > 1 ? QStringLiteral("deze tekens") : QStringLiteral("dit teken"));
-    QSaveFile bestand(pad());
     const QByteArray inhoud = tekstbestand(Wachtwoordcodering::versleutel(wachtwoord, m_sleutelcode));
-    if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
+    const QString fout = Vervangbestand::schrijf(pad(), inhoud);
+    if (fout.isEmpty())
         return {};
-    return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).")
-        .arg(Naam, foutreden(bestand));
+    return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).").arg(Naam, fout);
 }

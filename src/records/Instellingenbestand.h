@@ -1,6 +1,6 @@
 #pragma once
 // The settings file "GLIJPEIL.INI": only the teacher password, scrambled.
-// Written whole with QSaveFile, so a crash leaves the old file or the new one.
+// Written whole through a temporary file (Vervangbestand), so a crash leaves the old file or the new one.
 #include <QString>
 
 #include <functional>

@@ -12,9 +12,16 @@ const VastVeld<15>& resultaatveld(const LeerlingRecord& r, int les)
     }
 }
 
+int cijferUit(QStringView tekst)
+{
+    // Compared as a double first: converting one beyond the range of int is undefined.
+    const double v = Val(tekst);
+    return v >= 1 && v < 11 ? static_cast<int>(v) : 0;
+}
+
 int lesCijfer(const LeerlingRecord& r, int les)
 {
-    return static_cast<int>(Val(resultaatveld(r, les).deel(les == 1 ? 10 : 11, 4)));
+    return cijferUit(resultaatveld(r, les).deel(les == 1 ? 10 : 11, 4));
 }
 
 int missers(const LeerlingRecord& r, int les, int i)

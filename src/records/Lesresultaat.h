@@ -7,6 +7,11 @@
 // or 4 (characters 11-14 of its field); 0 when the lesson was not taken.
 int lesCijfer(const LeerlingRecord& r, int les);
 
+// The grade that a piece of a result field holds: its leading number (Val),
+// truncated, when that is a grade of 1 to 10; anything else, a damaged field
+// such as "9E99" or "-3" too, counts as not done (0).
+int cijferUit(QStringView tekst);
+
 // The miss counter of part i of lesson 1 (1..9) or exercise i of lesson 2-4 (1..10).
 int missers(const LeerlingRecord& r, int les, int i);
 

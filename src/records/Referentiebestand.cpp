@@ -4,9 +4,10 @@
 #include "Foutreden.h"
 #include "Tekstregels.h"
 
+#include "platform/Vervangbestand.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cmath>
 #include <optional>
@@ -15,6 +16,10 @@ namespace {
 
 // 40 short lines; anything much longer is not our file.
 constexpr qint64 MaxLengte = 1 << 20;
+
+// Ten metres, in hundredths of a millimetre: far beyond any caliper, well
+// inside what the screens and the lessons count with.
+constexpr double MaxWaarde = 1e6;
 
 const QString NietGevonden = QStringLiteral("Bestand niet gevonden");
 const QString NietGeopend = QStringLiteral("Bestand is niet geopend");
@@ -106,10 +111,11 @@ void Referentiebestand::LeesReferentiebestand(ReferentieTabellen& tabellen)
                 }
             }
             // N holds a product that a wild file may have made too large for
-            // a double once divided.
+            // a double once divided, or too large for any measurement that a
+            // screen can show ("1e300"): both are an overflow, not a value.
             for (;;) {
                 const double w = Referentiecodering::waarde(n, Referentiecodering::sleutelcode(t, i));
-                if (std::isfinite(w)) {
+                if (std::isfinite(w) && std::fabs(w) <= MaxWaarde) {
                     tabellen[t][i] = w;
                     break;
                 }
@@ -128,9 +134,8 @@ QString Referentiebestand::SchrijfReferentiebestand(const ReferentieTabellen& ta
             regels.append(Referentiecodering::regel(tabellen[t][i], Referentiecodering::sleutelcode(t, i)));
     const QByteArray inhoud = tekstbestand(regels);
 
-    QSaveFile bestand(pad());
-    if (bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size() && bestand.commit())
+    const QString fout = Vervangbestand::schrijf(pad(), inhoud);
+    if (fout.isEmpty())
         return {};
-    return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).")
-        .arg(Naam, foutreden(bestand));
+    return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).").arg(Naam, fout);
 }

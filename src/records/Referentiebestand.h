@@ -1,7 +1,7 @@
 #pragma once
 // The reference measurement file "METEN.DAT": 40 lines, entry i of table t on
 // line 4(i-1)+t, each multiplied by its key code. Read once per run, written
-// whole (QSaveFile) when the teacher leaves the reference screen.
+// whole (Vervangbestand) when the teacher leaves the reference screen.
 #include "Referentiecodering.h"
 
 #include <QString>

@@ -80,9 +80,24 @@ void HoofdmenuVolgsysteem::opToets(int, const QString&)
 void HoofdmenuVolgsysteem::ToonKlassenLijst()
 {
     // When the file stays in use and the user gives up, the list keeps what it
-    // showed before; the screen stays usable.
-    m_p.LeesKlassenLijst();
+    // showed before; the screen stays usable. With no list to keep, the screen
+    // is that of a folder without pupils, and says so: only the teacher module
+    // can be reached, and no class is offered to add to a file that cannot be read.
+    const bool gelezen = m_p.LeesKlassenLijst();
     m_p.SchermToestand = 9;
+    if (!gelezen && m_p.AantalKlassen == 0) {
+        m_p.GeenLeerlingen = true;
+        m_p.KlasNummer = 0;
+        b.Panel_Info->hide();
+        b.Command2->setEnabled(false);
+        b.Command4->setEnabled(false);
+        b.Command10->setEnabled(false);
+        m_p.dialoog().toon({Aanmeldteksten::NietGelezen, QStringLiteral("Bestandsfout")});
+        b.Command3->show();
+        b.Command3->setEnabled(true);
+        b.CmdStoppen->show();
+        return;
+    }
     if (m_p.GeenLeerlingen) {
         b.Command2->setEnabled(false);
         b.Command4->setEnabled(false);

@@ -35,4 +35,23 @@ QString help(int toestand)
     return it == teksten.end() ? QStringLiteral("oeps.... nog even aanpassen.") : it->second;
 }
 
+QString naamWeigering(Naamfout fout, Naamsoort soort)
+{
+    switch (fout) {
+    case Naamfout::Geen:
+        break;
+    case Naamfout::Leeg:
+        return soort == Naamsoort::Klas       ? QStringLiteral("Wel een naam voor de klas invullen.")
+               : soort == Naamsoort::Voornaam ? QStringLiteral("Wel een voornaam invullen.")
+                                              : QStringLiteral("Wel een achternaam invullen.");
+    case Naamfout::Stuurteken:
+        return QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
+    case Naamfout::Sterretje:
+        return QStringLiteral("Een * kan niet in een voornaam staan.");
+    case Naamfout::TeLang:
+        return QStringLiteral("Maximaal 9 tekens.");
+    }
+    return {};
+}
+
 } // namespace Aanmeldteksten

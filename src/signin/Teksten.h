@@ -1,6 +1,8 @@
 #pragma once
 // The fixed texts of the sign-in screen: instruction lines and help texts by
 // state. CR is the single character 13, as the boxes break their lines.
+#include "records/Naamcontrole.h"
+
 #include <QString>
 
 namespace Aanmeldteksten {
@@ -22,5 +24,19 @@ inline const QString Wachtwoorduitleg = QStringLiteral(
     "Het wachtwoord dat je typt komt niet op het scherm te staan.\r\n\r\n"
     "Typ dus letter voor letter.\r\n\r\n"
     "Klik in 'ok' om het wachtwoord in te voeren.\r\n");
+
+// Why a name typed or pasted at sign-in is refused; empty when it is not.
+QString naamWeigering(Naamfout fout, Naamsoort soort);
+
+// The class list could not be read and there was none before.
+inline const QString NietGelezen = QStringLiteral(
+    "De lijst met klassen kon niet worden gelezen.\r\n\r\n"
+    "Vraag de leraar of de systeembeheerder om hiernaar te kijken.");
+
+// The pupil who is signing in is no longer in the class's list (the teacher
+// deleted or renamed them meanwhile).
+inline const QString NaamWeg = QStringLiteral(
+    "Je naam staat niet meer in de lijst van je klas.\r\n\r\n"
+    "Misschien heeft de leraar je naam gewijzigd of gewist. Vraag het de leraar.");
 
 } // namespace Aanmeldteksten

@@ -1,6 +1,7 @@
 // Adding a class or a pupil at sign-in, without the teacher. The new pupil is
 // not signed in by it: the screen returns to the class list.
 #include "HoofdmenuVolgsysteem.h"
+#include "Teksten.h"
 
 #include "app/Programma.h"
 #include "platform/Bedieningen.h"
@@ -98,7 +99,14 @@ bool HoofdmenuVolgsysteem::toetsInKlasNaam(int toets)
 void HoofdmenuVolgsysteem::accepteerKlasNaam()
 {
     const QString t = b.Tekst_Klas_Voornaam->text();
-    const QString nieuw = (QStringLiteral("#") + t).toUpper();
+    // Typed or pasted: a paste skips the key-by-key limit of nine characters.
+    if (const QString weigering = Aanmeldteksten::naamWeigering(naamfout(t, Naamsoort::Klas), Naamsoort::Klas); !weigering.isEmpty()) {
+        m_p.dialoog().meld(weigering);
+        b.Tekst_Klas_Voornaam->setFocus();
+        return;
+    }
+    // Compared as the file will hold it: trailing blanks are the field's own.
+    const QString nieuw = zonderSlotspaties((QStringLiteral("#") + t).toUpper());
     for (int k = 1; k <= m_p.AantalKlassen; ++k) {
         if (nieuw == zonderSlotspaties(m_p.KlassenLijst[k].toUpper())) {
             m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
@@ -123,13 +131,17 @@ void HoofdmenuVolgsysteem::accepteerKlasNaam()
 
 void HoofdmenuVolgsysteem::slaLeerlingOp()
 {
-    if (b.Tekst_Klas_Voornaam->text().isEmpty()) {
-        m_p.dialoog().meld(QStringLiteral("Wel een voornaam invullen."));
-        return;
-    }
-    if (b.Tekst_Achternaam->text().isEmpty()) {
-        m_p.dialoog().meld(QStringLiteral("Wel een achternaam invullen."));
-        return;
+    // Names the lists could not show (blanks only, a "*" in a first name, a
+    // pasted tab or line break) are refused, whatever was typed in the others.
+    const std::pair<Tekstvak*, Naamsoort> velden[] = {{b.Tekst_Klas_Voornaam, Naamsoort::Voornaam},
+                                                      {b.Tekst_Achternaam, Naamsoort::Achternaam},
+                                                      {b.Tekst_Tussenvoegsel, Naamsoort::Tussenvoegsel}};
+    for (const auto& [veld, soort] : velden) {
+        if (const QString weigering = Aanmeldteksten::naamWeigering(naamfout(veld->text(), soort), soort); !weigering.isEmpty()) {
+            m_p.dialoog().meld(weigering);
+            veld->setFocus();
+            return;
+        }
     }
     LeerlingRecord& r = m_p.LeerlingRecord;
     r.Voornaam = zonderSpaties(b.Tekst_Klas_Voornaam->text());
@@ -140,9 +152,16 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
     // and the slot (or, for a new class, the block) is looked up again inside
     // it: another workstation may have added a pupil or a class meanwhile.
     const bool nieuweKlas = m_nieuweKlas;
-    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r) : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+    // The class name is checked once more in the visit that claims the block:
+    // a pupil at another workstation may have added the same class meanwhile.
+    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r, true) : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
     if (!plaats)
         return; // the file stayed in use: everything typed is still there
+    if (*plaats == Leerlingbestand::BestaatAl) {
+        m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
+        sluitLeerlingInvoer();
+        return;
+    }
     if (*plaats == 0) {
         m_p.dialoog().meld(nieuweKlas ? TeVeelKlassen : KlasVol);
         return;

@@ -91,15 +91,23 @@ void HoofdmenuVolgsysteem::enterLeraarWachtwoord()
 void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
 {
     LeerlingRecord& r = m_p.LeerlingRecord;
-    const int nummer = Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer);
     if (!r.Wachtwoord.bevat(QLatin1Char('#'))) {
         // First sign-in: what was typed becomes the password, cut to the field.
-        r.Wachtwoord = QStringLiteral("#") + opgeslagenVorm(m_p.GetyptWachtwoord);
-        if (!m_p.SchrijfRecord(nummer)) {
-            // Not stored: the pupil has no password yet and may type it again.
-            r.Wachtwoord = QString();
+        // Only that field is written, into the pupil's record as it is now.
+        const QString wachtwoord = QStringLiteral("#") + opgeslagenVorm(m_p.GetyptWachtwoord);
+        const auto gedaan = m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer,
+                                               [&](LeerlingRecord& vers) { vers.Wachtwoord = wachtwoord; },
+                                               Aanmeldteksten::NaamWeg);
+        if (gedaan != Programma::Wijziging::Bewaard) {
+            // Not stored: the pupil has no password yet and may type it again,
+            // or, no longer in the class, goes back to the class list.
             m_p.GetyptWachtwoord.clear();
             b.Text1->clear();
+            if (gedaan == Programma::Wijziging::Weg) {
+                b.Command3->setEnabled(true);
+                b.Text1->hide();
+                ToonKlassenLijst();
+            }
             return;
         }
         m_p.GetyptWachtwoord.clear();
@@ -110,9 +118,17 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
         openLesmenu();
         return;
     }
-    if (!m_p.LeesRecord(nummer)) {
+    // Afresh, and wherever the pupil is now: the teacher may have deleted a
+    // pupil before them since they chose their name.
+    const auto gelezen = m_p.LeesLeerling(Aanmeldteksten::NaamWeg);
+    if (gelezen != Programma::Wijziging::Bewaard) {
         m_p.GetyptWachtwoord.clear();
         b.Text1->clear();
+        if (gelezen == Programma::Wijziging::Weg) {
+            b.Command3->setEnabled(true);
+            b.Text1->hide();
+            ToonKlassenLijst();
+        }
         return;
     }
     // Blanks at the end of a password cannot be told from the field's padding.

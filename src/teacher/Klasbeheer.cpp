@@ -10,11 +10,38 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "records/Naamcontrole.h"
 #include "records/Spaties.h"
 
 namespace {
 using Toegang = Leerlingbestand::Toegang;
 constexpr int Slots = Leerlingbestand::SlotsPerKlas;
+
+// A pupil shown on this screen was deleted or renamed at another workstation.
+const QString LeerlingWeg = QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewijzigd.\r\n\r\n"
+                                           "Misschien is de leerling op een andere computer gewist of hernoemd.");
+
+// Why the names in the three boxes cannot be stored, empty when they can;
+// leeg is the screen's own word for a missing name.
+QString naamWeigering(const AanmeldBedieningen& b, const QString& leeg)
+{
+    const std::pair<const Tekstvak*, Naamsoort> velden[] = {
+        {b.Text2, Naamsoort::Voornaam}, {b.Text3, Naamsoort::Achternaam}, {b.Text4, Naamsoort::Tussenvoegsel}};
+    for (const auto& [veld, soort] : velden) {
+        switch (naamfout(veld->text(), soort)) {
+        case Naamfout::Geen:
+        case Naamfout::TeLang:
+            break;
+        case Naamfout::Leeg:
+            return leeg;
+        case Naamfout::Stuurteken:
+            return QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
+        case Naamfout::Sterretje:
+            return QStringLiteral("Een voornaam kan geen * bevatten: een * staat voor een lege plaats in de klas.");
+        }
+    }
+    return {};
+}
 
 int klassenInBestand(Toegang& t)
 {
@@ -28,6 +55,15 @@ int klassenInBestand(Toegang& t)
 void Leraarmodule::maakKlas()
 {
     const QString naam = b.Text1->text();
+    // The name as the class list can show it: typed or pasted.
+    const Naamfout fout = naamfout(naam, Naamsoort::Klas);
+    if (fout != Naamfout::Geen) {
+        m_p.dialoog().meld(fout == Naamfout::Leeg     ? QStringLiteral("U moet de naam van de klas nog invullen !!")
+                           : fout == Naamfout::TeLang ? QStringLiteral("Een klasnaam heeft maximaal 9 tekens.")
+                                                      : QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw."));
+        b.Text1->setFocus();
+        return;
+    }
     b.Text1->setMaxLength(255);
     m_p.MaakLeeg();
     m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + naam;
@@ -56,8 +92,8 @@ void Leraarmodule::maakKlas()
 
 void Leraarmodule::bewaarNieuweLeerling()
 {
-    if (b.Text2->text().isEmpty() || b.Text3->text().isEmpty()) {
-        m_p.dialoog().meld(QStringLiteral("U moet de naam nog invullen !!"));
+    if (const QString weigering = naamWeigering(b, QStringLiteral("U moet de naam nog invullen !!")); !weigering.isEmpty()) {
+        m_p.dialoog().meld(weigering);
         b.Text2->setFocus();
         return;
     }
@@ -84,8 +120,18 @@ void Leraarmodule::bewaarNieuweLeerling()
             m_p.LeesKlassenLijst();
             m_p.KlasNummer = static_cast<qint16>(*klas);
         }
-    } else if (!m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer))) {
-        return;
+    } else {
+        // The next pupils take the first free slot, looked up under the lock
+        // like the first: a pupil may have added themself to the new class at
+        // another workstation meanwhile.
+        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+        if (!slot)
+            return;
+        if (*slot == 0) {
+            m_p.dialoog().meld(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
+            return;
+        }
+        m_p.LeerlingNummer = static_cast<qint16>(*slot);
     }
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer + 1);
     b.Label8->setText(QLatin1Char(' ') + QString::number(m_p.LeerlingNummer));
@@ -104,13 +150,10 @@ void Leraarmodule::stopNieuweKlas()
         m_p.AantalKlassen = static_cast<qint16>(m_p.AantalKlassen - 1);
         m_p.MaakLeeg();
     } else {
+        // Every pupil stored left the slots after it empty, so the block is
+        // complete; writing empty slots now would wipe a pupil who added
+        // themself to the class at another workstation meanwhile.
         m_p.MaakLeeg();
-        const LeerlingRecord leeg = m_p.LeerlingRecord;
-        const int klas = m_p.KlasNummer, vanaf = m_p.LeerlingNummer;
-        m_p.leerlingbestand().bezoek([&](Toegang& t) {
-            for (int s = vanaf; s <= Slots; ++s)
-                t.schrijf(Programma::RecordNummer(klas, s), leeg);
-        });
     }
     m_venster.wis();
     eindeBeheer();
@@ -247,8 +290,15 @@ void Leraarmodule::wisLeerling()
             getoond = s - 1;
         } else {
             // The pupils after the deleted one move down a slot, results and password with them.
-            for (int i = s; i <= e - 2; ++i)
-                t.schrijf(Programma::RecordNummer(klas, i), t.lees(Programma::RecordNummer(klas, i + 1)));
+            // Slot 1 holds the class itself: the pupil who moves into it takes the class name
+            // along, since a pupil added at sign-in carries none of their own.
+            const VastVeld<10> klasnaam = t.lees(Programma::RecordNummer(klas, 1)).KlasNaam;
+            for (int i = s; i <= e - 2; ++i) {
+                LeerlingRecord r = t.lees(Programma::RecordNummer(klas, i + 1));
+                if (i == 1)
+                    r.KlasNaam = klasnaam;
+                t.schrijf(Programma::RecordNummer(klas, i), r);
+            }
             t.schrijf(Programma::RecordNummer(klas, e - 1), leeg);
         }
         nieuw = t.lees(Programma::RecordNummer(klas, getoond));
@@ -266,15 +316,25 @@ void Leraarmodule::wisLeerling()
 
 void Leraarmodule::enterInNaam()
 {
+    // A name the lists could not show is refused before the question; the
+    // boxes keep what was typed, to be put right.
+    if (const QString weigering = naamWeigering(b, QStringLiteral("U moet wel een Voor- en Achternaam invullen.")); !weigering.isEmpty()) {
+        m_p.dialoog().meld(weigering);
+        return;
+    }
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Naam wijzigen?"), QStringLiteral("Let op"), Icoon::Vraag, Knoppen::OKAnnuleren});
-    LeerlingRecord& r = m_p.LeerlingRecord;
     if (a == Antwoord::OK) {
-        const LeerlingRecord oud = r;
-        r.Voornaam = b.Text2->text();
-        r.Achternaam = b.Text3->text();
-        r.Tussenvoegsel = b.Text4->text();
-        if (!m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer)))
-            r = oud; // not stored: the record in memory stays what the file holds
+        // Only the names change, in the record as the file holds it now: a
+        // grade stored at another workstation since it was shown stays. Not
+        // stored: the boxes show the stored names again.
+        const QString voornaam = b.Text2->text(), achternaam = b.Text3->text(), tussenvoegsel = b.Text4->text();
+        m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer,
+                           [&](LeerlingRecord& r) {
+                               r.Voornaam = voornaam;
+                               r.Achternaam = achternaam;
+                               r.Tussenvoegsel = tussenvoegsel;
+                           },
+                           LeerlingWeg);
     }
     toonLeerling();
 }
@@ -283,10 +343,12 @@ void Leraarmodule::voegLeerlingToe()
 {
     const int klas = m_p.KlasNummer;
     const bool tweedeKlik = !b.Command5->isEnabled();
-    if (tweedeKlik && (b.Text2->text().isEmpty() || b.Text3->text().isEmpty())) {
-        m_p.dialoog().meld(QStringLiteral("U moet wel een Voor- en Achternaam invullen."));
-        b.Text2->setFocus();
-        return;
+    if (tweedeKlik) {
+        if (const QString weigering = naamWeigering(b, QStringLiteral("U moet wel een Voor- en Achternaam invullen.")); !weigering.isEmpty()) {
+            m_p.dialoog().meld(weigering);
+            b.Text2->setFocus();
+            return;
+        }
     }
     // The first free slot: slot 30 is never given out this way.
     int f = 0;
@@ -346,10 +408,8 @@ void Leraarmodule::wisCode()
     const QString tekst = QStringLiteral("De ingevoerde code is : \r\n\r\n*********\r\n\r\nWilt u deze code wissen?\r\n");
     if (m_p.dialoog().toon({tekst, QStringLiteral("Geheim.!.!"), Icoon::Geen, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return;
-    const LeerlingRecord oud = r;
-    r.Wachtwoord = QString();
-    if (!m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer)))
-        r = oud;
+    m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
+    toonLeerling();
 }
 
 void Leraarmodule::stopBeheer()

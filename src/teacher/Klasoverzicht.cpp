@@ -117,7 +117,7 @@ QList<LeerlingRecord> Klasoverzicht::leesKlas()
                 break;
             leerlingen.append(r);
         }
-    });
+    }, Leerlingbestand::Soort::Lezen);
     return leerlingen;
 }
 

@@ -74,6 +74,12 @@ bool Klasoverzicht::overdoen(double x, double y)
                           + zonderSlotspaties(r.Achternaam.tekst()) + QStringLiteral("\r\n") + QString::fromUtf8(Vragen[cel.kolom - 1].vraag);
     if (m_p.dialoog().toon({tekst, QStringLiteral("Wis Gegevens?"), Icoon::Vraag, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return false;
-    wis(r, cel.kolom);
-    return m_p.SchrijfRecord(nummer);
+    // Only the lesson's fields are erased, in the record as the file holds it
+    // now: what the pupil stored while the question was up stays.
+    const int kolom = cel.kolom;
+    const auto gedaan = m_p.WijzigLeerling(m_p.KlasNummer, cel.rij, [kolom](LeerlingRecord& vers) { wis(vers, kolom); },
+                                           QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewist.\r\n\r\n"
+                                                          "Misschien is de leerling op een andere computer gewist of hernoemd."));
+    // Redrawn also when the pupil was gone: the overview then shows the class as it is now.
+    return gedaan != Programma::Wijziging::NietBewaard;
 }

@@ -1,6 +1,5 @@
 #include "Resultaten.h"
 
-#include "records/Val.h"
 #include "records/Spaties.h"
 
 #include <cmath>
@@ -11,9 +10,9 @@ Kolommen kolommen(const LeerlingRecord& r)
 {
     Kolommen k{};
     // The overview reads two characters of each grade, as its columns were made.
-    k[1] = static_cast<int>(Val(r.Les1Resultaat.deel(10, 2)));
+    k[1] = cijferUit(r.Les1Resultaat.deel(10, 2));
     for (int les = 2; les <= 4; ++les)
-        k[les] = static_cast<int>(Val(resultaatveld(r, les).deel(11, 2)));
+        k[les] = cijferUit(resultaatveld(r, les).deel(11, 2));
     k[5] = r.Les5Cijfer;
     k[6] = r.Les6Cijfer;
     for (int m = 1; m <= 4; ++m)

@@ -120,11 +120,18 @@ private slots:
     void eenLagereScoreLaatHetCijferStaanMaarSchrijftWel()
     {
         Oefensessie s(0, 9);
-        s.wijzigBestand();
+        // Another workstation stores a lesson 1 grade meanwhile: the practice
+        // writes its own fields only, and that grade stays.
+        LeerlingRecord ander = s.inBestand();
+        ander.Les1Resultaat = QStringLiteral("         7");
+        Klassen::schrijf(s.t.map.pad(), Record, ander);
         s.reeks(10, 2, false);
+        const int openingen = s.t.p().leerlingbestand().openingen();
         s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
-        QCOMPARE(s.inBestand().Les6Cijfer, 9);
-        QCOMPARE(s.inBestand().Achternaam.tekst().trimmed(), QStringLiteral("Smit")); // the record was written
+        QCOMPARE(s.t.p().leerlingbestand().openingen(), openingen + 1); // the record was written
+        QVERIFY(s.inBestand() == ander);
+        QVERIFY(s.t.p().LeerlingRecord == ander);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
     void negenAflezingenSlaanNietsOp()

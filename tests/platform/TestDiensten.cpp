@@ -1,17 +1,21 @@
 #include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
 
 #include "platform/Eindsignaal.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
+#include "platform/Lettertypen.h"
 #include "platform/Printer.h"
 #include "platform/QtDialoog.h"
 #include "platform/Schaalfactor.h"
 #include "platform/Schuifbalk.h"
 #include "platform/Toeval.h"
+#include "platform/Vervangbestand.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -74,6 +78,53 @@ private slots:
                  Antwoord::OK);
         QCOMPARE(b.knoppen, QStringList({QStringLiteral("OK"), QStringLiteral("Annuleren")}));
         QCOMPARE(b.tekst, QStringLiteral("Bestand wordt door een ander gebruikt!\nNog eens proberen?"));
+    }
+
+    // Names are the pupils' own, and some look like markup. Every box shows
+    // them as typed: the redo question once struck "<s>Jan" through and hid
+    // the lesson after "Jansen<!--".
+    void qtBoxenTonenNamenAlsGewoneTekst_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("strike-through tag") << QStringLiteral("<s>Jan");
+        QTest::newRow("comment start") << QStringLiteral("Jansen<!--");
+        QTest::newRow("bold") << QStringLiteral("<b>Piet</b>");
+        QTest::newRow("line break tag") << QStringLiteral("Kim<br>Bos");
+        QTest::newRow("entity") << QStringLiteral("Tom &amp; Bo");
+    }
+    void qtBoxenTonenNamenAlsGewoneTekst()
+    {
+        QFETCH(QString, naam);
+        QtDialoog dialoog([] { return nullptr; });
+        const QString tekst = QStringLiteral("Mag ") + naam + QStringLiteral("  Bakker\r\nde les over de Benamingen overdoen? \r\n\r\n"
+                                                                              "Als u 'Ja' kiest, worden de gegevens\r\nvan die les gewist!!!!");
+        Qt::TextFormat opmaak = Qt::RichText, labelOpmaak = Qt::RichText;
+        QString getoond;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            opmaak = box->textFormat();
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text() == box->text())
+                    labelOpmaak = l->textFormat(), getoond = l->text();
+            box->buttons().first()->click();
+        });
+        dialoog.toon({tekst, QStringLiteral("Wis Gegevens?"), Icoon::Vraag, Knoppen::JaNee, Antwoord::Nee});
+        QCOMPARE(opmaak, Qt::PlainText);
+        QCOMPARE(labelOpmaak, Qt::PlainText);
+        QCOMPARE(getoond, QString(tekst).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            labelOpmaak = Qt::RichText;
+            for (QLabel* l : box->findChildren<QLabel*>())
+                if (l->text().contains(naam))
+                    labelOpmaak = l->textFormat();
+            box->reject();
+        });
+        dialoog.vraagTekst(QStringLiteral("Nieuwe naam voor ") + naam, QStringLiteral("Naam"));
+        QCOMPARE(labelOpmaak, Qt::PlainText);
     }
 
     void qtInvoerboxGeeftTekstOfNiets()
@@ -250,6 +301,110 @@ private slots:
         QCOMPARE(ontvangen, 0); // not inside the handler that was running
         QCoreApplication::processEvents();
         QCOMPARE(ontvangen, 1);
+    }
+
+    // With no printer installed the printout is a PDF in the program folder.
+    // A link under its name, anyone's in a shared folder, is replaced by the
+    // printout, not written through to the file it points at; an abandoned
+    // printout leaves the old file and nothing else.
+    void pdfVervangtWatOnderZijnNaamStaat_data()
+    {
+        QTest::addColumn<QString>("onderDeNaam"); // "link", "bestand" or nothing
+        QTest::addColumn<bool>("afbreken");
+        QTest::newRow("a link to another file") << QStringLiteral("link") << false;
+        QTest::newRow("an old printout") << QStringLiteral("bestand") << false;
+        QTest::newRow("nothing yet") << QString() << false;
+        QTest::newRow("a link, printout abandoned") << QStringLiteral("link") << true;
+    }
+    void pdfVervangtWatOnderZijnNaamStaat()
+    {
+        QFETCH(QString, onderDeNaam);
+        QFETCH(bool, afbreken);
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed here: no PDF is written");
+        TijdelijkeMap map;
+        const QString pdf = map.bestand(QStringLiteral("Klasoverzicht.pdf"));
+        map.schrijf(QStringLiteral("elders.txt"), "van de leraar");
+        if (onderDeNaam == u"link")
+            QVERIFY(QFile::link(map.bestand(QStringLiteral("elders.txt")), pdf));
+        else if (onderDeNaam == u"bestand")
+            map.schrijf(QStringLiteral("Klasoverzicht.pdf"), "oud");
+        const QByteArray voor = map.lees(QStringLiteral("Klasoverzicht.pdf"));
+        GescripteDialoog d;
+        if (!afbreken)
+            d.verwacht(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nDe afdruk staat in het bestand\r\n")
+                       + QDir::toNativeSeparators(pdf));
+        {
+            QtPrinter printer(d, pdf);
+            printer.zetPositie(500, 200);
+            printer.druk(QStringLiteral("Klasoverzicht"));
+            QVERIFY(!printer.mislukt());
+            if (afbreken)
+                printer.afbreken();
+            else
+                QVERIFY(printer.einde());
+        }
+        QVERIFY(d.onverwacht().isEmpty());
+        QCOMPARE(d.nogTeGaan(), 0);
+        QCOMPARE(map.lees(QStringLiteral("elders.txt")), QByteArray("van de leraar"));
+        QStringList verwacht{QStringLiteral("elders.txt")};
+        if (!afbreken || !onderDeNaam.isEmpty())
+            verwacht.append(QStringLiteral("Klasoverzicht.pdf"));
+        QCOMPARE(QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+                 verwacht);
+        if (afbreken) {
+            QCOMPARE(map.lees(QStringLiteral("Klasoverzicht.pdf")), voor);
+        } else {
+            QVERIFY(!QFileInfo(pdf).isSymLink());
+            QVERIFY(map.lees(QStringLiteral("Klasoverzicht.pdf")).startsWith("%PDF"));
+        }
+    }
+
+    // The settings and reference files are written the same way: a link under
+    // the name is replaced, the old file's permissions carry over, and
+    // nothing but the file itself is left.
+    void heelGeschrevenBestandVervangtLinkEnHoudtRechten()
+    {
+        TijdelijkeMap map;
+        const QString ini = map.bestand(QStringLiteral("GLIJPEIL.INI"));
+        map.schrijf(QStringLiteral("elders.txt"), "van de leraar");
+        QVERIFY(QFile::link(map.bestand(QStringLiteral("elders.txt")), ini));
+        QCOMPARE(Vervangbestand::schrijf(ini, "nieuw"), QString());
+        QVERIFY(!QFileInfo(ini).isSymLink());
+        QCOMPARE(map.lees(QStringLiteral("GLIJPEIL.INI")), QByteArray("nieuw"));
+        QCOMPARE(map.lees(QStringLiteral("elders.txt")), QByteArray("van de leraar"));
+
+        const auto rechten = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+        QVERIFY(QFile::setPermissions(ini, rechten));
+        QCOMPARE(Vervangbestand::schrijf(ini, "nog nieuwer"), QString());
+        QCOMPARE(QFile::permissions(ini) & ~(QFile::ReadUser | QFile::WriteUser), rechten);
+        QCOMPARE(QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase),
+                 QStringList({QStringLiteral("elders.txt"), QStringLiteral("GLIJPEIL.INI")}));
+    }
+
+    // The font configuration is a file of the program's own, never one that
+    // someone left under a known name in the shared temporary folder.
+    void lettertypenconfiguratieIsVanHetProgrammaZelf()
+    {
+        TijdelijkeMap tmp;
+        const QByteArray vreemd = "<?xml version=\"1.0\"?>\n<fontconfig><dir>/ergens/anders</dir></fontconfig>\n";
+        tmp.schrijf(QStringLiteral("glijpeil-lettertypen.conf"), vreemd);
+        const QByteArray oudTmp = qgetenv("TMPDIR"), oudConf = qgetenv("FONTCONFIG_FILE");
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR"), hadConf = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+        qputenv("TMPDIR", QFile::encodeName(tmp.pad()));
+        qunsetenv("FONTCONFIG_FILE");
+        Lettertypen::voorbereiden();
+        const QString pad = qEnvironmentVariable("FONTCONFIG_FILE");
+        hadTmp ? qputenv("TMPDIR", oudTmp) : qunsetenv("TMPDIR");
+        hadConf ? qputenv("FONTCONFIG_FILE", oudConf) : qunsetenv("FONTCONFIG_FILE");
+
+        QVERIFY(!pad.isEmpty());
+        QVERIFY(QFileInfo(pad).fileName() != QStringLiteral("glijpeil-lettertypen.conf"));
+        QFile eigen(pad);
+        QVERIFY(eigen.open(QIODevice::ReadOnly));
+        QCOMPARE(eigen.readAll(), QByteArray("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
+        QCOMPARE(eigen.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        QCOMPARE(tmp.lees(QStringLiteral("glijpeil-lettertypen.conf")), vreemd);
     }
 
     void schaalfactorVulHetScherm_data()

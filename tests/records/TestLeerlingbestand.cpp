@@ -5,35 +5,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QLockFile>
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
+#include <unistd.h>
 #endif
+
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-#ifdef Q_OS_UNIX
-// Makes writes beyond grens bytes fail with "File too large" while it lives.
-class BestandsgrootteBeperkt {
-public:
-    explicit BestandsgrootteBeperkt(rlim_t grens)
-    {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_oud);
-        rlimit nieuw = m_oud;
-        nieuw.rlim_cur = grens;
-        setrlimit(RLIMIT_FSIZE, &nieuw);
-    }
-    ~BestandsgrootteBeperkt() { setrlimit(RLIMIT_FSIZE, &m_oud); }
-
-private:
-    rlimit m_oud{};
-};
-#endif
 
 LeerlingRecord leerling(const QString& klas, const QString& voornaam, const QString& achternaam)
 {
@@ -63,6 +45,7 @@ QByteArray blok(const QString& klas, int leerlingen)
 struct Vragen {
     int herhaalvragen = 0;
     QStringList meldingen;
+    QStringList problemen;
     std::function<bool()> antwoord = [] { return false; };
 
     Bestandsvragen maak()
@@ -71,13 +54,63 @@ struct Vragen {
                     ++herhaalvragen;
                     return antwoord();
                 },
-                [this](const QString& m) { meldingen.append(m); }};
+                [this](const QString& m) { meldingen.append(m); },
+                [this](const QString& p) {
+                    problemen.append(p);
+                    return antwoord();
+                }};
     }
 };
+
+bool isRoot()
+{
+#ifdef Q_OS_UNIX
+    return ::geteuid() == 0;
+#else
+    return false;
+#endif
+}
 
 QStringList bestandenIn(const QString& map)
 {
     return QDir(map).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What the other workstation does to the file, as its teacher module does it.
+void watEenAnderDoet(Leerlingbestand& ander, const QString& wat)
+{
+    const QStringList w = wat.split(u' ');
+    ander.bezoek([&](Leerlingbestand::Toegang& t) {
+        const auto nr = [](int k, int s) { return Leerlingbestand::RecordNummer(k, s); };
+        const int k = w.value(1).toInt(), s = w.value(2).toInt();
+        if (w[0] == u"wis") { // the pupils after s move down, the class name stays in slot 1
+            const VastVeld<10> klas = t.lees(nr(k, 1)).KlasNaam;
+            for (int i = s; i < 30; ++i) {
+                LeerlingRecord r = t.lees(nr(k, i + 1));
+                if (i == 1)
+                    r.KlasNaam = klas;
+                t.schrijf(nr(k, i), r);
+            }
+            t.schrijf(nr(k, 30), LeerlingRecord::leeg());
+        } else if (w[0] == u"hernoem") {
+            LeerlingRecord r = t.lees(nr(k, s));
+            r.Voornaam = u"Anders"_s;
+            t.schrijf(nr(k, s), r);
+        } else if (w[0] == u"cijfer") {
+            LeerlingRecord r = t.lees(nr(k, s));
+            r.Les6Cijfer = 9;
+            t.schrijf(nr(k, s), r);
+        } else if (w[0] == u"wisklas") { // the last class moves into its block
+            int laatste = 0;
+            while (t.lees(nr(laatste + 1, 1)).KlasNaam.bevat(u'#'))
+                ++laatste;
+            for (int i = 1; i <= 30; ++i) {
+                if (k != laatste)
+                    t.schrijf(nr(k, i), t.lees(nr(laatste, i)));
+                t.schrijf(nr(laatste, i), LeerlingRecord::leeg());
+            }
+        }
+    });
 }
 
 } // namespace
@@ -313,27 +346,33 @@ private slots:
     {
         QTest::addColumn<QByteArray>("voor");
         QTest::addColumn<int>("klas");
+        QTest::addColumn<bool>("uniek");
 
         QByteArray vijfentwintig;
         for (int k = 1; k <= 25; ++k)
             vijfentwintig += blok(u"K%1"_s.arg(k), 1);
-        QTest::newRow("empty file") << QByteArray() << 1;
-        QTest::newRow("after one class") << blok(u"1A"_s, 3) << 2;
-        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << 2;
-        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << 2;
-        QTest::newRow("a 26th class is refused") << vijfentwintig << 0;
+        QTest::newRow("empty file") << QByteArray() << 1 << false;
+        QTest::newRow("after one class") << blok(u"1A"_s, 3) << 2 << false;
+        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << 2 << false;
+        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << 2 << false;
+        QTest::newRow("a 26th class is refused") << vijfentwintig << 0 << false;
+        // Another workstation added the class since this one checked its list.
+        QTest::newRow("the name exists in other letters") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << -1 << true;
+        QTest::newRow("the name exists, not asked") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << 3 << false;
+        QTest::newRow("a name that begins alike") << QByteArray(blok(u"1A"_s, 3) + blok(u"3D2"_s, 1)) << 3 << true;
     }
 
     void voegKlasToe()
     {
         QFETCH(QByteArray, voor);
         QFETCH(int, klas);
+        QFETCH(bool, uniek);
 
         TijdelijkeMap map;
         map.schrijf(u"glijpeil.dat"_s, voor);
         Leerlingbestand bestand(map.pad(), {});
         const LeerlingRecord eerste = leerling(u"#3D"_s, u"Eerste"_s, u"Leerling"_s);
-        QCOMPARE(bestand.VoegKlasToe(eerste), std::optional<int>(klas));
+        QCOMPARE(bestand.VoegKlasToe(eerste, uniek), std::optional<int>(klas));
 
         QByteArray verwacht = voor;
         if (klas > 0) {
@@ -343,6 +382,68 @@ private slots:
             verwacht.replace(offset, 30 * 212, QByteArray(codeer(eerste) + leeg(29)));
         }
         QCOMPARE(map.lees(u"glijpeil.dat"_s), verwacht);
+    }
+
+    // A workstation remembers where its pupil was (class 3, slot 3) and
+    // stores a grade there later; meanwhile another workstation changed the
+    // file. The grade must land on that pupil, wherever they are now, and
+    // nowhere else; everything the other stored stays.
+    void wijzigLeerlingNaEenAndereWerkplek_data()
+    {
+        QTest::addColumn<QStringList>("ander"); // what the other workstation did meanwhile
+        QTest::addColumn<int>("klas");          // where the pupil is now (0: gone)
+        QTest::addColumn<int>("slot");
+
+        QTest::newRow("nothing") << QStringList() << 3 << 3;
+        QTest::newRow("another grade of the pupil stored") << QStringList{u"cijfer 3 3"_s} << 3 << 3;
+        QTest::newRow("a pupil before them deleted") << QStringList{u"wis 3 1"_s} << 3 << 2;
+        QTest::newRow("the pupil after them deleted") << QStringList{u"wis 3 4"_s} << 3 << 3;
+        QTest::newRow("a later class deleted") << QStringList{u"wisklas 4"_s} << 3 << 3;
+        QTest::newRow("an earlier class deleted: theirs moved")
+            << QStringList{u"wisklas 4"_s, u"wisklas 1"_s} << 1 << 3;
+        QTest::newRow("both") << QStringList{u"wis 3 2"_s, u"wisklas 4"_s, u"wisklas 2"_s} << 2 << 2;
+        QTest::newRow("the pupil deleted") << QStringList{u"wis 3 3"_s} << 0 << 0;
+        QTest::newRow("the pupil renamed") << QStringList{u"hernoem 3 3"_s} << 0 << 0;
+        QTest::newRow("their class deleted, another moved in") << QStringList{u"wisklas 3"_s} << 0 << 0;
+        QTest::newRow("their class deleted") << QStringList{u"wisklas 4"_s, u"wisklas 3"_s} << 0 << 0;
+    }
+
+    void wijzigLeerlingNaEenAndereWerkplek()
+    {
+        QFETCH(QStringList, ander);
+        QFETCH(int, klas);
+        QFETCH(int, slot);
+
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2) + blok(u"2B"_s, 3) + blok(u"3C"_s, 4) + blok(u"4D"_s, 1));
+        Vragen vragen;
+        Leerlingbestand wij(map.pad(), vragen.maak());
+        Leerlingbestand anderen(map.pad(), {});
+        LeerlingRecord onze;
+        QVERIFY(wij.LeesRecord(Leerlingbestand::RecordNummer(3, 3), onze));
+        const auto wie = Leerlingbestand::Leerling::van(u"#3C"_s, onze);
+
+        for (const QString& wat : ander)
+            watEenAnderDoet(anderen, wat);
+        const QByteArray tussen = map.lees(u"glijpeil.dat"_s);
+
+        LeerlingRecord geschreven;
+        const auto plaats = wij.WijzigLeerling(wie, {3, 3}, [](LeerlingRecord& r) { r.Les5Cijfer = 7; }, &geschreven);
+        QVERIFY(plaats);
+        QCOMPARE(plaats->klas, klas);
+        QCOMPARE(plaats->slot, slot);
+        QByteArray verwacht = tussen;
+        if (klas != 0) {
+            const int offset = (Leerlingbestand::RecordNummer(klas, slot) - 1) * 212;
+            LeerlingRecord r = decodeer(tussen.mid(offset, 212));
+            QCOMPARE(r.Voornaam.tekst(), onze.Voornaam.tekst());
+            r.Les5Cijfer = 7; // only the field that was changed
+            verwacht.replace(offset, 212, codeer(r));
+            QVERIFY(geschreven == r);
+        }
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), verwacht);
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(vragen.meldingen, QStringList());
     }
 
     // Another workstation holds the lock for longer than a second.
@@ -400,19 +501,100 @@ private slots:
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
     }
 
-    void openenMislukt()
+    // Something else than another workstation stands in the way: the user is
+    // told what, at once (nobody waits a second for a lock that cannot come),
+    // and may try again after someone has looked.
+    void ietsAndersInDeWeg_data()
     {
-        // A folder where the file should be: the lock is free, the open fails.
-        TijdelijkeMap map;
-        QVERIFY(QDir(map.pad()).mkdir(u"glijpeil.dat"_s));
+        QTest::addColumn<QString>("map");     // a folder made under this name
+        QTest::addColumn<bool>("lezen");
+        QTest::addColumn<QString>("probleem");
+        QTest::addColumn<bool>("gelezen");   // read without the lock, and told once
+        const QString bestand = u"Op de plaats van het leerlingbestand glijpeil.dat staat een map."_s;
+        const QString slot = u"Op de plaats van het slotbestand glijpeil.dat.lock staat een map: "
+                             u"de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s;
+        QTest::newRow("a folder for the file, reading") << u"glijpeil.dat"_s << true << bestand << false;
+        QTest::newRow("a folder for the file, writing") << u"glijpeil.dat"_s << false << bestand << false;
+        QTest::newRow("a folder for the lock, reading") << u"glijpeil.dat.lock"_s << true << slot << true;
+        QTest::newRow("a folder for the lock, writing") << u"glijpeil.dat.lock"_s << false << slot << false;
+    }
+
+    void ietsAndersInDeWeg()
+    {
+        QFETCH(QString, map);
+        QFETCH(bool, lezen);
+        QFETCH(QString, probleem);
+        QFETCH(bool, gelezen);
+        TijdelijkeMap m;
+        m.schrijf(u"GLIJPEIL.DAT"_s, blok(u"1A"_s, 1));
+        QVERIFY(QDir(m.pad()).mkdir(map));
         Vragen vragen;
         int keer = 0;
         vragen.antwoord = [&] { return ++keer < 3; }; // OK twice, then Cancel
+        Leerlingbestand bestand(m.pad(), vragen.maak());
+        LeerlingRecord werk;
+        QElapsedTimer klok;
+        klok.start();
+        if (lezen)
+            QCOMPARE(bestand.LeesKlassenLijst(werk).has_value(), gelezen);
+        else
+            QCOMPARE(bestand.SchrijfRecord(1, werk), false);
+        QVERIFY2(klok.elapsed() < 1000, "waited for a lock that nobody holds");
+        QCOMPARE(vragen.problemen, gelezen ? QStringList() : QStringList(3, probleem));
+        QCOMPARE(vragen.meldingen, gelezen ? QStringList{probleem + u"\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken."_s}
+                                           : QStringList());
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(m.lees(u"GLIJPEIL.DAT"_s), blok(u"1A"_s, 1));
+    }
+
+    // A folder the pupils may only read: the classes and names are shown, the
+    // user hears once that nothing can be stored, and a write says why.
+    void alleenLezendeMap()
+    {
+        if (isRoot())
+            QSKIP("root may write in a read-only folder (the read-only disk is tested in records_schijfproblemen)");
+        TijdelijkeMap map;
+        const QByteArray inhoud = blok(u"1A"_s, 2);
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        QFile::setPermissions(map.pad(), QFile::ReadOwner | QFile::ExeOwner);
+        Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
         LeerlingRecord werk;
-        QCOMPARE(bestand.LeesKlassenLijst(werk), std::nullopt);
-        QCOMPARE(vragen.herhaalvragen, 3);
-        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        for (int keer = 0; keer < 2; ++keer) {
+            const auto klassen = bestand.LeesKlassenLijst(werk);
+            QVERIFY(klassen);
+            QCOMPARE(klassen->namen, QStringList{u"#1A       "_s});
+        }
+        QCOMPARE(bestand.LeesLeerlingenLijst(1, werk)->size(), 2);
+        const QString alleenLezen = u"De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten: "
+                                    u"de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s;
+        QCOMPARE(vragen.meldingen, QStringList{alleenLezen + u"\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken."_s});
+        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::nullopt);
+        QCOMPARE(vragen.problemen, QStringList{alleenLezen});
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QFile::setPermissions(map.pad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
+    }
+
+    // The pupil file alone is read-only: it is read as usual, a write says why.
+    void alleenLezendBestand()
+    {
+        if (isRoot())
+            QSKIP("root may write a read-only file");
+        TijdelijkeMap map;
+        const QByteArray inhoud = blok(u"1A"_s, 2);
+        map.schrijf(u"glijpeil.dat"_s, inhoud);
+        QFile::setPermissions(map.bestand(u"glijpeil.dat"_s), QFile::ReadOwner);
+        Vragen vragen;
+        Leerlingbestand bestand(map.pad(), vragen.maak());
+        LeerlingRecord werk;
+        QCOMPARE(bestand.LeesKlassenLijst(werk)->namen, QStringList{u"#1A       "_s});
+        QCOMPARE(vragen.meldingen, QStringList());
+        QCOMPARE(bestand.SchrijfRecord(3, werk), false);
+        QCOMPARE(vragen.problemen, QStringList{u"Het leerlingbestand glijpeil.dat is alleen-lezen, of dit programma heeft er geen "
+                                               u"schrijfrechten: de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s});
+        QCOMPARE(vragen.herhaalvragen, 0);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), inhoud);
     }
 
     // A lock left by a workstation that went away is taken over before anyone
@@ -439,31 +621,48 @@ private slots:
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
     }
 
-    void schrijfFoutWordtGemeld()
+    // A disk that fills up halfway through a visit: this process may not make
+    // a file longer than 500 bytes. The visit is stored whole or not at all,
+    // and the user is told why in words; Enter again must not store anything
+    // twice.
+    void schrijfFoutLaatHetBestandZoals_data()
+    {
+        QTest::addColumn<QString>("bewerking");
+        QTest::newRow("a pupil into slot 2, empty slots after it") << u"VoegLeerlingToe"_s;
+        QTest::newRow("a new class") << u"VoegKlasToe"_s;
+        QTest::newRow("a record beyond the end") << u"SchrijfRecord"_s;
+    }
+
+    void schrijfFoutLaatHetBestandZoals()
     {
 #ifdef Q_OS_UNIX
-        // A disk that fills up halfway: this process may not make a file
-        // longer than 500 bytes, so the slot after the new pupil cannot be
-        // emptied.
+        QFETCH(QString, bewerking);
         TijdelijkeMap map;
         const QByteArray voor = codeer(leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)) + leeg();
         map.schrijf(u"glijpeil.dat"_s, voor);
         Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
-        std::optional<int> slot;
-        {
+        const LeerlingRecord jan = leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s);
+        for (int keer = 1; keer <= 2; ++keer) {
             const BestandsgrootteBeperkt beperkt(500);
-            slot = bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s));
+            bool gelukt = true;
+            if (bewerking == u"VoegLeerlingToe")
+                gelukt = bestand.VoegLeerlingToe(1, jan).has_value();
+            else if (bewerking == u"VoegKlasToe")
+                gelukt = bestand.VoegKlasToe(jan).has_value();
+            else
+                gelukt = bestand.SchrijfRecord(4, jan);
+            QVERIFY(!gelukt);
         }
-        QCOMPARE(slot, std::nullopt);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), voor);
         QCOMPARE(vragen.herhaalvragen, 0);
-        QCOMPARE(vragen.meldingen.size(), 1); // the first failure, not thirty
-        QVERIFY2(vragen.meldingen[0].startsWith(u"Het leerlingbestand kon niet worden geschreven.\n"_s),
-                 qPrintable(vragen.meldingen[0]));
-        QCOMPARE(vragen.meldingen[0].section(u'\n', 1),
-                 u"Er konden maar 76 van de 212 bytes worden geschreven; misschien is de schijf vol."_s);
+        QCOMPARE(vragen.meldingen,
+                 QStringList(2, u"De leerlinggegevens konden niet worden bewaard: het bestand mag niet groter worden.\r\n\r\n"
+                                u"Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."_s));
         QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
-        QCOMPARE(map.lees(u"glijpeil.dat"_s).left(424), QByteArray(voor.left(212) + codeer(leerling(u"#1A"_s, u"Jan"_s, u"Kok"_s))));
+        // With room again, the same visit is stored once.
+        QCOMPARE(bestand.VoegLeerlingToe(1, jan), std::optional<int>(2));
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), QByteArray(voor.left(212) + codeer(jan) + leeg(28)));
 #else
         QSKIP("needs a file size limit");
 #endif

@@ -118,27 +118,40 @@ class TestReferentiebestand : public QObject {
     Q_OBJECT
 
 private slots:
-    // A workstation switched off during a save leaves "METEN.DAT.XXXXXX"
-    // behind; the next start clears such leftovers, but not one that may be
-    // another workstation's save in progress, nor any other file.
-    void achtergelatenTijdelijkeBestandenGaanWeg()
+    // A workstation switched off during a save leaves its temporary file
+    // behind; the next start clears such leftovers: only names this program
+    // makes, and not one that may be another workstation's save in progress.
+    // A teacher's own "METEN.DAT.backup" once went too.
+    void achtergelatenTijdelijkeBestanden_data()
     {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("oud");
+        QTest::addColumn<bool>("weg");
+        QTest::newRow("ours, old") << u"METEN.DAT.glijpeil-tijdelijk-aB12cD"_s << true << true;
+        QTest::newRow("ours, other letter case") << u"Meten.dat.glijpeil-tijdelijk-Qw12Er"_s << true << true;
+        QTest::newRow("ours, young: perhaps being written now") << u"METEN.DAT.glijpeil-tijdelijk-xY98zW"_s << false << false;
+        QTest::newRow("a teacher's backup") << u"METEN.DAT.backup"_s << true << false;
+        QTest::newRow("six letters of anyone's") << u"METEN.DAT.aB12cD"_s << true << false;
+        QTest::newRow("ours, but cut short") << u"METEN.DAT.glijpeil-tijdelijk-aB12c"_s << true << false;
+        QTest::newRow("ours, with more after it") << u"METEN.DAT.glijpeil-tijdelijk-aB12cD.txt"_s << true << false;
+        QTest::newRow("another file's") << u"GLIJPEIL.INI.glijpeil-tijdelijk-aB12cD"_s << true << false;
+    }
+
+    void achtergelatenTijdelijkeBestanden()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, oud);
+        QFETCH(bool, weg);
         TijdelijkeMap map;
-        const QDateTime oud = QDateTime::currentDateTime().addSecs(-3600);
-        for (const QString& naam : {QStringLiteral("METEN.DAT.aB12cD"), QStringLiteral("Meten.dat.Qw12Er"),
-                                    QStringLiteral("METEN.DAT.bak"), QStringLiteral("METEN.DAT.xY98zW")}) {
-            map.schrijf(naam, "x");
+        map.schrijf(naam, "x");
+        if (oud) {
             QFile f(map.bestand(naam));
             QVERIFY(f.open(QIODevice::ReadWrite));
-            if (!naam.endsWith(QLatin1String("zW")))
-                QVERIFY(f.setFileTime(oud, QFileDevice::FileModificationTime));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
         }
         ReferentieTabellen tabellen{};
         Referentiebestand(map.pad(), [](const QString&) { return false; }).LeesReferentiebestand(tabellen);
-        QVERIFY(!map.bestaat(QStringLiteral("METEN.DAT.aB12cD")));
-        QVERIFY(!map.bestaat(QStringLiteral("Meten.dat.Qw12Er")));
-        QVERIFY(map.bestaat(QStringLiteral("METEN.DAT.bak")));
-        QVERIFY(map.bestaat(QStringLiteral("METEN.DAT.xY98zW"))); // young: perhaps being written now
+        QCOMPARE(map.bestaat(naam), !weg);
     }
 
     // A key character that a line could lose (a blank) or that could not be
@@ -237,9 +250,9 @@ private slots:
         QTest::newRow("whole hundredths") << QList<double>{2540, 1, 0, 14999, 100, 7, 42, 9999, 12345, 3};
         QTest::newRow("fractions") << QList<double>{1425.7, 0.1, 14999.99, 1.0 / 3, 2540.000001,
                                                     0.05, 1e-7, 149.99 * 100, 14.25 * 100, 2.0 / 7};
+        // Up to ten metres either way; beyond that a value is damage (beschadigd).
         QTest::newRow("negative and extreme")
-            << QList<double>{-0.05, -2540, std::numeric_limits<double>::max() / 256,
-                             std::numeric_limits<double>::denorm_min(), 1e300, -1e-300, 123456789.123,
+            << QList<double>{-0.05, -2540, 1e6, std::numeric_limits<double>::denorm_min(), -1e6, -1e-300, 123456.789123,
                              std::nextafter(1425.7, 2000.0), 0.30000000000000004, 5e-324};
     }
 
@@ -310,6 +323,25 @@ private slots:
             QList<double> v = heleLijst();
             v[0] = -1;
             QTest::newRow("value too large for a double") << bestand(r) << QStringList{u"Overloop"_s} << v;
+        }
+        // Numbers that a double holds, but no measurement: once shown as
+        // "-92233720368547758,08" over several cells of the screen.
+        for (const QByteArray& groot : {" 1e300 "_ba, "-1e300 "_ba, " 1e200 "_ba, " 1e18 "_ba}) {
+            QList<QByteArray> r = heleRegels();
+            r[5] = groot;
+            QList<double> v = heleLijst();
+            v[5] = -1;
+            QTest::addRow("%s on line 6", groot.trimmed().constData()) << bestand(r) << QStringList{u"Overloop"_s} << v;
+        }
+        {
+            // Ten metres is the most a reference can be: just beyond it is damage.
+            QList<QByteArray> r = heleRegels();
+            r[regelVan(2, 2) - 1] = " " + QByteArray::number(qint64(1'000'000) * sleutelcode(2, 2)) + " ";
+            r[regelVan(3, 2) - 1] = " " + QByteArray::number(qint64(1'000'001) * sleutelcode(3, 2)) + " ";
+            QList<double> v = heleLijst();
+            v[5] = 1e6;
+            v[6] = -1;
+            QTest::newRow("ten metres and beyond") << bestand(r) << QStringList{u"Overloop"_s} << v;
         }
         {
             QList<QByteArray> r = heleRegels().mid(0, 38);

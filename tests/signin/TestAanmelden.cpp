@@ -1,6 +1,7 @@
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
 
 #include "platform/Bedieningen.h"
 #include "platform/Paneel3D.h"
@@ -9,6 +10,9 @@
 #include "signin/HoofdmenuVolgsysteem.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QLockFile>
 
 // The sign-in screen driven as a pupil drives it, on a temporary program folder.
@@ -368,6 +372,31 @@ private slots:
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212);
     }
 
+    // The class list cannot be read (a folder stands where the pupil file
+    // should be), and the user gives up: the screen says so, offers no class
+    // to add, and leaves the teacher module and the stop button.
+    void klassenlijstNietTeLezen()
+    {
+        Proefprogramma t;
+        QVERIFY(QDir(t.map.pad()).mkdir(QStringLiteral("glijpeil.dat")));
+        t.dialoog
+            .verwacht(QStringLiteral("Op de plaats van het leerlingbestand glijpeil.dat staat een map.\r\r"
+                                     "Vraag de leraar of de systeembeheerder om hiernaar te kijken.\rNog eens proberen?"),
+                      Antwoord::Annuleren, QStringLiteral("Probleempje"), Knoppen::OKAnnuleren)
+            .verwacht(QStringLiteral("De lijst met klassen kon niet worden gelezen.\r\n\r\n"
+                                     "Vraag de leraar of de systeembeheerder om hiernaar te kijken."),
+                      Antwoord::OK, QStringLiteral("Bestandsfout"));
+        t.opstarten();
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.p().SchermToestand, 9);
+        QVERIFY(t.p().GeenLeerlingen);
+        QVERIFY(!t.bediening(QStringLiteral("Panel_Info"))->isVisible());
+        QVERIFY(!t.bediening(QStringLiteral("CMD_Klas_Naam_Toevoegen"))->isVisible());
+        QVERIFY(t.bediening(QStringLiteral("Command3"))->isVisible());
+        QVERIFY(t.bediening(QStringLiteral("Command3"))->isEnabled());
+        QVERIFY(t.bediening(QStringLiteral("CmdStoppen"))->isVisible());
+    }
+
     void bestandInGebruik()
     {
         Proefprogramma t;
@@ -386,6 +415,117 @@ private slots:
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, 10);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A full disk while a new class is stored: nothing of it reaches the file,
+    // the pupil hears why, and Enter again (the form is still filled in) does
+    // not give the class twice once there is room.
+    void nieuweKlasOpEenVolleSchijf()
+    {
+#ifdef Q_OS_UNIX
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("2B"));
+        t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+        t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Eva"));
+        t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Ee"));
+        {
+            const BestandsgrootteBeperkt vol(voor.size() + 100);
+            for (int keer = 0; keer < 2; ++keer) {
+                t.dialoog.verwacht(QStringLiteral("De leerlinggegevens konden niet worden bewaard: het bestand mag niet groter worden.\r\n\r\n"
+                                                  "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."));
+                t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+                QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+                QCOMPARE(t.p().SchermToestand, 22);
+            }
+        }
+        t.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       "), QStringLiteral("2B       ")}));
+        const QByteArray na = t.map.lees(QStringLiteral("glijpeil.dat"));
+        QCOMPARE(na.size(), 60 * 212);
+        QCOMPARE(na.left(30 * 212), voor);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+#else
+        QSKIP("needs a file size limit");
+#endif
+    }
+
+    // Names the lists cannot show are refused at sign-in, typed or pasted;
+    // nothing is stored until they are put right. A name that only looks
+    // like markup is stored and listed as typed.
+    void namenBijHetAanmelden_data()
+    {
+        QTest::addColumn<QString>("klas");        // the new class's name, "" to add to class 1A
+        QTest::addColumn<QStringList>("namen");   // first name, tussenvoegsel, surname; none when the class name is refused
+        QTest::addColumn<bool>("plakken");        // pasted rather than typed
+        QTest::addColumn<QString>("melding");     // the refusal, "" when stored
+
+        const QString stuurteken = QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
+        QTest::newRow("class name of blanks") << QStringLiteral("   ") << QStringList() << false << QStringLiteral("Wel een naam voor de klas invullen.");
+        QTest::newRow("pasted class name of 12") << QStringLiteral("ABCDEFGHIJKL") << QStringList() << true << QStringLiteral("Maximaal 9 tekens.");
+        QTest::newRow("pasted tab in a class name") << QStringLiteral("4\tA") << QStringList() << true << stuurteken;
+        QTest::newRow("existing class with a trailing blank, pasted") << QStringLiteral("1a ") << QStringList() << true
+                                                                      << QStringLiteral("Deze klas staat al in de lijst.");
+        QTest::newRow("Jan*") << QString() << QStringList{QStringLiteral("Jan*"), QString(), QStringLiteral("Bos")} << false
+                              << QStringLiteral("Een * kan niet in een voornaam staan.");
+        QTest::newRow("first name of blanks") << QString() << QStringList{QStringLiteral("  "), QString(), QStringLiteral("Bos")} << false
+                                              << QStringLiteral("Wel een voornaam invullen.");
+        QTest::newRow("surname of blanks, new class") << QStringLiteral("2B") << QStringList{QStringLiteral("Eva"), QString(), QStringLiteral(" ")}
+                                                      << false << QStringLiteral("Wel een achternaam invullen.");
+        QTest::newRow("pasted line feed in a surname") << QString() << QStringList{QStringLiteral("Eva"), QString(), QStringLiteral("Bos\nX")}
+                                                       << true << stuurteken;
+        QTest::newRow("pasted tab in a tussenvoegsel") << QString() << QStringList{QStringLiteral("Eva"), QStringLiteral("van\tde"), QStringLiteral("Bos")}
+                                                       << true << stuurteken;
+        QTest::newRow("markup, stored as typed") << QString() << QStringList{QStringLiteral("<s>Jan"), QString(), QStringLiteral("Jansen<!--")}
+                                                 << true << QString();
+    }
+    void namenBijHetAanmelden()
+    {
+        QFETCH(QString, klas);
+        QFETCH(QStringList, namen);
+        QFETCH(bool, plakken);
+        QFETCH(QString, melding);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        t.opstarten();
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        const auto vul = [&](const QString& veld, const QString& tekst) {
+            if (!plakken)
+                return t.typ(veld, tekst);
+            QGuiApplication::clipboard()->setText(tekst);
+            QTest::keyClick(t.bediening(veld), Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(t.bediening<QLineEdit>(veld)->text(), tekst);
+        };
+        if (!klas.isEmpty()) {
+            QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+            vul(QStringLiteral("Tekst_Klas_Voornaam"), klas);
+            if (namen.isEmpty())
+                t.dialoog.verwacht(melding);
+            t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+        } else {
+            t.kies(QStringLiteral("List1"), 0);
+            QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        }
+        if (!namen.isEmpty()) {
+            QCOMPARE(t.p().SchermToestand, 22);
+            vul(QStringLiteral("Tekst_Klas_Voornaam"), namen[0]);
+            if (!namen[1].isEmpty())
+                vul(QStringLiteral("Tekst_Tussenvoegsel"), namen[1]);
+            vul(QStringLiteral("Tekst_Achternaam"), namen[2]);
+            t.dialoog.verwacht(melding.isEmpty() ? QStringLiteral("Je gegevens zijn toegevoegd.") : melding);
+            t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        }
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        if (!melding.isEmpty()) {
+            QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+            return;
+        }
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("Jan Jansen"), QStringLiteral("<s>Jan Jansen<!--")}));
     }
 
     void hulpteksten_data()

@@ -10,9 +10,13 @@
 #include <QListWidget>
 #include <QTest>
 
-Proefprogramma::Proefprogramma()
+Proefprogramma::Proefprogramma() : Proefprogramma(QString())
 {
-    Diensten d{map.pad(), dialoog, klok, toeval, weergave,
+}
+
+Proefprogramma::Proefprogramma(const QString& programmamap)
+{
+    Diensten d{programmamap.isEmpty() ? map.pad() : programmamap, dialoog, klok, toeval, weergave,
                [this](const QString&) -> std::unique_ptr<Printer> {
                    printers << std::make_shared<BeeldPrinter::Verslag>();
                    auto printer = std::make_unique<BeeldPrinter>(96, printers.last());

@@ -32,6 +32,8 @@ public:
 class Proefprogramma {
 public:
     Proefprogramma();
+    // A second workstation on the program folder of another: both share its files.
+    explicit Proefprogramma(const QString& programmamap);
 
     Glijpeil& glijpeil() { return *m_glijpeil; }
     Programma& p() { return m_glijpeil->programma(); }

@@ -2,6 +2,10 @@
 
 #include <QFile>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 TijdelijkeMap::TijdelijkeMap()
 {
     Q_ASSERT(m_map.isValid());
@@ -26,3 +30,19 @@ bool TijdelijkeMap::bestaat(const QString& naam) const
 {
     return QFile::exists(bestand(naam));
 }
+
+#ifdef Q_OS_UNIX
+BestandsgrootteBeperkt::BestandsgrootteBeperkt(rlim_t grens)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &m_oud);
+    rlimit nieuw = m_oud;
+    nieuw.rlim_cur = grens;
+    setrlimit(RLIMIT_FSIZE, &nieuw);
+}
+
+BestandsgrootteBeperkt::~BestandsgrootteBeperkt()
+{
+    setrlimit(RLIMIT_FSIZE, &m_oud);
+}
+#endif

@@ -17,3 +17,18 @@ public:
 private:
     QTemporaryDir m_map;
 };
+
+#ifdef Q_OS_UNIX
+#include <sys/resource.h>
+
+// A disk that fills up: while it lives, this process cannot make a file longer
+// than grens bytes (writes beyond fail with "File too large").
+class BestandsgrootteBeperkt {
+public:
+    explicit BestandsgrootteBeperkt(rlim_t grens);
+    ~BestandsgrootteBeperkt();
+
+private:
+    rlimit m_oud{};
+};
+#endif

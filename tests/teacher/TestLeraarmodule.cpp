@@ -9,6 +9,10 @@
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "teacher/Klasoverzicht.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+
 // The teacher module's states and buttons, and class and pupil management,
 // driven as a teacher drives them.
 class TestLeraarmodule : public QObject {
@@ -294,6 +298,54 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // Pupils added at sign-in carry no class name of their own. Deleting the
+    // first pupil of a class once moved such a record into slot 1: the class
+    // ended there, and so did the class list, and the next new class was
+    // written over the pupils.
+    void eersteLeerlingWissenHoudtDeKlas()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3B"), namen(2, QStringLiteral("B")));
+        for (int s = 2; s <= 3; ++s) {
+            LeerlingRecord r = Klassen::leerling(QStringLiteral("3A"), QStringLiteral("Kind%1 Achter%1").arg(s));
+            r.KlasNaam = QString(); // as adding at sign-in stores them
+            r.Les5Cijfer = static_cast<qint16>(s);
+            Klassen::schrijf(t.map.pad(), s, r);
+        }
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.kies(QStringLiteral("List1"), 0);
+        t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+        QVERIFY(t.klik(QStringLiteral("Command7")));
+
+        // Slot 1 is the former slot 2, results and all, with the class's name.
+        const LeerlingRecord eerste = Klassen::lees(t.map.pad(), 1);
+        LeerlingRecord verwacht = decodeer(voor.mid(212, 212));
+        verwacht.KlasNaam = QStringLiteral("#3A");
+        QVERIFY(eerste == verwacht);
+        QCOMPARE(voornaam(t.map.pad(), 1, 2), QStringLiteral("Kind3"));
+        QVERIFY(Klassen::lees(t.map.pad(), 3).isLeegSlot());
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).mid(30 * 212), voor.mid(30 * 212)); // class 3B untouched
+
+        // Both classes are still listed, and a new class takes the block after them.
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("3C"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        t.typ(QStringLiteral("Text2"), QStringLiteral("Cas"));
+        t.typ(QStringLiteral("Text3"), QStringLiteral("Berg"));
+        QVERIFY(t.klik(QStringLiteral("Command8")));
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QCOMPARE(klasnaam(t.map.pad(), 1).trimmed(), QStringLiteral("#3A"));
+        QCOMPARE(klasnaam(t.map.pad(), 2).trimmed(), QStringLiteral("#3B"));
+        QCOMPARE(klasnaam(t.map.pad(), 3).trimmed(), QStringLiteral("#3C"));
+        QCOMPARE(voornaam(t.map.pad(), 1, 1), QStringLiteral("Kind2"));
+        QCOMPARE(t.p().AantalKlassen, 3);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void deEnigeLeerlingWissenKanNiet()
     {
         Proefprogramma t;
@@ -377,6 +429,83 @@ private slots:
         QCOMPARE(t.p().BeheerModus, 1);
         QVERIFY(t.bediening(QStringLiteral("Command5"))->isEnabled());
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // Names the lists cannot show are refused in the teacher module too,
+    // typed or pasted, wherever a name is entered; nothing is stored.
+    void namenInDeLeraarmodule_data()
+    {
+        QTest::addColumn<QString>("waar");       // klas, nieuw (state 8), toevoegen, hernoem (state 6)
+        QTest::addColumn<QStringList>("namen");  // the class name, or first name, tussenvoegsel, surname
+        QTest::addColumn<QString>("melding");    // the refusal, "" when stored
+        const QString stuurteken = QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
+        const QString ster = QStringLiteral("Een voornaam kan geen * bevatten: een * staat voor een lege plaats in de klas.");
+        QTest::newRow("class name of blanks") << QStringLiteral("klas") << QStringList{QStringLiteral("   ")}
+                                              << QStringLiteral("U moet de naam van de klas nog invullen !!");
+        QTest::newRow("class name with a tab") << QStringLiteral("klas") << QStringList{QStringLiteral("4\tA")} << stuurteken;
+        QTest::newRow("new class: Jan*") << QStringLiteral("nieuw") << QStringList{QStringLiteral("Jan*"), QString(), QStringLiteral("Bos")} << ster;
+        QTest::newRow("new class: surname of blanks") << QStringLiteral("nieuw") << QStringList{QStringLiteral("Jan"), QString(), QStringLiteral("  ")}
+                                                      << QStringLiteral("U moet de naam nog invullen !!");
+        QTest::newRow("new class: tab in a tussenvoegsel") << QStringLiteral("nieuw")
+                                                           << QStringList{QStringLiteral("Jan"), QStringLiteral("van\tde"), QStringLiteral("Bos")} << stuurteken;
+        QTest::newRow("adding: Jan*") << QStringLiteral("toevoegen") << QStringList{QStringLiteral("Jan*"), QString(), QStringLiteral("Bos")} << ster;
+        QTest::newRow("adding: line feed") << QStringLiteral("toevoegen") << QStringList{QStringLiteral("Jan"), QString(), QStringLiteral("Bos\n")}
+                                           << stuurteken;
+        QTest::newRow("renaming: Jan*") << QStringLiteral("hernoem") << QStringList{QStringLiteral("Jan*"), QString(), QStringLiteral("Bos")} << ster;
+        QTest::newRow("renaming: first name of blanks") << QStringLiteral("hernoem") << QStringList{QStringLiteral(" "), QString(), QStringLiteral("Bos")}
+                                                        << QStringLiteral("U moet wel een Voor- en Achternaam invullen.");
+        QTest::newRow("new class: markup, stored as typed") << QStringLiteral("nieuw")
+                                                            << QStringList{QStringLiteral("<s>Jan"), QString(), QStringLiteral("Jansen<!--")} << QString();
+    }
+    void namenInDeLeraarmodule()
+    {
+        QFETCH(QString, waar);
+        QFETCH(QStringList, namen);
+        QFETCH(QString, melding);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), TestLeraarmodule::namen(2));
+        alsLeraar(t);
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        // Pasted: the clipboard's text goes in whole, tabs and line feeds too.
+        const auto plak = [&](const QString& veld, const QString& tekst) {
+            auto* vak = t.bediening<QLineEdit>(veld);
+            vak->clear();
+            QGuiApplication::clipboard()->setText(tekst);
+            QTest::keyClick(vak, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(vak->text(), tekst);
+        };
+        if (waar == u"klas" || waar == u"nieuw") {
+            QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+            plak(QStringLiteral("Text1"), waar == u"klas" ? namen[0] : QStringLiteral("2B"));
+            if (waar == u"klas")
+                t.dialoog.verwacht(melding);
+            t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+            QCOMPARE(t.p().SchermToestand, waar == u"klas" ? 1 : 8);
+        } else {
+            QVERIFY(t.klik(QStringLiteral("Command3")));
+            t.kies(QStringLiteral("List1"), 0);
+            if (waar == u"toevoegen")
+                QVERIFY(t.klik(QStringLiteral("Command8")));
+        }
+        if (waar != u"klas") {
+            plak(QStringLiteral("Text2"), namen[0]);
+            plak(QStringLiteral("Text4"), namen[1]);
+            plak(QStringLiteral("Text3"), namen[2]);
+            if (!melding.isEmpty())
+                t.dialoog.verwacht(melding);
+            if (waar == u"hernoem")
+                t.toets(QStringLiteral("Text3"), Qt::Key_Return);
+            else
+                QVERIFY(t.klik(QStringLiteral("Command8")));
+        }
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        if (!melding.isEmpty()) {
+            QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+            return;
+        }
+        QVERIFY(t.klik(QStringLiteral("Command9")));
+        QCOMPARE(voornaam(t.map.pad(), 2, 1), QStringLiteral("<s>Jan"));
+        QCOMPARE(Klassen::lees(t.map.pad(), Leerlingbestand::RecordNummer(2, 1)).Achternaam.tekst().trimmed(), QStringLiteral("Jansen<!--"));
     }
 
     void wachtwoordWijzigen()

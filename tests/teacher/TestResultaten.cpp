@@ -5,6 +5,7 @@
 #include "platform/Bedieningen.h"
 #include "platform/Palet.h"
 #include "records/Leerlingbestand.h"
+#include "records/Lesresultaat.h"
 #include "records/Referentiebestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "teacher/Klasoverzicht.h"
@@ -110,6 +111,41 @@ private slots:
             QCOMPARE(g.tekst(), tekst);
             QCOMPARE(g.onvoldoende(), onvoldoende);
         }
+    }
+
+    // A damaged grade in a lesson field counts as not done, never as a
+    // wrapped number: "9E99" once showed "Cijfer -2147483648". The overview
+    // reads the first two characters of the grade, the rest four.
+    void beschadigdeCijfers_data()
+    {
+        QTest::addColumn<QString>("veld"); // characters 11 to 14 of Les2Resultaat
+        QTest::addColumn<int>("cijfer");   // as the menu, the pupil's results and the redo read it
+        QTest::addColumn<int>("kolom");    // as the class overview reads it
+        QTest::newRow("8") << QStringLiteral("8") << 8 << 8;
+        QTest::newRow("10") << QStringLiteral("10") << 10 << 10;
+        QTest::newRow("9E99") << QStringLiteral("9E99") << 0 << 9;
+        QTest::newRow("1e10") << QStringLiteral("1e10") << 0 << 1;
+        QTest::newRow("9999") << QStringLiteral("9999") << 0 << 0;
+        QTest::newRow("11") << QStringLiteral("11") << 0 << 0;
+        QTest::newRow("-3") << QStringLiteral("-3") << 0 << 0;
+        QTest::newRow("-9E9") << QStringLiteral("-9E9") << 0 << 0;
+        QTest::newRow("0") << QStringLiteral("0") << 0 << 0;
+        QTest::newRow("7.9") << QStringLiteral("7.9") << 7 << 7;
+        QTest::newRow(".5") << QStringLiteral(".5") << 0 << 0;
+        QTest::newRow("blank") << QString() << 0 << 0;
+    }
+    void beschadigdeCijfers()
+    {
+        QFETCH(QString, veld);
+        QFETCH(int, cijfer);
+        QFETCH(int, kolom);
+        LeerlingRecord r = Klassen::leerling(QStringLiteral("3A"), QStringLiteral("Kind1 Achter1"));
+        r.Les2Resultaat = QStringLiteral("1111111111") + veld;
+        r.Les1Resultaat = QStringLiteral("123456789") + veld;
+        QCOMPARE(lesCijfer(r, 2), cijfer);
+        QCOMPARE(lesCijfer(r, 1), cijfer);
+        QCOMPARE(Resultaten::kolommen(r)[2], kolom);
+        QCOMPARE(Resultaten::kolommen(r)[1], kolom);
     }
 
     void overzichtOpHetScherm()

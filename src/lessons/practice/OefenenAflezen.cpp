@@ -258,13 +258,16 @@ void OefenenAflezen::resultaten()
 
 void OefenenAflezen::stoppen()
 {
-    LeerlingRecord& r = m_p.LeerlingRecord;
-    if (AantalAfgelezen >= 10 && Oefenrekening::lagerDanScore(r.Les5Cijfer, AantalAfgelezen, FoutAfgelezen))
-        r.Les5Cijfer = static_cast<qint16>(Oefenrekening::cijfer(AantalAfgelezen, FoutAfgelezen));
-    if (AantalIngesteld >= 10 && Oefenrekening::lagerDanScore(r.Les6Cijfer, AantalIngesteld, FoutIngesteld))
-        r.Les6Cijfer = static_cast<qint16>(Oefenrekening::cijfer(AantalIngesteld, FoutIngesteld));
+    // The best grade is kept against the grade in the file as it is now, so
+    // that a better one stored meanwhile elsewhere is not lost.
+    const auto bewaarBeste = [this](LeerlingRecord& r) {
+        if (AantalAfgelezen >= 10 && Oefenrekening::lagerDanScore(r.Les5Cijfer, AantalAfgelezen, FoutAfgelezen))
+            r.Les5Cijfer = static_cast<qint16>(Oefenrekening::cijfer(AantalAfgelezen, FoutAfgelezen));
+        if (AantalIngesteld >= 10 && Oefenrekening::lagerDanScore(r.Les6Cijfer, AantalIngesteld, FoutIngesteld))
+            r.Les6Cijfer = static_cast<qint16>(Oefenrekening::cijfer(AantalIngesteld, FoutIngesteld));
+    };
     if (AantalAfgelezen >= 10 || AantalIngesteld >= 10)
-        m_p.SchrijfRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer));
+        m_p.SchrijfResultaat(bewaarBeste);
     kiesModus(Oefenen);
     verberg();
     if (Scherm* menu = m_p.scherm(SchermRol::Lesmenu))

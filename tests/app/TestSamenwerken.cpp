@@ -1,0 +1,342 @@
+#include "support/Klassen.h"
+#include "support/Proefprogramma.h"
+#include "support/TestHoofd.h"
+
+#include "menu/GlijpeilerHoofdmenu.h"
+#include "platform/Bedieningen.h"
+#include "records/Leerlingbestand.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+#include "signin/Teksten.h"
+
+// Two workstations on one program folder, a pupil's and the teacher's (or two
+// pupils'), working at the same moment. Whatever one stores, the other must
+// not overwrite.
+class TestSamenwerken : public QObject {
+    Q_OBJECT
+
+    static void alsLeraar(Proefprogramma& t)
+    {
+        t.opstarten();
+        t.klik(QStringLiteral("Command3"));
+        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, 5);
+    }
+    // The teacher shows the pupils of class 1 and deletes the one in slot `slot`.
+    static void leraarWist(Proefprogramma& leraar, int slot)
+    {
+        QVERIFY(leraar.klik(QStringLiteral("Command3")));
+        leraar.kies(QStringLiteral("List1"), 0);
+        for (int i = 1; i < slot; ++i)
+            QVERIFY(leraar.klik(QStringLiteral("Command5")));
+        leraar.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+        QVERIFY(leraar.klik(QStringLiteral("Command7")));
+        QVERIFY(leraar.klik(QStringLiteral("Command9")));
+    }
+    static LeerlingRecord slot(const QString& map, int klas, int s) { return Klassen::lees(map, Leerlingbestand::RecordNummer(klas, s)); }
+    static QString voornaam(const QString& map, int klas, int s) { return slot(map, klas, s).Voornaam.tekst().trimmed(); }
+    static const inline QStringList Vier = {QStringLiteral("Ann Aa"), QStringLiteral("Bob Bee"), QStringLiteral("Cas Cee"),
+                                            QStringLiteral("Dirk Dee")};
+    // Class 1A of four pupils, each with a password "W<slot>" and Bob with a lesson 6 grade.
+    static void vierMetWachtwoord(const QString& map)
+    {
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        for (int s = 1; s <= 4; ++s) {
+            LeerlingRecord r = slot(map, 1, s);
+            r.Wachtwoord = QStringLiteral("#W%1").arg(s);
+            r.Les6Cijfer = static_cast<qint16>(s == 2 ? 6 : 0);
+            Klassen::schrijf(map, s, r);
+        }
+    }
+    static void meldAan(Proefprogramma& t, int klas, int leerling)
+    {
+        t.opstarten();
+        t.kies(QStringLiteral("List1"), klas);
+        t.kies(QStringLiteral("List1"), leerling);
+        t.typ(QStringLiteral("Text1"), QStringLiteral("w%1").arg(leerling + 1));
+        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(t.glijpeil().lesmenu().isActief());
+    }
+
+private slots:
+    // Bob chooses his name (slot 2) and reads the password instructions; the
+    // teacher deletes Ann meanwhile. Bob's first password must reach Bob, now
+    // in slot 1, not overwrite Cas, who moved into slot 2.
+    void eersteWachtwoordNaWissenDoorDeLeraar()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        leerling.opstarten();
+        leerling.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 1);
+        QCOMPARE(leerling.p().SchermToestand, 11);
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        leraarWist(leraar, 1);
+        QCOMPARE(voornaam(map, 1, 1), QStringLiteral("Bob"));
+
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("boot"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+        QCOMPARE(slot(map, 1, 1).Wachtwoord.tekst().trimmed(), QStringLiteral("#BOOT"));
+        QCOMPARE(slot(map, 1, 1).KlasNaam.tekst().trimmed(), QStringLiteral("#1A"));
+        QCOMPARE(voornaam(map, 1, 2), QStringLiteral("Cas"));
+        QCOMPARE(slot(map, 1, 2).Wachtwoord.tekst().trimmed(), QString());
+        QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Dirk"));
+        QCOMPARE(leerling.p().LeerlingNummer, 1);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // Bob is signed in; the teacher deletes Ann, then (second case) Bob
+    // himself. A lesson's grade goes to Bob where he is now, or nowhere.
+    void lesresultaatNaWissenDoorDeLeraar_data()
+    {
+        QTest::addColumn<QList<int>>("gewist"); // slots the teacher deletes, in turn
+        QTest::addColumn<int>("bobNu");          // Bob's slot afterwards, 0: gone
+        QTest::newRow("Ann deleted") << QList<int>{1} << 1;
+        QTest::newRow("Dirk deleted") << QList<int>{4} << 2;
+        QTest::newRow("Bob deleted") << QList<int>{2} << 0;
+    }
+    void lesresultaatNaWissenDoorDeLeraar()
+    {
+        QFETCH(QList<int>, gewist);
+        QFETCH(int, bobNu);
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        LeerlingRecord bob = slot(map, 1, 2);
+        bob.Wachtwoord = QStringLiteral("#BOOT");
+        Klassen::schrijf(map, 2, bob);
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 1);
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("boot"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        for (int s : gewist)
+            leraarWist(leraar, s);
+        const QByteArray voor = leerling.map.lees(QStringLiteral("glijpeil.dat"));
+
+        if (bobNu == 0)
+            leerling.dialoog.verwachtDeel(QStringLiteral("Je resultaat is niet bewaard."));
+        const bool bewaard = leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Les5Cijfer = 8; });
+        QCOMPARE(bewaard, bobNu != 0);
+        QByteArray verwacht = voor;
+        if (bobNu != 0) {
+            LeerlingRecord r = decodeer(voor.mid((bobNu - 1) * 212, 212));
+            QCOMPARE(r.Voornaam.tekst().trimmed(), QStringLiteral("Bob"));
+            r.Les5Cijfer = 8;
+            verwacht.replace((bobNu - 1) * 212, 212, codeer(r));
+            QCOMPARE(leerling.p().LeerlingNummer, bobNu);
+            QVERIFY(leerling.p().LeerlingRecord == r);
+        }
+        QCOMPARE(leerling.map.lees(QStringLiteral("glijpeil.dat")), verwacht);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // Bob chose his name; the teacher deletes Ann. His later sign-in compares
+    // his own password, not Cas's, who moved into his slot.
+    void latereAanmeldingNaWissenDoorDeLeraar()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        for (int s = 1; s <= 4; ++s) {
+            LeerlingRecord r = slot(map, 1, s);
+            r.Wachtwoord = QStringLiteral("#W%1").arg(s);
+            Klassen::schrijf(map, s, r);
+        }
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 1);
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        leraarWist(leraar, 1);
+
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("w2"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+        QCOMPARE(leerling.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Bob"));
+        QCOMPARE(leerling.p().LeerlingNummer, 1);
+
+        // Deleted while choosing: told, and back to the class list.
+        QVERIFY(leerling.klik(QStringLiteral("Btn_Hoofdmenu")));
+        leerling.kies(QStringLiteral("List1"), 0);
+        leerling.kies(QStringLiteral("List1"), 0);
+        leraarWist(leraar, 1);
+        leerling.dialoog.verwacht(Aanmeldteksten::NaamWeg);
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("w2"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().aanmelden().isActief());
+        QCOMPARE(leerling.p().SchermToestand, 9);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The teacher types in a new class; after its first pupil, a pupil adds
+    // themself to it at sign-in. The teacher's next pupil takes the next free
+    // slot, and "Stoppen" leaves the pupil's record alone.
+    void leraarEnLeerlingVullenEenNieuweKlas()
+    {
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        alsLeraar(leraar);
+        QVERIFY(leraar.klik(QStringLiteral("Cmd_Voegtoe")));
+        leraar.typ(QStringLiteral("Text1"), QStringLiteral("2B"));
+        leraar.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        const auto typLeerling = [&](const QString& voor, const QString& achter) {
+            leraar.typ(QStringLiteral("Text2"), voor);
+            leraar.typ(QStringLiteral("Text3"), achter);
+            QVERIFY(leraar.klik(QStringLiteral("Command8")));
+        };
+        typLeerling(QStringLiteral("Eva"), QStringLiteral("Ee"));
+
+        Proefprogramma leerling(map);
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 1);
+        QVERIFY(leerling.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+        leerling.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Fik"));
+        leerling.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Ef"));
+        leerling.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        leerling.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+
+        typLeerling(QStringLiteral("Gijs"), QStringLiteral("Gee"));
+        QCOMPARE(leraar.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 4"));
+        QVERIFY(leraar.klik(QStringLiteral("Command9")));
+        QCOMPARE(voornaam(map, 2, 1), QStringLiteral("Eva"));
+        QCOMPARE(voornaam(map, 2, 2), QStringLiteral("Fik"));
+        QCOMPARE(voornaam(map, 2, 3), QStringLiteral("Gijs"));
+        QCOMPARE(slot(map, 2, 3).KlasNaam.tekst().trimmed(), QStringLiteral("#2B"));
+        for (int s = 4; s <= 30; ++s)
+            QVERIFY(slot(map, 2, s).isLeegSlot());
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The teacher changes Bob (a new name, a cleared password, lesson 6 to
+    // redo) after reading his record; Bob stores a lesson 5 grade at his
+    // workstation in between. The teacher's change must keep that grade.
+    void leraarWijzigtNaEenCijferVanDeLeerling_data()
+    {
+        QTest::addColumn<QString>("wijziging");
+        QTest::newRow("new name") << QStringLiteral("naam");
+        QTest::newRow("password cleared") << QStringLiteral("code");
+        QTest::newRow("lesson 6 to redo") << QStringLiteral("overdoen");
+    }
+    void leraarWijzigtNaEenCijferVanDeLeerling()
+    {
+        QFETCH(QString, wijziging);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        vierMetWachtwoord(map);
+        Proefprogramma leerling(map);
+        meldAan(leerling, 0, 1);
+        const auto bobSlaatOp = [&] { QVERIFY(leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Les5Cijfer = 8; })); };
+
+        alsLeraar(leraar);
+        if (wijziging == u"overdoen") {
+            QVERIFY(leraar.klik(QStringLiteral("Command10")));
+            leraar.kies(QStringLiteral("List1"), 0);
+            // Bob's lesson 6 grade: column 6, row 2.
+            leraar.dialoog.verwachtDeel(QStringLiteral("de les Oefenen Instellen overdoen?"), Antwoord::Ja).terwijlOpen(bobSlaatOp);
+            QTest::mouseClick(&leraar.glijpeil().aanmelden(), Qt::LeftButton, {},
+                              QPoint(qRound((300 * 6 + 3200) / 15.0), qRound((585 + 225 + 100) / 15.0)));
+        } else {
+            QVERIFY(leraar.klik(QStringLiteral("Command3")));
+            leraar.kies(QStringLiteral("List1"), 0);
+            QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
+            bobSlaatOp();
+            if (wijziging == u"naam") {
+                leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("Robert"));
+                leraar.dialoog.verwacht(QStringLiteral("Naam wijzigen?"), Antwoord::OK);
+                leraar.toets(QStringLiteral("Text2"), Qt::Key_Return);
+            } else {
+                leraar.dialoog.verwachtDeel(QStringLiteral("Wilt u deze code wissen?"), Antwoord::Ja);
+                QVERIFY(leraar.klik(QStringLiteral("Command12")));
+            }
+        }
+        const LeerlingRecord bob = slot(map, 1, 2);
+        QCOMPARE(bob.Les5Cijfer, 8);
+        QCOMPARE(bob.Voornaam.tekst().trimmed(), wijziging == u"naam" ? QStringLiteral("Robert") : QStringLiteral("Bob"));
+        QCOMPARE(bob.Wachtwoord.tekst().trimmed(), wijziging == u"code" ? QString() : QStringLiteral("#W2"));
+        QCOMPARE(bob.Les6Cijfer, wijziging == u"overdoen" ? 0 : 6);
+        QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Cas"));
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The pupil the teacher shows was deleted at another workstation: a new
+    // name is not written over the pupil who took the slot.
+    void leraarHernoemtEenGewisteLeerling()
+    {
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        vierMetWachtwoord(map);
+        alsLeraar(leraar);
+        QVERIFY(leraar.klik(QStringLiteral("Command3")));
+        leraar.kies(QStringLiteral("List1"), 0);
+        QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
+
+        Proefprogramma anderLeraar(map);
+        alsLeraar(anderLeraar);
+        leraarWist(anderLeraar, 2);
+        const QByteArray voor = leraar.map.lees(QStringLiteral("glijpeil.dat"));
+
+        leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("Robert"));
+        leraar.dialoog.verwacht(QStringLiteral("Naam wijzigen?"), Antwoord::OK)
+            .verwacht(QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewijzigd.\r\n\r\n"
+                                     "Misschien is de leerling op een andere computer gewist of hernoemd."));
+        leraar.toets(QStringLiteral("Text2"), Qt::Key_Return);
+        QCOMPARE(leraar.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("Bob"));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+        QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
+    }
+
+    // Two pupils add the same new class at the same moment: both had checked
+    // the class list before either stored it. The class is stored once; the
+    // second pupil is told and finds it in the list.
+    void tweeLeerlingenMakenDezelfdeKlas()
+    {
+        Proefprogramma een;
+        const QString map = een.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        Proefprogramma twee(map);
+        const auto begin = [](Proefprogramma& t, const QString& klas, const QString& voornaam) {
+            t.opstarten();
+            QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+            t.typ(QStringLiteral("Tekst_Klas_Voornaam"), klas);
+            t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
+            QCOMPARE(t.p().SchermToestand, 22);
+            t.typ(QStringLiteral("Tekst_Klas_Voornaam"), voornaam);
+            t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Nieuw"));
+        };
+        begin(een, QStringLiteral("3X"), QStringLiteral("Eva"));
+        begin(twee, QStringLiteral("3x"), QStringLiteral("Fik"));
+        een.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
+        een.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        const QByteArray na = een.map.lees(QStringLiteral("glijpeil.dat"));
+        twee.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
+        twee.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        QCOMPARE(een.map.lees(QStringLiteral("glijpeil.dat")), na);
+        QCOMPARE(twee.p().SchermToestand, 9);
+        QCOMPARE(twee.p().AantalKlassen, 2);
+        QCOMPARE(voornaam(map, 2, 1), QStringLiteral("Eva"));
+        QVERIFY(!slot(map, 3, 1).KlasNaam.bevat(QLatin1Char('#')));
+        QVERIFY2(een.boxfouten().isEmpty(), qPrintable(een.boxfouten()));
+        QVERIFY2(twee.boxfouten().isEmpty(), qPrintable(twee.boxfouten()));
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestSamenwerken)
+#include "TestSamenwerken.moc"
