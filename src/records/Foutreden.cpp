@@ -51,3 +51,18 @@ QString foutredenZin(const QFileDevice& bestand)
     }
     return zin;
 }
+
+QString schrijfreden(const QString& pad)
+{
+    const QFileInfo info(pad);
+    const QFileInfo map(info.absolutePath());
+    if (info.isDir())
+        return QStringLiteral("er staat een map met de naam %1").arg(info.fileName());
+    if (!map.isDir())
+        return QStringLiteral("de map %1 bestaat niet").arg(map.absoluteFilePath());
+    if (!map.isWritable())
+        return QStringLiteral("in de map %1 mag niet worden geschreven").arg(map.absoluteFilePath());
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("het bestand is alleen-lezen");
+    return QStringLiteral("een schrijffout; misschien is de schijf vol");
+}

@@ -10,3 +10,6 @@ class QFileDevice;
 QString foutreden(const QFileDevice& bestand);
 // As a sentence of its own: "Er staat een map met de naam METEN.DAT."
 QString foutredenZin(const QFileDevice& bestand);
+// Why a file that is written whole (beside it, then renamed over it) could
+// not be written, from what stands in the way in the folder.
+QString schrijfreden(const QString& pad);

@@ -95,8 +95,7 @@ QString Instellingenbestand::SchrijfLeraarWachtwoord(const QString& wachtwoord)
             .arg(Naam, vreemd.join(QLatin1Char(' ')),
                  vreemd.size() > 1 ? QStringLiteral("deze tekens") : QStringLiteral("dit teken"));
     const QByteArray inhoud = tekstbestand(Wachtwoordcodering::versleutel(wachtwoord, m_sleutelcode));
-    const QString fout = Vervangbestand::schrijf(pad(), inhoud);
-    if (fout.isEmpty())
+    if (Vervangbestand::schrijf(pad(), inhoud).isEmpty())
         return {};
-    return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).").arg(Naam, fout);
+    return QStringLiteral("Het instellingenbestand %1 kon niet worden geschreven (%2).").arg(Naam, schrijfreden(pad()));
 }

@@ -134,8 +134,7 @@ QString Referentiebestand::SchrijfReferentiebestand(const ReferentieTabellen& ta
             regels.append(Referentiecodering::regel(tabellen[t][i], Referentiecodering::sleutelcode(t, i)));
     const QByteArray inhoud = tekstbestand(regels);
 
-    const QString fout = Vervangbestand::schrijf(pad(), inhoud);
-    if (fout.isEmpty())
+    if (Vervangbestand::schrijf(pad(), inhoud).isEmpty())
         return {};
-    return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).").arg(Naam, fout);
+    return QStringLiteral("Het bestand met de referentiematen %1 kon niet worden geschreven (%2).").arg(Naam, schrijfreden(pad()));
 }

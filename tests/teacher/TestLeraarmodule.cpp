@@ -442,7 +442,6 @@ private slots:
         const QString ster = QStringLiteral("Een voornaam kan geen * bevatten: een * staat voor een lege plaats in de klas.");
         QTest::newRow("class name of blanks") << QStringLiteral("klas") << QStringList{QStringLiteral("   ")}
                                               << QStringLiteral("U moet de naam van de klas nog invullen !!");
-        QTest::newRow("class name with a tab") << QStringLiteral("klas") << QStringList{QStringLiteral("4\tA")} << stuurteken;
         QTest::newRow("new class: Jan*") << QStringLiteral("nieuw") << QStringList{QStringLiteral("Jan*"), QString(), QStringLiteral("Bos")} << ster;
         QTest::newRow("new class: surname of blanks") << QStringLiteral("nieuw") << QStringList{QStringLiteral("Jan"), QString(), QStringLiteral("  ")}
                                                       << QStringLiteral("U moet de naam nog invullen !!");
@@ -457,6 +456,22 @@ private slots:
         QTest::newRow("new class: markup, stored as typed") << QStringLiteral("nieuw")
                                                             << QStringList{QStringLiteral("<s>Jan"), QString(), QStringLiteral("Jansen<!--")} << QString();
     }
+    // The class name's field takes a paste through its key handler, as typed
+    // keys: a tab or line break in it never reaches the field.
+    void geplakteKlasnaamZonderStuurtekens()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), TestLeraarmodule::namen(2));
+        alsLeraar(t);
+        QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
+        auto* vak = t.bediening<QLineEdit>(QStringLiteral("Text1"));
+        vak->clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("4\tA\n"));
+        QTest::keyClick(vak, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(vak->text(), QStringLiteral("4A"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void namenInDeLeraarmodule()
     {
         QFETCH(QString, waar);

@@ -364,7 +364,9 @@ void Meetlessen::bewaarCijfer()
 {
     // The only write of this screen: the grade and the ten values with the pupil's record.
     Programma& p = programma();
-    if (!p.SchrijfRecord(Programma::RecordNummer(p.KlasNummer, p.LeerlingNummer)))
+    const int les = p.MeetlesNummer;
+    const Meetwaarden waarden = p.LeerlingRecord.meetles(les);
+    if (!p.SchrijfResultaat([&](LeerlingRecord& r) { r.meetles(les) = waarden; }))
         p.dialoog().meld(QStringLiteral("Je cijfer is niet opgeslagen.\r\n\r\nVertel dit aan je leraar."));
 }
 

@@ -225,7 +225,9 @@ void Glijpeiler::uitslagPagina()
 bool Glijpeiler::slaCijferOp()
 {
     Programma& p = programma();
-    if (p.SchrijfRecord(Programma::RecordNummer(p.KlasNummer, p.LeerlingNummer)))
+    // Only this lesson's field, into the pupil's record as it is now.
+    const QString resultaat = p.LeerlingRecord.Les1Resultaat.tekst();
+    if (p.SchrijfResultaat([&](LeerlingRecord& r) { r.Les1Resultaat = resultaat; }))
         return true;
     p.dialoog().toon({u"Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar."_s, u"De Glijpeiler."_s, Icoon::Waarschuwing});
     return false;

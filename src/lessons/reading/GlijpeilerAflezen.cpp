@@ -398,7 +398,15 @@ void GlijpeilerAflezen::beoordeel(Deel deel)
 void GlijpeilerAflezen::schrijfResultaat()
 {
     Programma& p = programma();
-    if (!p.SchrijfRecord(Programma::RecordNummer(p.KlasNummer, p.LeerlingNummer)))
+    // This screen's three fields, misses of a part not yet finished included,
+    // into the pupil's record as it is now.
+    const LeerlingRecord& eigen = p.LeerlingRecord;
+    const QString les2 = eigen.Les2Resultaat.tekst(), les3 = eigen.Les3Resultaat.tekst(), les4 = eigen.Les4Resultaat.tekst();
+    if (!p.SchrijfResultaat([&](LeerlingRecord& r) {
+            r.Les2Resultaat = les2;
+            r.Les3Resultaat = les3;
+            r.Les4Resultaat = les4;
+        }))
         p.dialoog().meld(T::NietOpgeslagen);
 }
 
