@@ -3,16 +3,25 @@
 #include <QFileDevice>
 #include <QFileInfo>
 
-QString foutreden(const QFileDevice& bestand)
+namespace {
+// What stands in the way is often plain to see in the folder; what the
+// system reports only says which operation failed.
+QString inDeWeg(const QFileInfo& info, const QFileInfo& map)
 {
-    // What stands in the way is often plain to see in the folder; what the
-    // system reports only says which operation failed.
-    const QFileInfo info(bestand.fileName());
-    const QFileInfo map(info.absolutePath());
     if (info.isDir())
         return QStringLiteral("er staat een map met de naam %1").arg(info.fileName());
     if (!map.isDir())
         return QStringLiteral("de map %1 bestaat niet").arg(map.absoluteFilePath());
+    return {};
+}
+} // namespace
+
+QString foutreden(const QFileDevice& bestand)
+{
+    const QFileInfo info(bestand.fileName());
+    const QFileInfo map(info.absolutePath());
+    if (QString weg = inDeWeg(info, map); !weg.isEmpty())
+        return weg;
     switch (bestand.error()) {
     case QFileDevice::NoError:
         return {};
@@ -56,10 +65,8 @@ QString schrijfreden(const QString& pad)
 {
     const QFileInfo info(pad);
     const QFileInfo map(info.absolutePath());
-    if (info.isDir())
-        return QStringLiteral("er staat een map met de naam %1").arg(info.fileName());
-    if (!map.isDir())
-        return QStringLiteral("de map %1 bestaat niet").arg(map.absoluteFilePath());
+    if (QString weg = inDeWeg(info, map); !weg.isEmpty())
+        return weg;
     if (!map.isWritable())
         return QStringLiteral("in de map %1 mag niet worden geschreven").arg(map.absoluteFilePath());
     if (info.exists() && !info.isWritable())
