@@ -1,14 +1,14 @@
 #include "Glijpeil.h"
 
-#include "Resolutie.h"
+#include "state/Resolutie.h"
 
-#include "platform/Dialoog.h"
-#include "platform/Podium.h"
 #include "lessons/measuring/Meetlessen.h"
 #include "lessons/parts/Glijpeiler.h"
 #include "lessons/practice/OefenenAflezen.h"
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "menu/GlijpeilerHoofdmenu.h"
+#include "platform/Dialoog.h"
+#include "platform/Podium.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
 Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))

@@ -3,7 +3,7 @@
 // screens, put together once. main() makes one; the screen-level tests make one
 // on a temporary folder with scripted services.
 #include "Achtergrond.h"
-#include "Programma.h"
+#include "state/Programma.h"
 
 #include <memory>
 

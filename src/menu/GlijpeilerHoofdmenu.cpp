@@ -2,13 +2,13 @@
 
 #include "Lesstatus.h"
 
-#include "app/Programma.h"
 #include "lessons/measuring/Meetrekening.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
-#include "platform/Paneel3D.h"
 #include "platform/Palet.h"
+#include "platform/Paneel3D.h"
 #include "records/Spaties.h"
+#include "state/Programma.h"
 
 namespace {
 const QColor LichtGrijs(0xE0, 0xE0, 0xE0);

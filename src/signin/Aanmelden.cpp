@@ -3,14 +3,14 @@
 #include "HoofdmenuVolgsysteem.h"
 #include "Teksten.h"
 
-#include "app/Maker.h"
-#include "app/BezigWacht.h"
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
-#include "platform/Paneel3D.h"
 #include "platform/Palet.h"
+#include "platform/Paneel3D.h"
+#include "state/BezigWacht.h"
+#include "state/Maker.h"
+#include "state/Programma.h"
 #include "teacher/Leraarmodule.h"
 
 namespace {

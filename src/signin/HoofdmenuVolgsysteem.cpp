@@ -2,11 +2,11 @@
 
 #include "Openingsbeeld.h"
 
-#include "app/Maker.h"
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
+#include "state/Maker.h"
+#include "state/Programma.h"
 #include "teacher/Leraarmodule.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include "HoofdmenuVolgsysteem.h"
 #include "Teksten.h"
 
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "records/Spaties.h"
+#include "state/Programma.h"
 
 namespace {
 const QString KlasVol = QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden.");

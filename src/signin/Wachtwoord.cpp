@@ -3,13 +3,13 @@
 #include "HoofdmenuVolgsysteem.h"
 #include "Teksten.h"
 
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
-#include "teacher/Leraarmodule.h"
 #include "records/Spaties.h"
 #include "records/Windows1252.h"
+#include "state/Programma.h"
+#include "teacher/Leraarmodule.h"
 
 namespace {
 // A typed password as the record holds it: in capitals, each character the

@@ -5,13 +5,13 @@
 // whole or not at all, and never mixes with another workstation's work.
 #include "Leraarmodule.h"
 
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
-#include "signin/HoofdmenuVolgsysteem.h"
 #include "records/Naamcontrole.h"
 #include "records/Spaties.h"
+#include "signin/HoofdmenuVolgsysteem.h"
+#include "state/Programma.h"
 
 namespace {
 using Toegang = Leerlingbestand::Toegang;

@@ -3,12 +3,12 @@
 #include "Kaders.h"
 #include "Resultaten.h"
 
-#include "app/Programma.h"
 #include "platform/Aanwijzer.h"
 #include "platform/Bewaakt.h"
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
+#include "state/Programma.h"
 
 #include <array>
 #include <functional>

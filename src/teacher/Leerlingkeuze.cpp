@@ -3,11 +3,11 @@
 #include "Leerlingresultaten.h"
 #include "Leraarmodule.h"
 
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "state/Programma.h"
 
 namespace {
 void sluitLijst(Programma& p, AanmeldBedieningen& b)

@@ -3,11 +3,11 @@
 #include "Kaders.h"
 #include "Resultaten.h"
 
-#include "app/Programma.h"
 #include "platform/Palet.h"
 #include "records/Meetbeoordeling.h"
 #include "records/Spaties.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "state/Programma.h"
 
 #include <array>
 

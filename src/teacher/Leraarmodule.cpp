@@ -7,14 +7,14 @@
 #include "Leerlingresultaten.h"
 #include "Referentiescherm.h"
 
-#include "app/BezigWacht.h"
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "records/Instellingenbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "signin/Teksten.h"
+#include "state/BezigWacht.h"
+#include "state/Programma.h"
 
 #include <vector>
 

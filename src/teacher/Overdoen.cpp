@@ -5,9 +5,9 @@
 
 #include "Resultaten.h"
 
-#include "app/Programma.h"
 #include "platform/Dialoog.h"
 #include "records/Spaties.h"
+#include "state/Programma.h"
 
 #include <array>
 

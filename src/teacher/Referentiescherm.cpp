@@ -3,11 +3,11 @@
 #include "Kaders.h"
 #include "Resultaten.h"
 
-#include "app/Programma.h"
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
 #include "records/Maatinvoer.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "state/Programma.h"
 
 Referentiescherm::Referentiescherm(HoofdmenuVolgsysteem& venster, Programma& programma) : m_t(venster), m_p(programma)
 {

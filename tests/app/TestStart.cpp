@@ -2,11 +2,11 @@
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
-#include "app/Maker.h"
-#include "app/Resolutie.h"
-#include "platform/Podium.h"
 #include "menu/GlijpeilerHoofdmenu.h"
+#include "platform/Podium.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "state/Maker.h"
+#include "state/Resolutie.h"
 
 #include <QTimer>
 

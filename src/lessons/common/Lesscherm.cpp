@@ -1,12 +1,12 @@
 #include "Lesscherm.h"
 
-#include "app/BezigWacht.h"
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
 #include "platform/Paneel3D.h"
 #include "platform/Vorm.h"
+#include "state/BezigWacht.h"
+#include "state/Programma.h"
 
 namespace {
 const QColor Balkgrijs(224, 224, 224);

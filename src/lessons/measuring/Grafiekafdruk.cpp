@@ -2,7 +2,6 @@
 
 #include "Grafiek.h"
 
-#include "app/Programma.h"
 #include "platform/Aanwijzer.h"
 #include "platform/Bewaakt.h"
 #include "platform/Klok.h"
@@ -10,6 +9,7 @@
 #include "platform/Printer.h"
 #include "records/Bestandsnaam.h"
 #include "records/Spaties.h"
+#include "state/Programma.h"
 
 #include <QFileInfo>
 

@@ -6,7 +6,6 @@
 #include "Meetrekening.h"
 #include "Meetteksten.h"
 
-#include "app/Programma.h"
 #include "lessons/common/Opmaak.h"
 #include "platform/Bedieningen.h"
 #include "platform/Bewaakt.h"
@@ -15,6 +14,7 @@
 #include "platform/Paneel3D.h"
 #include "platform/Schuifbalk.h"
 #include "records/Bestandsnaam.h"
+#include "state/Programma.h"
 
 #include <QFileInfo>
 

@@ -5,14 +5,14 @@
 #include "Onderdelen.h"
 #include "Overhoring.h"
 
-#include "app/BezigWacht.h"
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
 #include "platform/Tekenvlak.h"
+#include "state/BezigWacht.h"
+#include "state/Programma.h"
 
 using namespace Qt::StringLiterals;
 

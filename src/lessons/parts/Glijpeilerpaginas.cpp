@@ -6,11 +6,11 @@
 #include "Lesplaatjes.h"
 #include "Onderdelen.h"
 
-#include "app/Programma.h"
 #include "lessons/common/Opmaak.h"
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
+#include "state/Programma.h"
 
 #include <functional>
 

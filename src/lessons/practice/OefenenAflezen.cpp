@@ -3,17 +3,17 @@
 #include "Oefenrekening.h"
 #include "Oefenteksten.h"
 
-#include "app/BezigWacht.h"
-#include "app/Programma.h"
 #include "lessons/reading/Instrument.h"
 #include "lessons/reading/Maat.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
-#include "platform/Paneel3D.h"
 #include "platform/Palet.h"
+#include "platform/Paneel3D.h"
 #include "platform/Schuifbalk.h"
 #include "platform/Vorm.h"
+#include "state/BezigWacht.h"
+#include "state/Programma.h"
 
 namespace {
 const QColor Knopgrijs(0xC0, 0xC0, 0xC0);

@@ -7,9 +7,6 @@
 #include "Maat.h"
 #include "Rekensom.h"
 
-#include "app/BezigWacht.h"
-#include "app/Maker.h"
-#include "app/Programma.h"
 #include "lessons/common/Opmaak.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -17,6 +14,9 @@
 #include "platform/Paneel3D.h"
 #include "platform/Schuifbalk.h"
 #include "platform/Tekenvlak.h"
+#include "state/BezigWacht.h"
+#include "state/Maker.h"
+#include "state/Programma.h"
 
 using namespace Qt::StringLiterals;
 namespace T = Aflezenteksten;

@@ -7,10 +7,10 @@
 #include "Leesoefeningen.h"
 #include "Leesoordeel.h"
 
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
+#include "state/Programma.h"
 
 using namespace Qt::StringLiterals;
 namespace T = Aflezenteksten;

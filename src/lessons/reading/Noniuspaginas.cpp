@@ -10,9 +10,9 @@
 #include "Leesoordeel.h"
 #include "Maat.h"
 
-#include "app/Programma.h"
 #include "platform/Bedieningen.h"
 #include "records/Lesresultaat.h"
+#include "state/Programma.h"
 
 using namespace Qt::StringLiterals;
 namespace T = Aflezenteksten;

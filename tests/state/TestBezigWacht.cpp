@@ -1,6 +1,6 @@
 #include "support/TestHoofd.h"
 
-#include "app/BezigWacht.h"
+#include "state/BezigWacht.h"
 
 #include <functional>
 
