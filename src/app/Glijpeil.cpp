@@ -26,7 +26,7 @@ Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
     // Closing the window asks the stop question where the stop button would,
     // on the sign-in screen's class list; elsewhere (in a lesson) it is ignored.
     m_achtergrond.bijSluitverzoek = [this] {
-        if (m_aanmelden->isActief() && m_programma.SchermToestand == 9)
+        if (m_aanmelden->isActief() && m_programma.SchermToestand == Toestand::KlasKiezen)
             m_programma.Stopvolgorde();
     };
 }

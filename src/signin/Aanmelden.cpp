@@ -61,10 +61,10 @@ void HoofdmenuVolgsysteem::eenmaligStartwerk()
 
 void HoofdmenuVolgsysteem::opMuisNeer(QPointF positie, Qt::MouseButton)
 {
-    if (m_p.SchermToestand == 0) {
+    if (m_p.SchermToestand == Toestand::Openingsbeeld) {
         b.About->hide();
         m_p.ToetsGedrukt = true;
-    } else if (m_p.SchermToestand == 15 || m_p.SchermToestand == 16) {
+    } else if (m_p.SchermToestand == Toestand::Overzicht || m_p.SchermToestand == Toestand::Referentiematen) {
         m_p.MuisX = static_cast<float>(positie.x());
         m_p.MuisY = static_cast<float>(positie.y());
         m_leraar->muisNeer();
@@ -73,7 +73,7 @@ void HoofdmenuVolgsysteem::opMuisNeer(QPointF positie, Qt::MouseButton)
 
 void HoofdmenuVolgsysteem::opToets(int, const QString&)
 {
-    if (m_p.SchermToestand == 0)
+    if (m_p.SchermToestand == Toestand::Openingsbeeld)
         m_p.ToetsGedrukt = true;
 }
 
@@ -84,7 +84,7 @@ void HoofdmenuVolgsysteem::ToonKlassenLijst()
     // is that of a folder without pupils, and says so: only the teacher module
     // can be reached, and no class is offered to add to a file that cannot be read.
     const bool gelezen = m_p.LeesKlassenLijst();
-    m_p.SchermToestand = 9;
+    m_p.SchermToestand = Toestand::KlasKiezen;
     if (!gelezen && m_p.AantalKlassen == 0) {
         m_p.GeenLeerlingen = true;
         m_p.KlasNummer = 0;
@@ -124,19 +124,19 @@ void HoofdmenuVolgsysteem::ToonKlassenLijst()
 void HoofdmenuVolgsysteem::TekenScherm()
 {
     switch (m_p.SchermToestand) {
-    case 9:
-    case 10:
-    case 11:
-    case 12:
+    case Toestand::KlasKiezen:
+    case Toestand::NaamKiezen:
+    case Toestand::LeerlingWachtwoord:
+    case Toestand::LeraarWachtwoord:
         zetTekstgrootte(10);
         zetVoorkleur(Palet::kleur(0));
         b.Panel_Schoolnaam->zetOpschrift(m_p.ColofonRegel);
         if (!m_p.GeenLeerlingen)
             ToonInstructie();
         break;
-    case 0:
-    case 21:
-    case 22:
+    case Toestand::Openingsbeeld:
+    case Toestand::KlasToevoegen:
+    case Toestand::NaamToevoegen:
         break;
     default:
         m_leraar->tekenScherm();
@@ -158,7 +158,7 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
     if (positie < 0)
         return;
     switch (m_p.SchermToestand) {
-    case 9: {
+    case Toestand::KlasKiezen: {
         const int klas = positie + 1;
         // Read first: when the file stays in use, the class list stays as it was.
         const auto namen = m_p.LeesLeerlingenLijst(klas);
@@ -168,7 +168,7 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
         m_p.KlasNummer = static_cast<qint16>(klas);
         b.Command3->setEnabled(false);
         b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Naam Toevoegen"));
-        m_p.SchermToestand = 10;
+        m_p.SchermToestand = Toestand::NaamKiezen;
         ToonInstructie();
         b.List1->vul(*namen);
         m_p.SchermBezig = true;
@@ -176,7 +176,7 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
         b.List1->setFocus();
         break;
     }
-    case 10:
+    case Toestand::NaamKiezen:
         naamGekozen();
         break;
     default:
@@ -193,14 +193,14 @@ void HoofdmenuVolgsysteem::klikHelp()
 void HoofdmenuVolgsysteem::klikStoppen()
 {
     switch (m_p.SchermToestand) {
-    case 0:
+    case Toestand::Openingsbeeld:
         break;
-    case 9:
+    case Toestand::KlasKiezen:
         m_p.Stopvolgorde();
         break;
-    case 10:
-    case 11:
-    case 12:
+    case Toestand::NaamKiezen:
+    case Toestand::LeerlingWachtwoord:
+    case Toestand::LeraarWachtwoord:
         b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
         b.Panel_List1->hide();
         b.Text1->hide();
@@ -208,11 +208,11 @@ void HoofdmenuVolgsysteem::klikStoppen()
         ToonKlassenLijst();
         ToonInstructie();
         break;
-    case 21:
+    case Toestand::KlasToevoegen:
         sluitKlasnaamInvoer();
         TekenScherm();
         break;
-    case 22:
+    case Toestand::NaamToevoegen:
         // A new class that was accepted but has no pupil stored yet is dropped:
         // nothing of it was written, and the class list is read afresh.
         sluitLeerlingInvoer();
@@ -225,7 +225,7 @@ void HoofdmenuVolgsysteem::klikStoppen()
 
 void HoofdmenuVolgsysteem::klikCommand3()
 {
-    if (m_p.SchermToestand == 9) {
+    if (m_p.SchermToestand == Toestand::KlasKiezen) {
         // Entering the teacher password.
         m_p.SchermBezig = true;
         b.Panel_Info->show();
@@ -234,9 +234,9 @@ void HoofdmenuVolgsysteem::klikCommand3()
         m_p.MaakLeeg();
         b.Text1->setEnabled(true);
         b.Text1->setFocus();
-        m_p.SchermToestand = 12;
+        m_p.SchermToestand = Toestand::LeraarWachtwoord;
         ToonInstructie();
-    } else if (m_p.SchermToestand == 12) {
+    } else if (m_p.SchermToestand == Toestand::LeraarWachtwoord) {
         b.Text1->setFocus();
     } else {
         m_leraar->klikCommand3();

@@ -2,10 +2,8 @@
 // The first screen: the opening picture, then the sign-in of a pupil (class,
 // name, password), adding a class or a pupil, and the entry to the teacher
 // module, which lives in the same window. The window is a state machine on
-// SchermToestand:
-//    0 opening picture            9 choosing the class       10 choosing the name
-//   11 pupil's password          12 teacher's password       21 new class name
-//   22 new pupil's names         1-8, 13-16 the teacher module
+// SchermToestand (state/Toestand.h); in the teacher module's states it hands
+// its events to the module.
 #include "AanmeldBedieningen.h"
 
 #include "platform/Scherm.h"

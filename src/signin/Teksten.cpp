@@ -4,31 +4,31 @@
 
 namespace Aanmeldteksten {
 
-QString instructie(int toestand)
+QString instructie(Toestand toestand)
 {
-    static const std::map<int, QString> teksten = {
-        {1, QStringLiteral("Klas toevoegen, voer de naam in.")},
-        {2, QStringLiteral("Selecteer de te wissen klas.")},
-        {3, QStringLiteral("Selecteer de te bewerken klas.")},
-        {7, QStringLiteral("Selecteer de te bekijken klas.")},
-        {14, QStringLiteral("Selecteer de te bekijken klas.")},
-        {9, QStringLiteral("Selecteer je eigen klas.")},
-        {10, QStringLiteral("Selecteer je eigen naam.")},
-        {11, QStringLiteral("Voer je wachtwoord in.")},
-        {12, QStringLiteral("Leraarmodule het wachtwoord is:")},
+    static const std::map<Toestand, QString> teksten = {
+        {Toestand::KlasnaamTypen, QStringLiteral("Klas toevoegen, voer de naam in.")},
+        {Toestand::KlasWissen, QStringLiteral("Selecteer de te wissen klas.")},
+        {Toestand::KlasBeheren, QStringLiteral("Selecteer de te bewerken klas.")},
+        {Toestand::KlasVoorResultaten, QStringLiteral("Selecteer de te bekijken klas.")},
+        {Toestand::KlasVoorOverzicht, QStringLiteral("Selecteer de te bekijken klas.")},
+        {Toestand::KlasKiezen, QStringLiteral("Selecteer je eigen klas.")},
+        {Toestand::NaamKiezen, QStringLiteral("Selecteer je eigen naam.")},
+        {Toestand::LeerlingWachtwoord, QStringLiteral("Voer je wachtwoord in.")},
+        {Toestand::LeraarWachtwoord, QStringLiteral("Leraarmodule het wachtwoord is:")},
     };
     const auto it = teksten.find(toestand);
     return it == teksten.end() ? QString() : it->second;
 }
 
-QString help(int toestand)
+QString help(Toestand toestand)
 {
-    static const std::map<int, QString> teksten = {
-        {9, QStringLiteral("Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.")},
-        {10, QStringLiteral("Klik in de lijst op je naam.\r\rStaat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.")},
-        {21, QStringLiteral("Typ de naam van je klas in.\rDruk daarna op Enter.\r\rHeb je per ongeluk op 'Klas Toevoegen' geklikt,\r"
+    static const std::map<Toestand, QString> teksten = {
+        {Toestand::KlasKiezen, QStringLiteral("Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.")},
+        {Toestand::NaamKiezen, QStringLiteral("Klik in de lijst op je naam.\r\rStaat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.")},
+        {Toestand::KlasToevoegen, QStringLiteral("Typ de naam van je klas in.\rDruk daarna op Enter.\r\rHeb je per ongeluk op 'Klas Toevoegen' geklikt,\r"
                             "klik dan op 'STOPPEN'.")},
-        {22, QStringLiteral("Voer je voor- en achternaam in.\r\rDruk daarna op Enter.\r\rTussenvoegsel is bijvoorbeeld VAN DE\r\r"
+        {Toestand::NaamToevoegen, QStringLiteral("Voer je voor- en achternaam in.\r\rDruk daarna op Enter.\r\rTussenvoegsel is bijvoorbeeld VAN DE\r\r"
                             "Je hoef dat niet in te vullen.")},
     };
     const auto it = teksten.find(toestand);

@@ -2,6 +2,7 @@
 // The fixed texts of the sign-in screen: instruction lines and help texts by
 // state. CR is the single character 13, as the boxes break their lines.
 #include "records/Naamcontrole.h"
+#include "state/Toestand.h"
 
 #include <QString>
 
@@ -10,10 +11,10 @@ namespace Aanmeldteksten {
 inline const QString Kop = QStringLiteral("  Werken met de GLIJPEILER.");
 
 // The instruction line of a state; nothing for a state that leaves it as it is.
-QString instructie(int toestand);
+QString instructie(Toestand toestand);
 
 // The help text of a state.
-QString help(int toestand);
+QString help(Toestand toestand);
 
 inline const QString GeenGegevens = QStringLiteral(
     "Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\rRaadpleeg de handleiding of roep de leraar.");

@@ -21,9 +21,9 @@ bool isEnter(int toets)
 
 void HoofdmenuVolgsysteem::klikToevoegen()
 {
-    if (m_p.SchermToestand == 9)
+    if (m_p.SchermToestand == Toestand::KlasKiezen)
         startKlasToevoegen();
-    else if (m_p.SchermToestand == 10)
+    else if (m_p.SchermToestand == Toestand::NaamKiezen)
         startLeerlingToevoegen();
 }
 
@@ -57,7 +57,7 @@ void HoofdmenuVolgsysteem::startKlasToevoegen()
         return;
     }
     openNaamInvoer(QStringLiteral(" Naam van de Klas:"));
-    m_p.SchermToestand = 21;
+    m_p.SchermToestand = Toestand::KlasToevoegen;
 }
 
 void HoofdmenuVolgsysteem::startLeerlingToevoegen()
@@ -72,12 +72,12 @@ void HoofdmenuVolgsysteem::startLeerlingToevoegen()
     }
     openNaamInvoer(QStringLiteral("Voornaam"));
     toonNaamvelden();
-    m_p.SchermToestand = 22;
+    m_p.SchermToestand = Toestand::NaamToevoegen;
 }
 
 bool HoofdmenuVolgsysteem::toetsInKlasNaam(int toets)
 {
-    if (m_p.SchermToestand == 21) {
+    if (m_p.SchermToestand == Toestand::KlasToevoegen) {
         if (isEnter(toets)) {
             accepteerKlasNaam();
             return true;
@@ -89,7 +89,7 @@ bool HoofdmenuVolgsysteem::toetsInKlasNaam(int toets)
         }
         return false;
     }
-    if (m_p.SchermToestand == 22 && isEnter(toets)) {
+    if (m_p.SchermToestand == Toestand::NaamToevoegen && isEnter(toets)) {
         b.Tekst_Tussenvoegsel->setFocus();
         return true;
     }
@@ -126,7 +126,7 @@ void HoofdmenuVolgsysteem::accepteerKlasNaam()
     b.Tekst_Klas_Voornaam->clear();
     b.Tekst_Klas_Voornaam->setFocus();
     toonNaamvelden();
-    m_p.SchermToestand = 22;
+    m_p.SchermToestand = Toestand::NaamToevoegen;
 }
 
 void HoofdmenuVolgsysteem::slaLeerlingOp()
@@ -182,7 +182,7 @@ void HoofdmenuVolgsysteem::sluitKlasnaamInvoer()
     b.Tekst_Klas_Voornaam->hide();
     b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
     b.CMD_Klas_Naam_Toevoegen->setEnabled(true);
-    m_p.SchermToestand = 9;
+    m_p.SchermToestand = Toestand::KlasKiezen;
 }
 
 void HoofdmenuVolgsysteem::sluitLeerlingInvoer()
@@ -197,7 +197,7 @@ void HoofdmenuVolgsysteem::sluitLeerlingInvoer()
         t->clear();
         t->hide();
     }
-    m_p.SchermToestand = 9;
+    m_p.SchermToestand = Toestand::KlasKiezen;
     ToonKlassenLijst();
     TekenScherm();
 }

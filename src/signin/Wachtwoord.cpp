@@ -32,7 +32,7 @@ void HoofdmenuVolgsysteem::naamGekozen()
         m_p.LeerlingNummer = vorige;
         return;
     }
-    m_p.SchermToestand = 11;
+    m_p.SchermToestand = Toestand::LeerlingWachtwoord;
     b.Panel_List1->hide();
     if (!m_p.LeerlingRecord.Wachtwoord.bevat(QLatin1Char('#')))
         m_p.dialoog().toon({Aanmeldteksten::Wachtwoorduitleg, QStringLiteral("Instructie voor wachtwoord.")});
@@ -46,14 +46,14 @@ void HoofdmenuVolgsysteem::naamGekozen()
 
 int HoofdmenuVolgsysteem::toetsInText1(int code)
 {
-    const int toestand = m_p.SchermToestand;
-    if (toestand == 1)
+    const Toestand toestand = m_p.SchermToestand;
+    if (toestand == Toestand::KlasnaamTypen)
         return m_leraar->toetsInText1(code);
-    if (toestand != 11 && toestand != 12)
+    if (toestand != Toestand::LeerlingWachtwoord && toestand != Toestand::LeraarWachtwoord)
         return code;
     const bool leeg = b.Text1->text().isEmpty();
     if (code == 13 && !leeg) {
-        if (toestand == 11)
+        if (toestand == Toestand::LeerlingWachtwoord)
             enterLeerlingWachtwoord();
         else
             enterLeraarWachtwoord();
@@ -85,7 +85,7 @@ void HoofdmenuVolgsysteem::enterLeraarWachtwoord()
     b.Text1->hide();
     b.Text1->clear();
     m_p.GetyptWachtwoord.clear();
-    m_p.SchermToestand = 9;
+    m_p.SchermToestand = Toestand::KlasKiezen;
 }
 
 void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
@@ -113,7 +113,7 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
         m_p.GetyptWachtwoord.clear();
         b.Command3->setEnabled(true);
         b.Text1->clear();
-        m_p.SchermToestand = 9;
+        m_p.SchermToestand = Toestand::KlasKiezen;
         m_p.SchermOpgebouwd = false;
         openLesmenu();
         return;
@@ -133,7 +133,7 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
     }
     // Blanks at the end of a password cannot be told from the field's padding.
     if (zonderSlotspaties(opgeslagenVorm(m_p.GetyptWachtwoord)) == zonderSlotspaties(r.Wachtwoord.tekst().mid(1))) {
-        m_p.SchermToestand = 9;
+        m_p.SchermToestand = Toestand::KlasKiezen;
         m_p.SchermOpgebouwd = false;
         m_p.GetyptWachtwoord.clear();
         b.Command3->setEnabled(true);

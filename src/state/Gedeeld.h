@@ -3,6 +3,7 @@
 // run and start at 0 or empty; the screens say when they change.
 #include "records/LeerlingRecord.h"
 #include "records/Referentiecodering.h"
+#include "state/Toestand.h"
 
 #include <QString>
 
@@ -19,7 +20,7 @@ struct Gedeeld {
     qint16 AantalKlassen = 0;
     bool GeenLeerlingen = false;
 
-    qint16 SchermToestand = 0;  // state of the sign-in screen
+    Toestand SchermToestand = Toestand::Openingsbeeld; // state of the sign-in window
     bool SchermOpgebouwd = false;
     bool SchermBezig = false;   // a screen is building its contents: paints do nothing
     bool ToetsGedrukt = false;  // a key or button was pressed on the opening picture

@@ -67,7 +67,7 @@ void Leraarmodule::maakKlas()
     b.Text1->setMaxLength(255);
     m_p.MaakLeeg();
     m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + naam;
-    m_p.SchermToestand = 8;
+    m_p.SchermToestand = Toestand::LeerlingenTypen;
     b.Text1->hide();
     for (QWidget* w : {static_cast<QWidget*>(b.Label8), static_cast<QWidget*>(b.Label_Voornaam), static_cast<QWidget*>(b.Label_Tussen),
                        static_cast<QWidget*>(b.Label_Achternaam)})
@@ -192,7 +192,7 @@ void Leraarmodule::wisKlas(int klas)
     b.Panel_Info->hide();
     for (Knop* k : {b.Cmd_Voegtoe, b.CmdStoppen, b.CMD_Meetwaarden})
         k->setEnabled(true);
-    m_p.SchermToestand = 5;
+    m_p.SchermToestand = Toestand::Hoofdscherm;
     m_venster.TekenScherm();
 }
 
@@ -212,7 +212,7 @@ void Leraarmodule::toonEersteLeerling(int klas)
     m_p.KlasNummer = static_cast<qint16>(klas);
     b.Panel_List1->hide();
     m_venster.wis();
-    m_p.SchermToestand = 6;
+    m_p.SchermToestand = Toestand::LeerlingenBekijken;
     m_p.BeheerModus = 1;
     m_venster.TekenScherm();
     m_p.LeerlingNummer = 1;
@@ -437,6 +437,6 @@ void Leraarmodule::eindeBeheer()
         for (Knop* k : {b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
             k->setEnabled(true);
     }
-    m_p.SchermToestand = 5;
+    m_p.SchermToestand = Toestand::Hoofdscherm;
     m_venster.TekenScherm();
 }

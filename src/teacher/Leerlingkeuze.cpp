@@ -15,7 +15,7 @@ void sluitLijst(Programma& p, AanmeldBedieningen& b)
     if (!b.List2->isVisible())
         return;
     b.List2->hide();
-    p.SchermToestand = 4;
+    p.SchermToestand = Toestand::Resultaten;
     p.klok().laatGebeurtenissenLopen();
     p.SchermBezig = false;
 }
@@ -44,7 +44,7 @@ void Leraarmodule::openLeerlingenlijst()
         return;
     // The list read through the working record: the shown pupil's goes back in.
     m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer));
-    m_p.SchermToestand = 13;
+    m_p.SchermToestand = Toestand::ResultatenMetLijst;
     b.List2->vul(*namen);
     m_p.SchermBezig = true; // no repaint while the list is open
     b.List2->show();
@@ -63,5 +63,5 @@ void Leraarmodule::kiesUitLeerlingenlijst()
     }
     m_p.klok().laatGebeurtenissenLopen();
     m_p.SchermBezig = false;
-    m_p.SchermToestand = 4;
+    m_p.SchermToestand = Toestand::Resultaten;
 }

@@ -30,18 +30,18 @@ const std::vector<Knopveld> ZevenBehalveStoppen = {&AB::Cmd_Voegtoe, &AB::Comman
 
 // How each command of the main screen enters its state.
 struct Ingang {
-    int toestand;
+    Toestand toestand;
     std::vector<Knopveld> verborgen;
     std::vector<Knopveld> uitgezet;
     bool klassenlijst; // List1 filled and shown
 };
 const std::vector<Ingang> Ingangen = {
-    {1, {}, AlleAcht, false},
-    {2, {}, AlleAcht, true},
-    {3, {}, AlleAcht, true},
-    {7, {&AB::Cmd_Voegtoe, &AB::Command4, &AB::CMD_Meetwaarden, &AB::Command14}, {&AB::Command2, &AB::Command3, &AB::Command10, &AB::CmdStoppen}, true},
-    {14, ZevenBehalveStoppen, {&AB::CmdStoppen}, true},
-    {16, ZevenBehalveStoppen, {}, false},
+    {Toestand::KlasnaamTypen, {}, AlleAcht, false},
+    {Toestand::KlasWissen, {}, AlleAcht, true},
+    {Toestand::KlasBeheren, {}, AlleAcht, true},
+    {Toestand::KlasVoorResultaten, {&AB::Cmd_Voegtoe, &AB::Command4, &AB::CMD_Meetwaarden, &AB::Command14}, {&AB::Command2, &AB::Command3, &AB::Command10, &AB::CmdStoppen}, true},
+    {Toestand::KlasVoorOverzicht, ZevenBehalveStoppen, {&AB::CmdStoppen}, true},
+    {Toestand::Referentiematen, ZevenBehalveStoppen, {}, false},
 };
 
 const QString LeerlingBeheer = QStringLiteral("Leerling BEHEER");
@@ -71,15 +71,15 @@ void Leraarmodule::koppel()
     connect(b.Command7, &QPushButton::clicked, this, &Leraarmodule::wisLeerling);
     connect(b.Command12, &QPushButton::clicked, this, &Leraarmodule::wisCode);
     connect(b.Command8, &QPushButton::clicked, this, [this] {
-        if (m_p.SchermToestand == 8)
+        if (m_p.SchermToestand == Toestand::LeerlingenTypen)
             bewaarNieuweLeerling();
-        else if (m_p.SchermToestand == 6)
+        else if (m_p.SchermToestand == Toestand::LeerlingenBekijken)
             voegLeerlingToe();
     });
     connect(b.Command9, &QPushButton::clicked, this, [this] {
-        if (m_p.SchermToestand == 8)
+        if (m_p.SchermToestand == Toestand::LeerlingenTypen)
             stopNieuweKlas();
-        else if (m_p.SchermToestand == 6)
+        else if (m_p.SchermToestand == Toestand::LeerlingenBekijken)
             stopBeheer();
     });
     for (Tekstvak* t : {b.Text2, b.Text4, b.Text3}) {
@@ -101,14 +101,14 @@ void Leraarmodule::koppel()
         };
     }
     connect(b.List2, &Lijst::gekozen, this, [this] {
-        if (m_p.SchermToestand == 13 && b.List2->gekozenPositie() >= 0)
+        if (m_p.SchermToestand == Toestand::ResultatenMetLijst && b.List2->gekozenPositie() >= 0)
             kiesUitLeerlingenlijst();
     });
     for (Optie3D* o : b.Option1) {
         connect(o, &QAbstractButton::clicked, this, [this] {
-            if (m_p.SchermToestand == 4)
+            if (m_p.SchermToestand == Toestand::Resultaten)
                 m_resultaten->tekenOpnieuw(gekozenMeetles());
-            else if (m_p.SchermToestand == 16)
+            else if (m_p.SchermToestand == Toestand::Referentiematen)
                 m_referenties->tekenWaarden(gekozenMeetles());
         });
     }
@@ -148,43 +148,43 @@ void Leraarmodule::openHoofdscherm()
     if (m_p.GeenLeerlingen)
         b.Command3->setEnabled(false);
     m_venster.wis();
-    m_p.SchermToestand = 5;
+    m_p.SchermToestand = Toestand::Hoofdscherm;
     m_venster.TekenScherm();
 }
 
 void Leraarmodule::tekenScherm()
 {
-    const int toestand = m_p.SchermToestand;
+    const Toestand toestand = m_p.SchermToestand;
     switch (toestand) {
-    case 5:
-    case 1:
-    case 2:
-    case 3:
-    case 7:
-    case 14:
+    case Toestand::Hoofdscherm:
+    case Toestand::KlasnaamTypen:
+    case Toestand::KlasWissen:
+    case Toestand::KlasBeheren:
+    case Toestand::KlasVoorResultaten:
+    case Toestand::KlasVoorOverzicht:
         b.Panel_Kop->zetOpschrift(Kop);
-        if (toestand != 5)
+        if (toestand != Toestand::Hoofdscherm)
             m_venster.ToonInstructie();
         break;
-    case 6:
-    case 8: {
+    case Toestand::LeerlingenBekijken:
+    case Toestand::LeerlingenTypen: {
         b.Panel_Kop->zetOpschrift(Kop);
         const QString klas = m_p.KlassenLijst[m_p.KlasNummer].mid(1);
-        b.Panel_Instructie->zetOpschrift((toestand == 8 ? QStringLiteral("Invoeren van klas : ") : QStringLiteral("Overzicht van klas : ")) + klas);
-        if (toestand == 8)
+        b.Panel_Instructie->zetOpschrift((toestand == Toestand::LeerlingenTypen ? QStringLiteral("Invoeren van klas : ") : QStringLiteral("Overzicht van klas : ")) + klas);
+        if (toestand == Toestand::LeerlingenTypen)
             b.Text1->hide();
         break;
     }
-    case 4:
-    case 13:
+    case Toestand::Resultaten:
+    case Toestand::ResultatenMetLijst:
         m_resultaten->tekenKader();
         m_resultaten->tekenWaarden(gekozenMeetles());
         break;
-    case 15:
+    case Toestand::Overzicht:
         m_venster.wis();
         m_overzicht->teken(m_venster);
         break;
-    case 16:
+    case Toestand::Referentiematen:
         m_referenties->tekenKader();
         m_referenties->tekenWaarden(gekozenMeetles());
         break;
@@ -201,10 +201,10 @@ void Leraarmodule::vulKlassenlijst()
     b.List1->vul(namen);
 }
 
-void Leraarmodule::betreed(int toestand)
+void Leraarmodule::betreed(Toestand toestand)
 {
     const auto it = std::find_if(Ingangen.begin(), Ingangen.end(), [toestand](const Ingang& i) { return i.toestand == toestand; });
-    m_p.SchermToestand = static_cast<qint16>(toestand);
+    m_p.SchermToestand = toestand;
     for (Knopveld k : it->verborgen)
         (b.*k)->hide();
     for (Knopveld k : it->uitgezet)
@@ -215,7 +215,7 @@ void Leraarmodule::betreed(int toestand)
         b.Panel_Info->show();
         b.List1->setFocus();
     }
-    if (toestand == 1) {
+    if (toestand == Toestand::KlasnaamTypen) {
         // The class name fits in nine characters; longer input would be cut without telling.
         b.Panel_Info->show();
         b.Text1->clear();
@@ -224,7 +224,7 @@ void Leraarmodule::betreed(int toestand)
         b.Text1->setEnabled(true);
         b.Text1->setFocus();
     }
-    if (toestand == 16) {
+    if (toestand == Toestand::Referentiematen) {
         m_referenties->betreed();
         toonOpties(40, qRound(3700 / 15.0), 24);
     }
@@ -233,44 +233,44 @@ void Leraarmodule::betreed(int toestand)
 
 void Leraarmodule::klik(Knop* knop)
 {
-    const int toestand = m_p.SchermToestand;
-    if (knop == b.Cmd_Voegtoe && toestand == 5) {
+    const Toestand toestand = m_p.SchermToestand;
+    if (knop == b.Cmd_Voegtoe && toestand == Toestand::Hoofdscherm) {
         // The pupil file holds 25 classes; a 26th is refused before anything is typed.
         if (m_p.AantalKlassen >= 25) {
             m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd.\r\rWis eerst een klas."));
             return;
         }
-        betreed(1);
+        betreed(Toestand::KlasnaamTypen);
     } else if (knop == b.Command2) {
-        if (toestand == 5)
-            betreed(2);
-        else if (toestand == 4)
+        if (toestand == Toestand::Hoofdscherm)
+            betreed(Toestand::KlasWissen);
+        else if (toestand == Toestand::Resultaten)
             openLeerlingenlijst();
-        else if (toestand == 13)
+        else if (toestand == Toestand::ResultatenMetLijst)
             m_p.dialoog().piep();
-    } else if (knop == b.Command4 && toestand == 5) {
-        betreed(7);
+    } else if (knop == b.Command4 && toestand == Toestand::Hoofdscherm) {
+        betreed(Toestand::KlasVoorResultaten);
     } else if (knop == b.Command10) {
-        if (toestand == 5)
-            betreed(14);
-        else if (toestand == 4 || toestand == 13)
+        if (toestand == Toestand::Hoofdscherm)
+            betreed(Toestand::KlasVoorOverzicht);
+        else if (toestand == Toestand::Resultaten || toestand == Toestand::ResultatenMetLijst)
             volgendeLeerling();
-    } else if (knop == b.CMD_Meetwaarden && toestand == 5) {
-        betreed(16);
+    } else if (knop == b.CMD_Meetwaarden && toestand == Toestand::Hoofdscherm) {
+        betreed(Toestand::Referentiematen);
     } else if (knop == b.Command14) {
-        if (toestand == 5)
+        if (toestand == Toestand::Hoofdscherm)
             wijzigWachtwoord();
-        else if (toestand == 15)
+        else if (toestand == Toestand::Overzicht)
             m_overzicht->druk();
     }
 }
 
 void Leraarmodule::klikCommand3()
 {
-    const int toestand = m_p.SchermToestand;
-    if (toestand == 5)
-        betreed(3);
-    else if (toestand == 4 || toestand == 13)
+    const Toestand toestand = m_p.SchermToestand;
+    if (toestand == Toestand::Hoofdscherm)
+        betreed(Toestand::KlasBeheren);
+    else if (toestand == Toestand::Resultaten || toestand == Toestand::ResultatenMetLijst)
         vorigeLeerling();
 }
 
@@ -278,19 +278,19 @@ void Leraarmodule::lijstKeuze(int positie)
 {
     const int klas = positie + 1;
     switch (m_p.SchermToestand) {
-    case 2:
+    case Toestand::KlasWissen:
         wisKlas(klas);
         break;
-    case 3:
+    case Toestand::KlasBeheren:
         toonEersteLeerling(klas);
         break;
-    case 7:
+    case Toestand::KlasVoorResultaten:
         kiesKlasVoorResultaten(klas);
         break;
-    case 14:
+    case Toestand::KlasVoorOverzicht:
         kiesKlasVoorOverzicht(klas);
         break;
-    case 4:
+    case Toestand::Resultaten:
         openLeerlingenlijst();
         break;
     default:
@@ -310,7 +310,7 @@ void Leraarmodule::kiesKlasVoorResultaten(int klas)
     b.CmdStoppen->setEnabled(true);
     toonOpties(248, 272, 24);
     m_p.LeerlingNummer = 1;
-    m_p.SchermToestand = 4;
+    m_p.SchermToestand = Toestand::Resultaten;
     m_venster.wis();
     b.Panel_Kop->hide();
     b.Panel_Info->hide();
@@ -320,7 +320,7 @@ void Leraarmodule::kiesKlasVoorResultaten(int klas)
 void Leraarmodule::kiesKlasVoorOverzicht(int klas)
 {
     m_p.KlasNummer = static_cast<qint16>(klas);
-    m_p.SchermToestand = 15;
+    m_p.SchermToestand = Toestand::Overzicht;
     b.Panel_List1->hide();
     b.Panel_Info->hide();
     b.Panel_Kop->hide();
@@ -337,12 +337,12 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
 
 void Leraarmodule::muisNeer()
 {
-    if (m_p.SchermToestand == 15) {
+    if (m_p.SchermToestand == Toestand::Overzicht) {
         if (m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
             m_venster.wis();
             m_overzicht->teken(m_venster);
         }
-    } else if (m_p.SchermToestand == 16) {
+    } else if (m_p.SchermToestand == Toestand::Referentiematen) {
         m_referenties->wijzig(gekozenMeetles(), m_p.MuisX, m_p.MuisY);
     }
 }
@@ -350,7 +350,7 @@ void Leraarmodule::muisNeer()
 void Leraarmodule::stoppen()
 {
     switch (m_p.SchermToestand) {
-    case 5:
+    case Toestand::Hoofdscherm:
         // Leave the module: the sign-in screen is set up again.
         m_venster.ToonKlassenLijst();
         b.CMD_Klas_Naam_Toevoegen->show();
@@ -358,11 +358,11 @@ void Leraarmodule::stoppen()
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
             w->hide();
         m_venster.wis();
-        m_p.SchermToestand = 9;
+        m_p.SchermToestand = Toestand::KlasKiezen;
         m_venster.TekenScherm();
         break;
-    case 4:
-    case 13:
+    case Toestand::Resultaten:
+    case Toestand::ResultatenMetLijst:
         b.List2->hide();
         b.Cmd_Voegtoe->show();
         b.Command2->setText(QStringLiteral("Klas WISSEN"));
@@ -378,20 +378,20 @@ void Leraarmodule::stoppen()
         b.Panel_Kop->show();
         for (Optie3D* o : b.Option1)
             o->hide();
-        m_p.SchermToestand = 5;
+        m_p.SchermToestand = Toestand::Hoofdscherm;
         m_venster.wis();
         m_venster.TekenScherm();
         break;
-    case 15:
+    case Toestand::Overzicht:
         m_venster.wis();
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
             w->show();
         b.Command14->setText(QStringLiteral("Wijzig Wachtwoord"));
         b.Panel_Kop->show();
-        m_p.SchermToestand = 5;
+        m_p.SchermToestand = Toestand::Hoofdscherm;
         m_venster.TekenScherm();
         break;
-    case 16:
+    case Toestand::Referentiematen:
         m_venster.wis();
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
             w->show();
@@ -400,7 +400,7 @@ void Leraarmodule::stoppen()
             o->hide();
         m_referenties->bewaar();
         m_venster.wis();
-        m_p.SchermToestand = 5;
+        m_p.SchermToestand = Toestand::Hoofdscherm;
         break;
     default:
         break; // the button is disabled in the other states

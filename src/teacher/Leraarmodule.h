@@ -1,10 +1,8 @@
 #pragma once
 // The teacher module: the teacher states of the window HoofdmenuVolgsysteem.
-// The window forwards its events in those states here. The states:
-//    5 main screen        1 new class name    8 typing the new class's pupils
-//    2 class to delete    3 class to manage   6 a class's pupils one by one
-//    7 class for results  4 one pupil's results (13: with the pupil list open)
-//   14 class for overview 15 class overview   16 reference measurements
+// The window forwards its events in those states (state/Toestand.h) here.
+#include "state/Toestand.h"
+
 #include <QObject>
 
 #include <memory>
@@ -39,7 +37,7 @@ public:
 
 private:
     // Entering and leaving the states.
-    void betreed(int toestand);
+    void betreed(Toestand toestand);
     void naarHoofdscherm();
     void vulKlassenlijst();
     void toonOpties(int x, int y0, int stap);

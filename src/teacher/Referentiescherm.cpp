@@ -16,7 +16,7 @@ Referentiescherm::Referentiescherm(HoofdmenuVolgsysteem& venster, Programma& pro
 void Referentiescherm::betreed()
 {
     // The values now; the frame follows with the next paint.
-    m_p.SchermToestand = 16;
+    m_p.SchermToestand = Toestand::Referentiematen;
     tekenWaarden(1);
     static_cast<HoofdmenuVolgsysteem&>(m_t).vraagVerf();
 }

@@ -20,7 +20,7 @@ class TestSamenwerken : public QObject {
         t.klik(QStringLiteral("Command3"));
         t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
     }
     // The teacher shows the pupils of class 1 and deletes the one in slot `slot`.
     static void leraarWist(Proefprogramma& leraar, int slot)
@@ -71,7 +71,7 @@ private slots:
         leerling.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
         leerling.kies(QStringLiteral("List1"), 0);
         leerling.kies(QStringLiteral("List1"), 1);
-        QCOMPARE(leerling.p().SchermToestand, 11);
+        QCOMPARE(leerling.p().SchermToestand, Toestand::LeerlingWachtwoord);
 
         Proefprogramma leraar(map);
         alsLeraar(leraar);
@@ -177,7 +177,7 @@ private slots:
         leerling.typ(QStringLiteral("Text1"), QStringLiteral("w2"));
         leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QVERIFY(leerling.glijpeil().aanmelden().isActief());
-        QCOMPARE(leerling.p().SchermToestand, 9);
+        QCOMPARE(leerling.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
     }
@@ -317,7 +317,7 @@ private slots:
             QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
             t.typ(QStringLiteral("Tekst_Klas_Voornaam"), klas);
             t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
-            QCOMPARE(t.p().SchermToestand, 22);
+            QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
             t.typ(QStringLiteral("Tekst_Klas_Voornaam"), voornaam);
             t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Nieuw"));
         };
@@ -329,7 +329,7 @@ private slots:
         twee.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
         twee.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
         QCOMPARE(een.map.lees(QStringLiteral("glijpeil.dat")), na);
-        QCOMPARE(twee.p().SchermToestand, 9);
+        QCOMPARE(twee.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(twee.p().AantalKlassen, 2);
         QCOMPARE(voornaam(map, 2, 1), QStringLiteral("Eva"));
         QVERIFY(!slot(map, 3, 1).KlasNaam.bevat(QLatin1Char('#')));

@@ -83,11 +83,11 @@ private slots:
         t.glijpeil().start();
         QVERIFY(!venster.close()); // the opening picture
         t.opstarten();
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Nee, QStringLiteral("STOPPEN"), Knoppen::JaNee);
         QVERIFY(!venster.close());
         QCOMPARE(t.beeindigd, 0);
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
 
         // In the lesson menu and in the teacher module: ignored.
         t.kies(QStringLiteral("List1"), 0);
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY(!venster.close());
         QCOMPARE(t.beeindigd, 0);
         QCOMPARE(t.weergave.wissels.last(), QSize(640, 480)); // the display mode stays
@@ -129,7 +129,7 @@ private slots:
         Proefprogramma::verwerk();
         QCOMPARE(t.beeindigd, 1);
         QCOMPARE(t.weergave.wissels, QList<QSize>({QSize(640, 480), QSize(1920, 1080)}));
-        QCOMPARE(t.p().SchermToestand, 0);
+        QCOMPARE(t.p().SchermToestand, Toestand::Openingsbeeld);
         QVERIFY(!t.map.bestaat(QStringLiteral("glijpeil.dat")));
         QVERIFY(!t.p().SchermBezig);
         t.p().Beeindig(); // once is enough

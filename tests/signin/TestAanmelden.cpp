@@ -49,7 +49,7 @@ private slots:
                            Antwoord::OK, QStringLiteral("Bestandsfout"));
         t.opstarten();
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(t.map.bestaat(QStringLiteral("glijpeil.dat"))); // created, empty
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 0);
         for (const char* zichtbaar : {"Command3", "CmdStoppen"})
@@ -71,13 +71,13 @@ private slots:
         // A paint that arrives while the picture waits draws nothing.
         t.p().SchermBezig = true;
         Proefprogramma::verwerk();
-        QCOMPARE(t.p().SchermToestand, 0);
+        QCOMPARE(t.p().SchermToestand, Toestand::Openingsbeeld);
         QVERIFY(scherm.heeftAchtergrondbeeld());
         t.p().SchermBezig = false;
         QTest::keyClick(&scherm, Qt::Key_Space);
         scherm.vraagVerf();
         Proefprogramma::verwerk();
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(!scherm.heeftAchtergrondbeeld());
         QVERIFY(t.bediening(QStringLiteral("About"))->isVisible());
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       ")}));
@@ -95,13 +95,13 @@ private slots:
 
         // A new class with its first pupil.
         QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
-        QCOMPARE(t.p().SchermToestand, 21);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasToevoegen);
         QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label_Klas_Naam"))->text(), QStringLiteral(" Naam van de Klas:"));
         t.dialoog.verwacht(QStringLiteral("Maximaal 9 tekens."));
         t.typ(QStringLiteral("Tekst_Klas_Voornaam"), QStringLiteral("Havo4bcdeX"));
         QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Tekst_Klas_Voornaam"))->text(), QStringLiteral("Havo4bcdX"));
         t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 22);
+        QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
         QCOMPARE(t.p().AantalKlassen, 2);
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212); // nothing written yet
 
@@ -115,7 +115,7 @@ private slots:
         t.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
         t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(lijst(t, QStringLiteral("List1")).size(), 2);
 
         // The file: class 2's block, the pupil in slot 1, empty slots after it.
@@ -139,7 +139,7 @@ private slots:
                                           "Klik in 'ok' om het wachtwoord in te voeren.\r\n"),
                            Antwoord::OK, QStringLiteral("Instructie voor wachtwoord."));
         kiesLeerling(t, 1, 0);
-        QCOMPARE(t.p().SchermToestand, 11);
+        QCOMPARE(t.p().SchermToestand, Toestand::LeerlingWachtwoord);
         QCOMPARE(t.dialoog.getoond().last().melding.titel, QStringLiteral("Instructie voor wachtwoord."));
         QCOMPARE(instructie(t), QStringLiteral("Voer je wachtwoord in."));
         typWachtwoord(t, QStringLiteral("geheim123456"));
@@ -149,7 +149,7 @@ private slots:
         // Back to the sign-in screen for the next pupil.
         QVERIFY(t.klik(QStringLiteral("Btn_Hoofdmenu")));
         QVERIFY(t.glijpeil().aanmelden().isActief());
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
 
         // Later sign-ins: the first nine characters (any case) pass, all twelve do not.
         kiesLeerling(t, 1, 0);
@@ -160,7 +160,7 @@ private slots:
         t.dialoog.verwacht(QStringLiteral("Het wachtwoord is fout."), Antwoord::OK, QStringLiteral("Terug naar hoofdmenu."));
         typWachtwoord(t, QStringLiteral("geheim123456"));
         QVERIFY(t.glijpeil().aanmelden().isActief());
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(t.bediening(QStringLiteral("Panel_List1"))->isVisible());
         QVERIFY(!t.bediening(QStringLiteral("Text1"))->isVisible());
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
@@ -243,16 +243,16 @@ private slots:
         };
         QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
         toets(Qt::Key_Return); // nothing selected yet: nothing happens
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         toets(Qt::Key_Home);
         toets(Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 10);
+        QCOMPARE(t.p().SchermToestand, Toestand::NaamKiezen);
         QCOMPARE(t.p().KlasNummer, 1);
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")}));
         t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
         toets(Qt::Key_End);
         toets(Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 11);
+        QCOMPARE(t.p().SchermToestand, Toestand::LeerlingWachtwoord);
         QCOMPARE(t.p().LeerlingNummer, 2);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
@@ -284,11 +284,11 @@ private slots:
         t.opstarten();
         QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leraarmodule"));
         QVERIFY(t.klik(QStringLiteral("Command3")));
-        QCOMPARE(t.p().SchermToestand, 12);
+        QCOMPARE(t.p().SchermToestand, Toestand::LeraarWachtwoord);
         QCOMPARE(instructie(t), QStringLiteral("Leraarmodule het wachtwoord is:"));
         t.dialoog.verwacht(QStringLiteral("Het wachtwoord is fout."), Antwoord::OK, QStringLiteral("GLIJPEIL"));
         typWachtwoord(t, QStringLiteral("wolken"));
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         // The instruction line still asks for the teacher's password, and paints stay suppressed.
         QCOMPARE(instructie(t), QStringLiteral("Leraarmodule het wachtwoord is:"));
         QVERIFY(t.p().SchermBezig);
@@ -303,12 +303,12 @@ private slots:
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QVERIFY(t.klik(QStringLiteral("Command3")));
         typWachtwoord(t, QStringLiteral("wolkenlaan"));
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leerling BEHEER"));
         QVERIFY(t.bediening(QStringLiteral("Cmd_Voegtoe"))->isVisible());
         QVERIFY(!t.bediening(QStringLiteral("Panel_Info"))->isVisible());
         QVERIFY(t.klik(QStringLiteral("CmdStoppen"))); // back to the sign-in screen
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(!t.bediening(QStringLiteral("Cmd_Voegtoe"))->isVisible());
         QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leraarmodule"));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
@@ -327,7 +327,7 @@ private slots:
         QCOMPARE(lijst(t, QStringLiteral("List1")).last(), QStringLiteral("Leerling L30"));
         t.dialoog.verwacht(QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden."));
         QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
-        QCOMPARE(t.p().SchermToestand, 10);
+        QCOMPARE(t.p().SchermToestand, Toestand::NaamKiezen);
         QVERIFY(t.bediening(QStringLiteral("List1"))->isEnabled());
 
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
@@ -336,7 +336,7 @@ private slots:
         t.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
         t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(t.p().AantalKlassen, 1);
         QVERIFY(!t.bediening(QStringLiteral("Tekst_Klas_Voornaam"))->isVisible());
         QVERIFY(t.bediening(QStringLiteral("CMD_Klas_Naam_Toevoegen"))->isEnabled());
@@ -353,7 +353,7 @@ private slots:
         QCOMPARE(t.p().AantalKlassen, 25);
         t.dialoog.verwachtDeel(QStringLiteral("Er kunnen niet meer dan 25 klassen"));
         QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
@@ -388,7 +388,7 @@ private slots:
                       Antwoord::OK, QStringLiteral("Bestandsfout"));
         t.opstarten();
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(t.p().GeenLeerlingen);
         QVERIFY(!t.bediening(QStringLiteral("Panel_Info"))->isVisible());
         QVERIFY(!t.bediening(QStringLiteral("CMD_Klas_Naam_Toevoegen"))->isVisible());
@@ -408,12 +408,12 @@ private slots:
         t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::OK)
             .verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren);
         t.kies(QStringLiteral("List1"), 0);
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       ")}));
         QVERIFY(t.bediening(QStringLiteral("Panel_List1"))->isVisible());
         ander.unlock();
         t.kies(QStringLiteral("List1"), 0);
-        QCOMPARE(t.p().SchermToestand, 10);
+        QCOMPARE(t.p().SchermToestand, Toestand::NaamKiezen);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
@@ -439,7 +439,7 @@ private slots:
                                                   "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."));
                 t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
                 QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
-                QCOMPARE(t.p().SchermToestand, 22);
+                QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
             }
         }
         t.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
@@ -511,7 +511,7 @@ private slots:
             QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
         }
         if (!namen.isEmpty()) {
-            QCOMPARE(t.p().SchermToestand, 22);
+            QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
             vul(QStringLiteral("Tekst_Klas_Voornaam"), namen[0]);
             if (!namen[1].isEmpty())
                 vul(QStringLiteral("Tekst_Tussenvoegsel"), namen[1]);
@@ -530,22 +530,22 @@ private slots:
 
     void hulpteksten_data()
     {
-        QTest::addColumn<int>("toestand");
+        QTest::addColumn<Toestand>("toestand");
         QTest::addColumn<QString>("tekst");
-        QTest::newRow("9") << 9 << QStringLiteral("Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.");
-        QTest::newRow("10") << 10 << QStringLiteral("Klik in de lijst op je naam.\r\rStaat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.");
-        QTest::newRow("21") << 21 << QStringLiteral("Typ de naam van je klas in.\rDruk daarna op Enter.\r\rHeb je per ongeluk op 'Klas Toevoegen' geklikt,\rklik dan op 'STOPPEN'.");
-        QTest::newRow("22") << 22 << QStringLiteral("Voer je voor- en achternaam in.\r\rDruk daarna op Enter.\r\rTussenvoegsel is bijvoorbeeld VAN DE\r\rJe hoef dat niet in te vullen.");
-        QTest::newRow("11") << 11 << QStringLiteral("oeps.... nog even aanpassen.");
+        QTest::newRow("KlasKiezen") << Toestand::KlasKiezen << QStringLiteral("Klik in de lijst op je eigen klas.\r\rStaat je klas niet in de lijst, klik dan op 'Klas Toevoegen'.");
+        QTest::newRow("NaamKiezen") << Toestand::NaamKiezen << QStringLiteral("Klik in de lijst op je naam.\r\rStaat je naam niet in de lijst, klik dan op 'Naam Toevoegen'.");
+        QTest::newRow("KlasToevoegen") << Toestand::KlasToevoegen << QStringLiteral("Typ de naam van je klas in.\rDruk daarna op Enter.\r\rHeb je per ongeluk op 'Klas Toevoegen' geklikt,\rklik dan op 'STOPPEN'.");
+        QTest::newRow("NaamToevoegen") << Toestand::NaamToevoegen << QStringLiteral("Voer je voor- en achternaam in.\r\rDruk daarna op Enter.\r\rTussenvoegsel is bijvoorbeeld VAN DE\r\rJe hoef dat niet in te vullen.");
+        QTest::newRow("LeerlingWachtwoord") << Toestand::LeerlingWachtwoord << QStringLiteral("oeps.... nog even aanpassen.");
     }
     void hulpteksten()
     {
-        QFETCH(int, toestand);
+        QFETCH(Toestand, toestand);
         QFETCH(QString, tekst);
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
         t.opstarten();
-        t.p().SchermToestand = static_cast<qint16>(toestand);
+        t.p().SchermToestand = toestand;
         t.dialoog.verwacht(tekst, Antwoord::OK, QStringLiteral("GLIJPEIL"));
         QVERIFY(t.klik(QStringLiteral("CMD_Help")));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
@@ -559,7 +559,7 @@ private slots:
         t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Nee, QStringLiteral("STOPPEN"));
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QCOMPARE(t.beeindigd, 0);
-        QCOMPARE(t.p().SchermToestand, 9);
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(t.weergave.wissels.size(), 1);
         t.dialoog.verwacht(QStringLiteral("Wil je stoppen met dit programma ?"), Antwoord::Ja, QStringLiteral("STOPPEN"));
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));

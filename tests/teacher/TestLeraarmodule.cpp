@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMap>
 
 // The teacher module's states and buttons, and class and pupil management,
 // driven as a teacher drives them.
@@ -28,7 +29,7 @@ class TestLeraarmodule : public QObject {
         t.klik(QStringLiteral("Command3"));
         t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
     }
     static QStringList namen(int aantal, const QString& voorvoegsel = QStringLiteral("Kind"))
     {
@@ -54,68 +55,80 @@ class TestLeraarmodule : public QObject {
         return Klassen::lees(map, Leerlingbestand::RecordNummer(klas, slot)).Voornaam.tekst().trimmed();
     }
 
+    using Route = QList<Toestand>;
+    // What the teacher does to go from the state the module is in to naar.
+    static void stap(Proefprogramma& t, Toestand naar)
+    {
+        using enum Toestand;
+        const Toestand nu = t.p().SchermToestand;
+        static const QMap<Toestand, QString> vanHoofdscherm = {
+            {KlasnaamTypen, QStringLiteral("Cmd_Voegtoe")},  {KlasWissen, QStringLiteral("Command2")},
+            {KlasBeheren, QStringLiteral("Command3")},       {KlasVoorResultaten, QStringLiteral("Command4")},
+            {KlasVoorOverzicht, QStringLiteral("Command10")}, {Referentiematen, QStringLiteral("CMD_Meetwaarden")}};
+        if (naar == Hoofdscherm)
+            QVERIFY(t.klik(nu == LeerlingenTypen || nu == LeerlingenBekijken ? QStringLiteral("Command9") : QStringLiteral("CmdStoppen")));
+        else if (nu == Hoofdscherm)
+            QVERIFY(t.klik(vanHoofdscherm.value(naar)));
+        else if (naar == LeerlingenTypen) {
+            t.typ(QStringLiteral("Text1"), QStringLiteral("Nieuw"));
+            t.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        } else if (naar == ResultatenMetLijst)
+            QVERIFY(t.klik(QStringLiteral("Command2")));
+        else
+            t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, naar);
+    }
+
 private slots:
     void knoppenPerToestand_data()
     {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<int>("toestand");
+        using enum Toestand;
+        QTest::addColumn<Route>("route");
         QTest::addColumn<QString>("knoppen");
         QTest::addColumn<QStringList>("opschriften"); // Command2, Command3, Command10, Command14
         const QStringList hoofd = {QStringLiteral("KLas WISSEN"), QStringLiteral("Leerling BEHEER"), QStringLiteral("Resultaten per KLAS"),
                                    QStringLiteral("Wijzig Wachtwoord")};
         const QStringList resultaten = {QStringLiteral("Leerlinglijst"), QStringLiteral("Vorige leerling"), QStringLiteral("Volgende leerling"),
                                         QStringLiteral("Wijzig Wachtwoord")};
-        QTest::newRow("5 hoofdscherm") << "" << 5 << "++++++++" << hoofd;
-        QTest::newRow("1 klasnaam") << "1" << 1 << "--------" << hoofd;
-        QTest::newRow("8 leerlingen typen") << "1,8" << 8 << "--------" << hoofd;
-        QTest::newRow("2 klas wissen") << "2" << 2 << "--------" << hoofd;
-        QTest::newRow("3 klas kiezen") << "3" << 3 << "--------" << hoofd;
-        QTest::newRow("6 leerlingen bekijken") << "3,6" << 6 << "--------" << hoofd;
-        QTest::newRow("7 klas voor resultaten") << "7" << 7 << ".--.-..-" << hoofd;
-        QTest::newRow("4 resultaten") << "7,4" << 4 << ".++.+..+" << resultaten;
-        QTest::newRow("13 leerlinglijst") << "7,4,13" << 13 << ".++.+..+" << resultaten;
-        QTest::newRow("14 klas voor overzicht") << "14" << 14 << ".......-" << hoofd;
-        QTest::newRow("15 overzicht") << "14,15" << 15 << "......++"
-                                      << QStringList{hoofd[0], hoofd[1], hoofd[2], QStringLiteral("Afdrukken Printer")};
-        QTest::newRow("16 referenties") << "16" << 16 << ".......+" << hoofd;
-        QTest::newRow("4 en terug") << "7,4,5" << 5 << "++++++++"
-                                    << QStringList{QStringLiteral("Klas WISSEN"), hoofd[1], hoofd[2], hoofd[3]};
-        QTest::newRow("15 en terug") << "14,15,5" << 5 << "++++++++" << hoofd;
-        QTest::newRow("16 en terug") << "16,5" << 5 << "++++++++" << hoofd;
+        QTest::newRow("hoofdscherm") << Route{} << "++++++++" << hoofd;
+        QTest::newRow("klasnaam") << Route{KlasnaamTypen} << "--------" << hoofd;
+        QTest::newRow("leerlingen typen") << Route{KlasnaamTypen, LeerlingenTypen} << "--------" << hoofd;
+        QTest::newRow("klas wissen") << Route{KlasWissen} << "--------" << hoofd;
+        QTest::newRow("klas kiezen") << Route{KlasBeheren} << "--------" << hoofd;
+        QTest::newRow("leerlingen bekijken") << Route{KlasBeheren, LeerlingenBekijken} << "--------" << hoofd;
+        QTest::newRow("klas voor resultaten") << Route{KlasVoorResultaten} << ".--.-..-" << hoofd;
+        QTest::newRow("resultaten") << Route{KlasVoorResultaten, Resultaten} << ".++.+..+" << resultaten;
+        QTest::newRow("leerlinglijst") << Route{KlasVoorResultaten, Resultaten, ResultatenMetLijst} << ".++.+..+" << resultaten;
+        QTest::newRow("klas voor overzicht") << Route{KlasVoorOverzicht} << ".......-" << hoofd;
+        QTest::newRow("overzicht") << Route{KlasVoorOverzicht, Overzicht} << "......++"
+                                   << QStringList{hoofd[0], hoofd[1], hoofd[2], QStringLiteral("Afdrukken Printer")};
+        QTest::newRow("referenties") << Route{Referentiematen} << ".......+" << hoofd;
+        QTest::newRow("resultaten en terug") << Route{KlasVoorResultaten, Resultaten, Hoofdscherm} << "++++++++"
+                                             << QStringList{QStringLiteral("Klas WISSEN"), hoofd[1], hoofd[2], hoofd[3]};
+        QTest::newRow("overzicht en terug") << Route{KlasVoorOverzicht, Overzicht, Hoofdscherm} << "++++++++" << hoofd;
+        QTest::newRow("referenties en terug") << Route{Referentiematen, Hoofdscherm} << "++++++++" << hoofd;
     }
     void knoppenPerToestand()
     {
-        QFETCH(QString, route);
-        QFETCH(int, toestand);
+        QFETCH(Route, route);
         QFETCH(QString, knoppen);
         QFETCH(QStringList, opschriften);
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
         alsLeraar(t);
-        for (const QString& stap : route.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            const int s = stap.toInt();
-            const int nu = t.p().SchermToestand;
-            if (s == 5)
-                QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
-            else if (nu == 5)
-                QVERIFY(t.klik(s == 1 ? QStringLiteral("Cmd_Voegtoe") : s == 2 ? QStringLiteral("Command2") : s == 3 ? QStringLiteral("Command3")
-                               : s == 7 ? QStringLiteral("Command4") : s == 14 ? QStringLiteral("Command10") : QStringLiteral("CMD_Meetwaarden")));
-            else if (s == 8) {
-                t.typ(QStringLiteral("Text1"), QStringLiteral("Nieuw"));
-                t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-            } else if (s == 13)
-                QVERIFY(t.klik(QStringLiteral("Command2")));
-            else
-                t.kies(QStringLiteral("List1"), 0);
-            QCOMPARE(t.p().SchermToestand, s);
+        for (Toestand naar : route) {
+            stap(t, naar);
+            if (QTest::currentTestFailed())
+                return;
         }
-        QCOMPARE(t.p().SchermToestand, toestand);
+        const Toestand toestand = t.p().SchermToestand;
         QCOMPARE(TestLeraarmodule::knoppen(t), knoppen);
         QCOMPARE(opschrift(t, QStringLiteral("Command2")), opschriften[0]);
         QCOMPARE(opschrift(t, QStringLiteral("Command3")), opschriften[1]);
         QCOMPARE(opschrift(t, QStringLiteral("Command10")), opschriften[2]);
         QCOMPARE(opschrift(t, QStringLiteral("Command14")), opschriften[3]);
-        const bool kop = QList<int>{5, 1, 2, 3, 6, 7, 8, 14, 16}.contains(toestand);
+        // The header stands above every state but the results and the overview.
+        const bool kop = !QList<Toestand>{Toestand::Resultaten, Toestand::ResultatenMetLijst, Toestand::Overzicht}.contains(toestand);
         QCOMPARE(t.bediening(QStringLiteral("Panel_Kop"))->isVisible(), kop);
         if (kop)
             QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Kop"))->opschrift(), QStringLiteral("  LERAAR-MODULE      werken met de glijpeiler."));
@@ -142,7 +155,7 @@ private slots:
         }
         QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QStringLiteral(" 3"));
         QVERIFY(t.klik(QStringLiteral("Command9")));
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(knoppen(t), QStringLiteral("++++++++"));
         QCOMPARE(klasnaam(t.map.pad(), 1), QStringLiteral("#Klas12345"));
         QCOMPARE(Klassen::lees(t.map.pad(), 1).Voornaam.tekst(), QStringLiteral("Ada            "));
@@ -185,7 +198,7 @@ private slots:
         QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
         t.typ(QStringLiteral("Text1"), QStringLiteral("4B"));
         toets(Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, 8);
+        QCOMPARE(t.p().SchermToestand, Toestand::LeerlingenTypen);
         for (const QString& naam : {QStringLiteral("Ada"), QStringLiteral("Bo")}) {
             QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("Text2")));
             QTest::keyClicks(venster.focusWidget(), naam);
@@ -217,7 +230,7 @@ private slots:
         t.dialoog.verwacht(QStringLiteral("Klas K2 zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK, QStringLiteral("Wis een klas..."),
                            Knoppen::OKAnnuleren);
         t.kies(QStringLiteral("List1"), 1);
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(t.p().AantalKlassen, 3);
         const QByteArray na = t.map.lees(QStringLiteral("glijpeil.dat"));
         QCOMPARE(na.size(), voor.size()); // the file never shrinks
@@ -278,7 +291,7 @@ private slots:
         alsLeraar(t);
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.kies(QStringLiteral("List1"), 0);
-        QCOMPARE(t.p().SchermToestand, 6);
+        QCOMPARE(t.p().SchermToestand, Toestand::LeerlingenBekijken);
         for (int i = 1; i < slot; ++i)
             QVERIFY(t.klik(QStringLiteral("Command5")));
         QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label8"))->text(), QLatin1Char(' ') + QString::number(slot));
@@ -413,7 +426,7 @@ private slots:
         QCOMPARE(Klassen::lees(t.map.pad(), 3).KlasNaam.tekst(), QStringLiteral("#3A       "));
         QVERIFY(Klassen::lees(t.map.pad(), 4).isLeegSlot());
         QVERIFY(t.klik(QStringLiteral("Command9")));
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
@@ -495,7 +508,7 @@ private slots:
             if (waar == u"klas")
                 t.dialoog.verwacht(melding);
             t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-            QCOMPARE(t.p().SchermToestand, waar == u"klas" ? 1 : 8);
+            QCOMPARE(t.p().SchermToestand, waar == u"klas" ? Toestand::KlasnaamTypen : Toestand::LeerlingenTypen);
         } else {
             QVERIFY(t.klik(QStringLiteral("Command3")));
             t.kies(QStringLiteral("List1"), 0);
@@ -547,7 +560,7 @@ private slots:
         QVERIFY(t.klik(QStringLiteral("Command14")));
         QCOMPARE(t.p().LeraarWachtwoord, QStringLiteral("WOLKENLAAN"));
         QCOMPARE(t.map.lees(QStringLiteral("GLIJPEIL.INI")).left(4), QByteArray(" 50 "));
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
@@ -584,7 +597,7 @@ private slots:
         herstart.klik(QStringLiteral("Command3"));
         herstart.typ(QStringLiteral("Text1"), geldig);
         herstart.toets(QStringLiteral("Text1"), Qt::Key_Return);
-        QCOMPARE(herstart.p().SchermToestand, 5);
+        QCOMPARE(herstart.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
         QVERIFY2(herstart.boxfouten().isEmpty(), qPrintable(herstart.boxfouten()));
     }

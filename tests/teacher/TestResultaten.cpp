@@ -68,7 +68,7 @@ class TestResultaten : public QObject {
     {
         t.klik(QStringLiteral("Command10"));
         t.kies(QStringLiteral("List1"), 0);
-        QCOMPARE(t.p().SchermToestand, 15);
+        QCOMPARE(t.p().SchermToestand, Toestand::Overzicht);
     }
 
     // The line of a value in the reference file: the value times its key code,
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(kleurIn(pagina, QRect(400, 7550, 3000, 200), Qt::black, links));           // the colophon line
         QVERIFY(kleurIn(pagina, QRect(7400, 230, 1500, 200), Palet::kleur(1), links));     // the legend
         QCOMPARE(pagina.pixelColor(links.x() + 40 / 15, 7600 / 15), QColor(Qt::black));   // the footer frame
-        QCOMPARE(t.p().SchermToestand, 15);
+        QCOMPARE(t.p().SchermToestand, Toestand::Overzicht);
         QVERIFY(!QApplication::overrideCursor()); // the hourglass is gone again
     }
 
@@ -295,7 +295,7 @@ private slots:
         // A click on a lesson not taken (now 0) asks nothing.
         QTest::mouseClick(&venster, Qt::LeftButton, {}, plek);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
-        QCOMPARE(t.p().SchermToestand, 15);
+        QCOMPARE(t.p().SchermToestand, Toestand::Overzicht);
     }
 
     void eenLeerlingsResultaten()
@@ -307,7 +307,7 @@ private slots:
         t.klik(QStringLiteral("Command4"));
         t.kies(QStringLiteral("List1"), 0);
         Proefprogramma::verwerk();
-        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
         QImage beeld = t.glijpeil().aanmelden().samengesteld();
         // Measured 14,31 against 14,20: red; it stands on the third line from y 4000.
         QVERIFY(kleurIn(beeld, QRect(8100, 4000 + 2 * 240, 900, 240), Palet::kleur(4)));
@@ -322,16 +322,16 @@ private slots:
         QCOMPARE(t.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Kind2"));
         // The pupil list: a second click only beeps; a choice shows that pupil.
         QVERIFY(t.klik(QStringLiteral("Command2")));
-        QCOMPARE(t.p().SchermToestand, 13);
+        QCOMPARE(t.p().SchermToestand, Toestand::ResultatenMetLijst);
         QCOMPARE(t.bediening<Lijst>(QStringLiteral("List2"))->count(), 2);
         QVERIFY(t.klik(QStringLiteral("Command2")));
         QCOMPARE(t.dialoog.piepjes(), 1);
         t.kies(QStringLiteral("List2"), 0);
-        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
         QCOMPARE(t.p().LeerlingNummer, 1);
         QVERIFY(!t.bediening(QStringLiteral("List2"))->isVisible());
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY(!t.bediening(QStringLiteral("Option1_0"))->isVisible());
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
@@ -358,7 +358,7 @@ private slots:
         QVERIFY(t.klik(QStringLiteral("Command4")));
         t.kies(QStringLiteral("List1"), 0);
         Proefprogramma::verwerk();
-        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
         const QImage beeld = t.glijpeil().aanmelden().samengesteld();
         QVERIFY(!kleurIn(beeld, QRect(8100, 4000 + 4 * 240, 900, 240), Palet::kleur(4)));
         QVERIFY(kleurIn(beeld, QRect(8100, 4000 + 5 * 240, 900, 240), Palet::kleur(4)));
@@ -406,7 +406,7 @@ private slots:
                 t.p().ReferentieMaten[m][i] = m == 2 ? 1000 : -32768;
         t.klik(QStringLiteral("Command4"));
         t.kies(QStringLiteral("List1"), 0);
-        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
         if (route == QStringLiteral("vorige")) {
             QVERIFY(t.klik(QStringLiteral("Command10")));
             QVERIFY(t.klik(QStringLiteral("Command10")));
@@ -422,7 +422,7 @@ private slots:
             Proefprogramma::verwerk();
             QVERIFY(t.klik(QStringLiteral("Option1_1"))); // from lesson 1's wide values to lesson 2's
         }
-        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
         QCOMPARE(t.p().LeerlingNummer, 2);
         auto& scherm = t.glijpeil().aanmelden();
         const QImage gebladerd = scherm.samengesteld();
@@ -446,7 +446,7 @@ private slots:
         alsLeraar(t);
         t.klik(QStringLiteral("Command4"));
         t.kies(QStringLiteral("List1"), 0);
-        QCOMPARE(t.p().SchermToestand, 4);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
         const QImage beeld = t.glijpeil().aanmelden().samengesteld();
         Tekenvlak proef;
         proef.plaats(0, 0, 641, 479);
@@ -495,7 +495,7 @@ private slots:
         alsLeraar(t);
         t.p().ReferentieMaten[4][3] = 700;
         QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
-        QCOMPARE(t.p().SchermToestand, 16);
+        QCOMPARE(t.p().SchermToestand, Toestand::Referentiematen);
         QVERIFY(t.klik(QStringLiteral("Option1_3")));
         t.dialoog.verwachtInvoer(antwoord, QStringLiteral("Nieuwe referentie maat"));
         if (melding)
@@ -510,7 +510,7 @@ private slots:
         // stands on line 4 x (3 - 1) + 4, as the exact product with its key code.
         t.map.schrijf(QStringLiteral("METEN.DAT"), QByteArray());
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
-        QCOMPARE(t.p().SchermToestand, 5);
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(t.map.lees(QStringLiteral("METEN.DAT")).split('\n').at(11),
                  bestandsregel(waarde, Referentiecodering::sleutelcode(4, 3)) + '\r');
         ReferentieTabellen gelezen{};
