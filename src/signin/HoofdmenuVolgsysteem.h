@@ -4,7 +4,7 @@
 // module, which lives in the same window. The window is a state machine on
 // SchermToestand (state/Toestand.h); in the teacher module's states it hands
 // its events to the module.
-#include "AanmeldBedieningen.h"
+#include "teacher/Leraarvenster.h"
 
 #include "platform/Scherm.h"
 
@@ -13,19 +13,19 @@
 class Programma;
 class Leraarmodule;
 
-class HoofdmenuVolgsysteem : public Scherm {
+class HoofdmenuVolgsysteem : public Scherm, public Leraarvenster {
     Q_OBJECT
 public:
     HoofdmenuVolgsysteem(Podium& podium, Programma& programma);
     ~HoofdmenuVolgsysteem() override;
 
-    AanmeldBedieningen& bedieningen() { return b; }
-
-    // The routines that the teacher module shares.
-    void ToonKlassenLijst();
-    void TekenScherm();
-    void ToonInstructie();
-    void KiesUitLijst();
+    // What the teacher module sees of the window.
+    Scherm& scherm() override { return *this; }
+    Vensterbedieningen& bedieningen() override { return b; }
+    void ToonKlassenLijst() override;
+    void TekenScherm() override;
+    void ToonInstructie() override;
+    void KiesUitLijst() override;
 
 protected:
     void opVerven() override;
@@ -63,7 +63,7 @@ private:
     void openLesmenu();
 
     Programma& m_p;
-    AanmeldBedieningen b{};
+    Vensterbedieningen b{};
     std::unique_ptr<Leraarmodule> m_leraar;
     bool m_nieuweKlas = false; // the pupil being added starts a new class
 };

@@ -4,13 +4,14 @@
 // records is done in one locked visit to the pupil file, so that it is done
 // whole or not at all, and never mixes with another workstation's work.
 #include "Leraarmodule.h"
+#include "Leraarvenster.h"
 
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
+#include "platform/Scherm.h"
 #include "records/Naamcontrole.h"
 #include "records/Spaties.h"
-#include "signin/HoofdmenuVolgsysteem.h"
 #include "state/Programma.h"
 
 namespace {
@@ -23,7 +24,7 @@ const QString LeerlingWeg = QStringLiteral("Deze leerling staat niet meer in de 
 
 // Why the names in the three boxes cannot be stored, empty when they can;
 // leeg is the screen's own word for a missing name.
-QString naamWeigering(const AanmeldBedieningen& b, const QString& leeg)
+QString naamWeigering(const Vensterbedieningen& b, const QString& leeg)
 {
     const std::pair<const Tekstvak*, Naamsoort> velden[] = {
         {b.Text2, Naamsoort::Voornaam}, {b.Text3, Naamsoort::Achternaam}, {b.Text4, Naamsoort::Tussenvoegsel}};
@@ -85,7 +86,7 @@ void Leraarmodule::maakKlas()
     m_p.KlassenLijst[m_p.AantalKlassen] = QStringLiteral("#") + naam;
     m_p.KlasNummer = m_p.AantalKlassen;
     m_nieuweKlasNummer = 0; // nothing of the class is in the file yet
-    m_venster.wis();
+    m_scherm.wis();
     m_venster.TekenScherm();
     b.Text2->setFocus();
 }
@@ -155,7 +156,7 @@ void Leraarmodule::stopNieuweKlas()
         // themself to the class at another workstation meanwhile.
         m_p.MaakLeeg();
     }
-    m_venster.wis();
+    m_scherm.wis();
     eindeBeheer();
 }
 
@@ -187,7 +188,7 @@ void Leraarmodule::wisKlas(int klas)
         for (Knop* k : {b.Command2, b.Command3, b.Command4, b.Command10, b.Command14})
             k->setEnabled(true);
     }
-    m_venster.wis();
+    m_scherm.wis();
     b.Panel_List1->hide();
     b.Panel_Info->hide();
     for (Knop* k : {b.Cmd_Voegtoe, b.CmdStoppen, b.CMD_Meetwaarden})
@@ -211,7 +212,7 @@ void Leraarmodule::toonEersteLeerling(int klas)
         return; // the file stayed in use: the class list stays
     m_p.KlasNummer = static_cast<qint16>(klas);
     b.Panel_List1->hide();
-    m_venster.wis();
+    m_scherm.wis();
     m_p.SchermToestand = Toestand::LeerlingenBekijken;
     m_p.BeheerModus = 1;
     m_venster.TekenScherm();

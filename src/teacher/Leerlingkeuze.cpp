@@ -2,15 +2,15 @@
 // or a pick from the pupil list.
 #include "Leerlingresultaten.h"
 #include "Leraarmodule.h"
+#include "Vensterbedieningen.h"
 
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
-#include "signin/HoofdmenuVolgsysteem.h"
 #include "state/Programma.h"
 
 namespace {
-void sluitLijst(Programma& p, AanmeldBedieningen& b)
+void sluitLijst(Programma& p, Vensterbedieningen& b)
 {
     if (!b.List2->isVisible())
         return;

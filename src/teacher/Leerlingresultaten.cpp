@@ -4,9 +4,9 @@
 #include "Resultaten.h"
 
 #include "platform/Palet.h"
+#include "platform/Tekenaar.h"
 #include "records/Meetbeoordeling.h"
 #include "records/Spaties.h"
-#include "signin/HoofdmenuVolgsysteem.h"
 #include "state/Programma.h"
 
 #include <array>
@@ -61,7 +61,7 @@ QString tekst(const char* t)
 
 } // namespace
 
-Leerlingresultaten::Leerlingresultaten(HoofdmenuVolgsysteem& venster, Programma& programma) : m_t(venster), m_p(programma)
+Leerlingresultaten::Leerlingresultaten(Tekenaar& venster, Programma& programma) : m_t(venster), m_p(programma)
 {
 }
 

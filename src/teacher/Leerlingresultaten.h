@@ -3,11 +3,10 @@
 // lessons, drawn on the teacher's window in fifteenths of a pixel.
 class Programma;
 class Tekenaar;
-class HoofdmenuVolgsysteem;
 
 class Leerlingresultaten {
 public:
-    Leerlingresultaten(HoofdmenuVolgsysteem& venster, Programma& programma);
+    Leerlingresultaten(Tekenaar& venster, Programma& programma);
 
     // The fixed part: reads the shown pupil's record, then titles, table, frames, legend.
     void tekenKader();

@@ -2,6 +2,7 @@
 // disabled in each, the header and instruction lines, and how every command
 // enters and leaves its state.
 #include "Leraarmodule.h"
+#include "Leraarvenster.h"
 
 #include "Klasoverzicht.h"
 #include "Leerlingresultaten.h"
@@ -10,9 +11,8 @@
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
+#include "platform/Scherm.h"
 #include "records/Instellingenbestand.h"
-#include "signin/HoofdmenuVolgsysteem.h"
-#include "signin/Teksten.h"
 #include "state/BezigWacht.h"
 #include "state/Programma.h"
 
@@ -20,8 +20,8 @@
 
 namespace {
 
-using Knopveld = Knop* AanmeldBedieningen::*;
-using AB = AanmeldBedieningen;
+using Knopveld = Knop* Vensterbedieningen::*;
+using AB = Vensterbedieningen;
 
 const std::vector<Knopveld> AlleAcht = {&AB::Cmd_Voegtoe, &AB::Command2, &AB::Command3, &AB::Command4,
                                         &AB::Command10, &AB::CmdStoppen, &AB::CMD_Meetwaarden, &AB::Command14};
@@ -48,12 +48,12 @@ const QString LeerlingBeheer = QStringLiteral("Leerling BEHEER");
 
 } // namespace
 
-Leraarmodule::Leraarmodule(HoofdmenuVolgsysteem& venster, Programma& programma)
-    : m_venster(venster), m_p(programma), b(venster.bedieningen())
+Leraarmodule::Leraarmodule(Leraarvenster& venster, Programma& programma)
+    : m_venster(venster), m_scherm(venster.scherm()), m_p(programma), b(venster.bedieningen())
 {
-    m_resultaten = std::make_unique<Leerlingresultaten>(venster, programma);
+    m_resultaten = std::make_unique<Leerlingresultaten>(m_scherm, programma);
     m_overzicht = std::make_unique<Klasoverzicht>(programma);
-    m_referenties = std::make_unique<Referentiescherm>(venster, programma);
+    m_referenties = std::make_unique<Referentiescherm>(m_scherm, programma);
 }
 
 Leraarmodule::~Leraarmodule() = default;
@@ -147,7 +147,7 @@ void Leraarmodule::openHoofdscherm()
     // buttons; with no class there is no pupil to manage either.
     if (m_p.GeenLeerlingen)
         b.Command3->setEnabled(false);
-    m_venster.wis();
+    m_scherm.wis();
     m_p.SchermToestand = Toestand::Hoofdscherm;
     m_venster.TekenScherm();
 }
@@ -181,8 +181,8 @@ void Leraarmodule::tekenScherm()
         m_resultaten->tekenWaarden(gekozenMeetles());
         break;
     case Toestand::Overzicht:
-        m_venster.wis();
-        m_overzicht->teken(m_venster);
+        m_scherm.wis();
+        m_overzicht->teken(m_scherm);
         break;
     case Toestand::Referentiematen:
         m_referenties->tekenKader();
@@ -311,10 +311,10 @@ void Leraarmodule::kiesKlasVoorResultaten(int klas)
     toonOpties(248, 272, 24);
     m_p.LeerlingNummer = 1;
     m_p.SchermToestand = Toestand::Resultaten;
-    m_venster.wis();
+    m_scherm.wis();
     b.Panel_Kop->hide();
     b.Panel_Info->hide();
-    m_venster.vraagVerf();
+    m_scherm.vraagVerf();
 }
 
 void Leraarmodule::kiesKlasVoorOverzicht(int klas)
@@ -325,10 +325,10 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
     b.Panel_Info->hide();
     b.Panel_Kop->hide();
     m_p.LeerlingNummer = 1;
-    m_venster.wis();
+    m_scherm.wis();
     {
         BezigWacht bezig(m_p.SchermBezig);
-        m_overzicht->teken(m_venster);
+        m_overzicht->teken(m_scherm);
     }
     b.CmdStoppen->setEnabled(true);
     b.Command14->setText(QStringLiteral("Afdrukken Printer"));
@@ -339,8 +339,8 @@ void Leraarmodule::muisNeer()
 {
     if (m_p.SchermToestand == Toestand::Overzicht) {
         if (m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
-            m_venster.wis();
-            m_overzicht->teken(m_venster);
+            m_scherm.wis();
+            m_overzicht->teken(m_scherm);
         }
     } else if (m_p.SchermToestand == Toestand::Referentiematen) {
         m_referenties->wijzig(gekozenMeetles(), m_p.MuisX, m_p.MuisY);
@@ -357,7 +357,7 @@ void Leraarmodule::stoppen()
         b.CMD_Help->show();
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
             w->hide();
-        m_venster.wis();
+        m_scherm.wis();
         m_p.SchermToestand = Toestand::KlasKiezen;
         m_venster.TekenScherm();
         break;
@@ -379,11 +379,11 @@ void Leraarmodule::stoppen()
         for (Optie3D* o : b.Option1)
             o->hide();
         m_p.SchermToestand = Toestand::Hoofdscherm;
-        m_venster.wis();
+        m_scherm.wis();
         m_venster.TekenScherm();
         break;
     case Toestand::Overzicht:
-        m_venster.wis();
+        m_scherm.wis();
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
             w->show();
         b.Command14->setText(QStringLiteral("Wijzig Wachtwoord"));
@@ -392,14 +392,14 @@ void Leraarmodule::stoppen()
         m_venster.TekenScherm();
         break;
     case Toestand::Referentiematen:
-        m_venster.wis();
+        m_scherm.wis();
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
             w->show();
         b.Command14->show();
         for (Optie3D* o : b.Option1)
             o->hide();
         m_referenties->bewaar();
-        m_venster.wis();
+        m_scherm.wis();
         m_p.SchermToestand = Toestand::Hoofdscherm;
         break;
     default:

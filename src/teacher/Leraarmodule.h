@@ -7,20 +7,21 @@
 
 #include <memory>
 
-class HoofdmenuVolgsysteem;
+class Leraarvenster;
+class Scherm;
 class Programma;
 class Knop;
 class Leerlingresultaten;
 class Klasoverzicht;
 class Referentiescherm;
-struct AanmeldBedieningen;
+struct Vensterbedieningen;
 
 class Leraarmodule : public QObject {
     Q_OBJECT
 public:
     static inline const QString Kop = QStringLiteral("  LERAAR-MODULE      werken met de glijpeiler.");
 
-    Leraarmodule(HoofdmenuVolgsysteem& venster, Programma& programma);
+    Leraarmodule(Leraarvenster& venster, Programma& programma);
     ~Leraarmodule() override;
 
     void koppel();
@@ -75,9 +76,10 @@ private:
     void kiesKlasVoorOverzicht(int klas);
     void wijzigWachtwoord();
 
-    HoofdmenuVolgsysteem& m_venster;
+    Leraarvenster& m_venster;
+    Scherm& m_scherm; // the window, to draw on
     Programma& m_p;
-    AanmeldBedieningen& b;
+    Vensterbedieningen& b;
     std::unique_ptr<Leerlingresultaten> m_resultaten;
     std::unique_ptr<Klasoverzicht> m_overzicht;
     std::unique_ptr<Referentiescherm> m_referenties;

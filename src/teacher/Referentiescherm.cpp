@@ -5,11 +5,11 @@
 
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
+#include "platform/Scherm.h"
 #include "records/Maatinvoer.h"
-#include "signin/HoofdmenuVolgsysteem.h"
 #include "state/Programma.h"
 
-Referentiescherm::Referentiescherm(HoofdmenuVolgsysteem& venster, Programma& programma) : m_t(venster), m_p(programma)
+Referentiescherm::Referentiescherm(Scherm& venster, Programma& programma) : m_venster(venster), m_t(venster), m_p(programma)
 {
 }
 
@@ -18,7 +18,7 @@ void Referentiescherm::betreed()
     // The values now; the frame follows with the next paint.
     m_p.SchermToestand = Toestand::Referentiematen;
     tekenWaarden(1);
-    static_cast<HoofdmenuVolgsysteem&>(m_t).vraagVerf();
+    m_venster.vraagVerf();
 }
 
 void Referentiescherm::tekenKader()

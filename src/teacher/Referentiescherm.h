@@ -5,11 +5,11 @@
 
 class Programma;
 class Tekenaar;
-class HoofdmenuVolgsysteem;
+class Scherm;
 
 class Referentiescherm {
 public:
-    Referentiescherm(HoofdmenuVolgsysteem& venster, Programma& programma);
+    Referentiescherm(Scherm& venster, Programma& programma);
 
     void betreed();
     void tekenKader();
@@ -23,6 +23,7 @@ public:
     static int maatOp(double x, double y);
 
 private:
+    Scherm& m_venster;
     Tekenaar& m_t;
     Programma& m_p;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the window HoofdmenuVolgsysteem: those of the sign-in states
-// and those of the teacher module, which shares the window.
+// and those of the teacher module, which shares the window. The sign-in makes
+// them; both use them.
 #include <array>
 
 class Paneel3D;
@@ -10,7 +11,7 @@ class Tekstvak;
 class Lijst;
 class Optie3D;
 
-struct AanmeldBedieningen {
+struct Vensterbedieningen {
     // Sign-in.
     Paneel3D* Panel_Kop;
     Paneel3D* Panel_Info;
