@@ -156,8 +156,7 @@ void Leraarmodule::stopNieuweKlas()
         // themself to the class at another workstation meanwhile.
         m_p.MaakLeeg();
     }
-    m_scherm.wis();
-    eindeBeheer();
+    naarHoofdscherm();
 }
 
 void Leraarmodule::wisKlas(int klas)
@@ -184,17 +183,7 @@ void Leraarmodule::wisKlas(int klas)
         if (gedaan)
             m_p.LeesKlassenLijst();
     }
-    if (m_p.AantalKlassen != 0) {
-        for (Knop* k : {b.Command2, b.Command3, b.Command4, b.Command10, b.Command14})
-            k->setEnabled(true);
-    }
-    m_scherm.wis();
-    b.Panel_List1->hide();
-    b.Panel_Info->hide();
-    for (Knop* k : {b.Cmd_Voegtoe, b.CmdStoppen, b.CMD_Meetwaarden})
-        k->setEnabled(true);
-    m_p.SchermToestand = Toestand::Hoofdscherm;
-    m_venster.TekenScherm();
+    naarHoofdscherm();
 }
 
 void Leraarmodule::toonLeerling()
@@ -413,31 +402,13 @@ void Leraarmodule::wisCode()
     toonLeerling();
 }
 
-void Leraarmodule::stopBeheer()
-{
-    m_p.BeheerModus = 0;
-    eindeBeheer();
-}
-
-void Leraarmodule::eindeBeheer()
+void Leraarmodule::verbergNaamvelden()
 {
     for (QWidget* w : {static_cast<QWidget*>(b.Label8), static_cast<QWidget*>(b.Text2), static_cast<QWidget*>(b.Text3),
                        static_cast<QWidget*>(b.Text4), static_cast<QWidget*>(b.Label_Voornaam), static_cast<QWidget*>(b.Label_Tussen),
-                       static_cast<QWidget*>(b.Label_Achternaam), static_cast<QWidget*>(b.Panel_Command),
-                       static_cast<QWidget*>(b.Panel_Info)})
+                       static_cast<QWidget*>(b.Label_Achternaam), static_cast<QWidget*>(b.Panel_Command)})
         w->hide();
     for (Knop* k : {b.Command6, b.Command5, b.Command12, b.Command7})
         k->setEnabled(true);
     b.Label8->clear();
-    b.Text1->clear();
-    b.Text1->hide();
-    b.Cmd_Voegtoe->setEnabled(true);
-    b.CmdStoppen->setEnabled(true);
-    b.Command14->setEnabled(false);
-    if (m_p.AantalKlassen != 0) {
-        for (Knop* k : {b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
-            k->setEnabled(true);
-    }
-    m_p.SchermToestand = Toestand::Hoofdscherm;
-    m_venster.TekenScherm();
 }

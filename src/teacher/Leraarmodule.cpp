@@ -16,6 +16,7 @@
 #include "state/BezigWacht.h"
 #include "state/Programma.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -43,6 +44,9 @@ const std::vector<Ingang> Ingangen = {
     {Toestand::KlasVoorOverzicht, ZevenBehalveStoppen, {&AB::CmdStoppen}, true},
     {Toestand::Referentiematen, ZevenBehalveStoppen, {}, false},
 };
+
+// The buttons of the main screen that work on a class.
+const std::vector<Knopveld> OpEenKlas = {&AB::Command2, &AB::Command3, &AB::Command4, &AB::Command10};
 
 const QString LeerlingBeheer = QStringLiteral("Leerling BEHEER");
 
@@ -80,7 +84,7 @@ void Leraarmodule::koppel()
         if (m_p.SchermToestand == Toestand::LeerlingenTypen)
             stopNieuweKlas();
         else if (m_p.SchermToestand == Toestand::LeerlingenBekijken)
-            stopBeheer();
+            naarHoofdscherm(); // names changed in the boxes but not confirmed are not written
     });
     for (Tekstvak* t : {b.Text2, b.Text4, b.Text3}) {
         t->bijToetsNeer = [this, t](int toets) {
@@ -138,17 +142,37 @@ void Leraarmodule::openHoofdscherm()
     b.Command3->setText(LeerlingBeheer);
     for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
         w->show();
-    b.Text1->hide();
     b.CMD_Klas_Naam_Toevoegen->hide();
     b.CMD_Help->hide();
-    b.Text1->clear();
     m_p.GetyptWachtwoord.clear();
-    // Reading a class list without classes disabled the delete and results
-    // buttons; with no class there is no pupil to manage either.
-    if (m_p.GeenLeerlingen)
-        b.Command3->setEnabled(false);
-    m_scherm.wis();
+    naarHoofdscherm();
+}
+
+void Leraarmodule::naarHoofdscherm()
+{
+    // What the other states showed goes.
+    for (QWidget* w : {static_cast<QWidget*>(b.Panel_Info), static_cast<QWidget*>(b.Panel_List1), static_cast<QWidget*>(b.List2),
+                       static_cast<QWidget*>(b.Text1)})
+        w->hide();
+    for (Optie3D* o : b.Option1)
+        o->hide();
+    b.Text1->clear();
+    verbergNaamvelden();
+    b.Panel_Kop->show();
+    // The eight buttons with the main screen's captions. Those that work on a
+    // class work only when there is one: "Klas TOEVOEGEN" makes the first.
+    b.Command3->setText(LeerlingBeheer);
+    b.Command10->setText(QStringLiteral("Resultaten per KLAS"));
+    b.Command14->setText(QStringLiteral("Wijzig Wachtwoord"));
+    const bool klassen = m_p.AantalKlassen != 0;
+    for (Knopveld k : AlleAcht) {
+        Knop* knop = b.*k;
+        knop->show();
+        knop->setEnabled(klassen || std::ranges::find(OpEenKlas, k) == OpEenKlas.end());
+    }
+    m_p.BeheerModus = 0;
     m_p.SchermToestand = Toestand::Hoofdscherm;
+    m_scherm.wis();
     m_venster.TekenScherm();
 }
 
@@ -363,44 +387,20 @@ void Leraarmodule::stoppen()
         break;
     case Toestand::Resultaten:
     case Toestand::ResultatenMetLijst:
-        b.List2->hide();
-        b.Cmd_Voegtoe->show();
+        // The delete button, "Leerlinglijst" here, comes back as "Klas WISSEN".
         b.Command2->setText(QStringLiteral("Klas WISSEN"));
-        b.Command2->setEnabled(true);
-        b.Command3->setText(LeerlingBeheer);
-        b.Command3->setEnabled(true);
-        b.Command4->show();
-        b.Command10->setText(QStringLiteral("Resultaten per KLAS"));
-        b.Command10->setEnabled(true);
-        b.CMD_Meetwaarden->show();
-        b.Command14->show();
-        b.Panel_List1->hide();
-        b.Panel_Kop->show();
-        for (Optie3D* o : b.Option1)
-            o->hide();
-        m_p.SchermToestand = Toestand::Hoofdscherm;
-        m_scherm.wis();
-        m_venster.TekenScherm();
+        naarHoofdscherm();
         break;
     case Toestand::Overzicht:
-        m_scherm.wis();
-        for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
-            w->show();
-        b.Command14->setText(QStringLiteral("Wijzig Wachtwoord"));
-        b.Panel_Kop->show();
-        m_p.SchermToestand = Toestand::Hoofdscherm;
-        m_venster.TekenScherm();
+        naarHoofdscherm();
         break;
     case Toestand::Referentiematen:
-        m_scherm.wis();
-        for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command3, b.Command4, b.Command10, b.CMD_Meetwaarden})
-            w->show();
-        b.Command14->show();
+        // Leaving always writes the reference file, also when nothing changed.
         for (Optie3D* o : b.Option1)
             o->hide();
-        m_referenties->bewaar();
         m_scherm.wis();
-        m_p.SchermToestand = Toestand::Hoofdscherm;
+        m_referenties->bewaar();
+        naarHoofdscherm();
         break;
     default:
         break; // the button is disabled in the other states

@@ -39,7 +39,9 @@ public:
 private:
     // Entering and leaving the states.
     void betreed(Toestand toestand);
+    // The one way back to the main screen, from every state of the module.
     void naarHoofdscherm();
+    void verbergNaamvelden();
     void vulKlassenlijst();
     void toonOpties(int x, int y0, int stap);
     int gekozenMeetles() const;
@@ -62,9 +64,7 @@ private:
     void enterInNaam();
     void voegLeerlingToe();
     void wisCode();
-    void stopBeheer();
     void toonLeerling();
-    void eindeBeheer();
 
     // Results of one pupil.
     void kiesKlasVoorResultaten(int klas);

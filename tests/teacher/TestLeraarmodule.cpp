@@ -65,7 +65,7 @@ class TestLeraarmodule : public QObject {
             {KlasnaamTypen, QStringLiteral("Cmd_Voegtoe")},  {KlasWissen, QStringLiteral("Command2")},
             {KlasBeheren, QStringLiteral("Command3")},       {KlasVoorResultaten, QStringLiteral("Command4")},
             {KlasVoorOverzicht, QStringLiteral("Command10")}, {Referentiematen, QStringLiteral("CMD_Meetwaarden")}};
-        if (naar == Hoofdscherm)
+        if (naar == Hoofdscherm && nu != KlasWissen)
             QVERIFY(t.klik(nu == LeerlingenTypen || nu == LeerlingenBekijken ? QStringLiteral("Command9") : QStringLiteral("CmdStoppen")));
         else if (nu == Hoofdscherm)
             QVERIFY(t.klik(vanHoofdscherm.value(naar)));
@@ -132,6 +132,72 @@ private slots:
         QCOMPARE(t.bediening(QStringLiteral("Panel_Kop"))->isVisible(), kop);
         if (kop)
             QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Kop"))->opschrift(), QStringLiteral("  LERAAR-MODULE      werken met de glijpeiler."));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // However the teacher comes back to the main screen, it is the same screen:
+    // nothing of the state left stays, the captions are the main screen's, and
+    // only the buttons that work on a class wait for there to be one.
+    void eenWegTerug_data()
+    {
+        using enum Toestand;
+        QTest::addColumn<bool>("metKlas");
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<int>("getypt");  // pupils stored while typing a new class
+        QTest::addColumn<bool>("wissen"); // OK to the delete question
+        QTest::addColumn<QString>("knoppen");
+        QTest::newRow("binnenkomst zonder klas") << false << Route{} << 0 << false << "+----+++";
+        QTest::newRow("referenties zonder klas") << false << Route{Referentiematen, Hoofdscherm} << 0 << false << "+----+++";
+        QTest::newRow("nieuwe klas vervalt") << false << Route{KlasnaamTypen, LeerlingenTypen, Hoofdscherm} << 0 << false << "+----+++";
+        QTest::newRow("eerste klas") << false << Route{KlasnaamTypen, LeerlingenTypen, Hoofdscherm} << 1 << false << "++++++++";
+        QTest::newRow("enige klas gewist") << true << Route{KlasWissen, Hoofdscherm} << 0 << true << "+----+++";
+        QTest::newRow("wissen geannuleerd") << true << Route{KlasWissen, Hoofdscherm} << 0 << false << "++++++++";
+        QTest::newRow("leerlingen bekeken") << true << Route{KlasBeheren, LeerlingenBekijken, Hoofdscherm} << 0 << false << "++++++++";
+        QTest::newRow("nieuwe klas erbij") << true << Route{KlasnaamTypen, LeerlingenTypen, Hoofdscherm} << 2 << false << "++++++++";
+        QTest::newRow("resultaten met lijst") << true << Route{KlasVoorResultaten, Resultaten, ResultatenMetLijst, Hoofdscherm} << 0 << false
+                                              << "++++++++";
+        QTest::newRow("overzicht") << true << Route{KlasVoorOverzicht, Overzicht, Hoofdscherm} << 0 << false << "++++++++";
+        QTest::newRow("referenties") << true << Route{Referentiematen, Hoofdscherm} << 0 << false << "++++++++";
+    }
+    void eenWegTerug()
+    {
+        QFETCH(bool, metKlas);
+        QFETCH(Route, route);
+        QFETCH(int, getypt);
+        QFETCH(bool, wissen);
+        QFETCH(QString, knoppen);
+        Proefprogramma t;
+        if (metKlas)
+            Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
+        else
+            t.dialoog.verwachtDeel(QStringLiteral("Er zijn geen leerlinggegevens."));
+        alsLeraar(t);
+        for (Toestand naar : route) {
+            const Toestand nu = t.p().SchermToestand;
+            if (nu == Toestand::KlasWissen)
+                t.dialoog.verwachtDeel(QStringLiteral("zal worden gewist."), wissen ? Antwoord::OK : Antwoord::Annuleren);
+            for (int i = 0; nu == Toestand::LeerlingenTypen && i < getypt; ++i) {
+                t.typ(QStringLiteral("Text2"), QStringLiteral("Ada"));
+                t.typ(QStringLiteral("Text3"), QStringLiteral("Zee"));
+                QVERIFY(t.klik(QStringLiteral("Command8")));
+            }
+            stap(t, naar);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
+        QCOMPARE(TestLeraarmodule::knoppen(t), knoppen);
+        QCOMPARE(opschrift(t, QStringLiteral("Command3")), QStringLiteral("Leerling BEHEER"));
+        QCOMPARE(opschrift(t, QStringLiteral("Command10")), QStringLiteral("Resultaten per KLAS"));
+        QCOMPARE(opschrift(t, QStringLiteral("Command14")), QStringLiteral("Wijzig Wachtwoord"));
+        QStringList blijven;
+        for (const char* naam : {"Panel_Info", "Panel_List1", "List2", "Panel_Command", "Text1", "Label8", "Option1_0", "Option1_3",
+                                 "CMD_Klas_Naam_Toevoegen", "CMD_Help", "Panel_Schoolnaam"})
+            if (t.bediening(QString::fromLatin1(naam))->isVisible())
+                blijven << QString::fromLatin1(naam);
+        QCOMPARE(blijven, QStringList());
+        QVERIFY(t.bediening(QStringLiteral("Panel_Kop"))->isVisible());
+        QCOMPARE(t.p().BeheerModus, 0);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
@@ -262,8 +328,8 @@ private slots:
         t.dialoog.verwachtDeel(QStringLiteral("Klas 3A zal worden gewist."), Antwoord::OK);
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().AantalKlassen, 0);
-        // Delete, manage, results stay disabled; adding a class and the references work.
-        QCOMPARE(knoppen(t), QStringLiteral("+----+-+"));
+        // Delete, manage, results stay disabled; adding a class, the references and the password work.
+        QCOMPARE(knoppen(t), QStringLiteral("+----+++"));
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), codeer(LeerlingRecord::leeg()).repeated(30));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
