@@ -137,13 +137,10 @@ void Leraarmodule::toonOpties(int x, int y0, int stap)
 
 void Leraarmodule::openHoofdscherm()
 {
-    b.Panel_Info->hide();
-    b.Panel_Schoolnaam->hide();
-    b.Command3->setText(LeerlingBeheer);
-    for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
-        w->show();
-    b.CMD_Klas_Naam_Toevoegen->hide();
-    b.CMD_Help->hide();
+    // What belongs to the sign-in goes; the typed password is forgotten.
+    for (QWidget* w : {static_cast<QWidget*>(b.Panel_Schoolnaam), static_cast<QWidget*>(b.CMD_Klas_Naam_Toevoegen),
+                       static_cast<QWidget*>(b.CMD_Help)})
+        w->hide();
     m_p.GetyptWachtwoord.clear();
     naarHoofdscherm();
 }
