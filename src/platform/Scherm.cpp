@@ -16,7 +16,11 @@ Scherm::Scherm(Podium& podium, const QString& naam) : Tekenvlak(&podium), m_podi
     setObjectName(naam);
     setWindowTitle(naam);
     plaats(0, 0, Breedte, Hoogte);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the screen itself, or on a disabled control (Qt hands that
+    // click on to the screen), leaves the keyboard focus in the control that
+    // had it, and Tab passes the screen by. It takes the focus only when it
+    // becomes active with no control to give it to (see event()).
+    setFocusPolicy(Qt::NoFocus);
     QWidget::hide();
 }
 

@@ -227,7 +227,8 @@ private slots:
     }
 
     // A pupil who signs in with the keyboard: Home and Enter choose the first
-    // class, End and Enter the last name.
+    // class, End and Enter the last name. A click beside the list, on the
+    // window or on a disabled button, leaves the keyboard in the list.
     void aanmeldenMetAlleenHetToetsenbord()
     {
         Proefprogramma t;
@@ -244,12 +245,20 @@ private slots:
         QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
         toets(Qt::Key_Return); // nothing selected yet: nothing happens
         QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
+        auto klikNaast = [&](QWidget* w) {
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+            Proefprogramma::verwerk();
+            QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
+        };
         toets(Qt::Key_Home);
+        klikNaast(&t.glijpeil().aanmelden());
         toets(Qt::Key_Return);
         QCOMPARE(t.p().SchermToestand, Toestand::NaamKiezen);
         QCOMPARE(t.p().KlasNummer, 1);
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")}));
         t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        QVERIFY(!t.bediening(QStringLiteral("Command3"))->isEnabled());
+        klikNaast(t.bediening(QStringLiteral("Command3")));
         toets(Qt::Key_End);
         toets(Qt::Key_Return);
         QCOMPARE(t.p().SchermToestand, Toestand::LeerlingWachtwoord);
