@@ -33,7 +33,7 @@ class TestAanmelden : public QObject {
         t.typ(QStringLiteral("Text1"), w);
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
     }
-    // Class 1, pupil 1 chosen: the password step of state 11.
+    // Class 1, pupil 1 chosen: the password step (LeerlingWachtwoord).
     static void kiesLeerling(Proefprogramma& t, int klas, int leerling)
     {
         t.kies(QStringLiteral("List1"), klas);
@@ -366,7 +366,7 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
-    void stoppenInToestand22LaatDeNieuweKlasVallen()
+    void stoppenBijNaamToevoegenLaatDeNieuweKlasVallen()
     {
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});

@@ -514,7 +514,7 @@ private slots:
     // typed or pasted, wherever a name is entered; nothing is stored.
     void namenInDeLeraarmodule_data()
     {
-        QTest::addColumn<QString>("waar");       // klas, nieuw (state 8), toevoegen, hernoem (state 6)
+        QTest::addColumn<QString>("waar");       // klas, nieuw (LeerlingenTypen), toevoegen, hernoem (LeerlingenBekijken)
         QTest::addColumn<QStringList>("namen");  // the class name, or first name, tussenvoegsel, surname
         QTest::addColumn<QString>("melding");    // the refusal, "" when stored
         const QString stuurteken = QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
