@@ -73,35 +73,34 @@ bool Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& w
 Programma::Wijziging Programma::WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig,
                                                const QString& alsWeg)
 {
-    const QString klasNaam = klas >= 1 && klas < int(KlassenLijst.size()) ? KlassenLijst[klas] : QString();
     ::LeerlingRecord geschreven;
-    const auto plaats = m_leerlingen.WijzigLeerling(Leerlingbestand::Leerling::van(klasNaam, LeerlingRecord), {klas, slot},
-                                                    wijzig, &geschreven);
-    if (!plaats)
-        return Wijziging::NietBewaard;
-    if (plaats->klas == 0) {
-        dialoog().toon({alsWeg, {}, Icoon::Waarschuwing});
-        return Wijziging::Weg;
-    }
-    LeerlingRecord = geschreven;
-    KlasNummer = static_cast<qint16>(plaats->klas);
-    LeerlingNummer = static_cast<qint16>(plaats->slot);
-    return Wijziging::Bewaard;
+    const auto plaats = m_leerlingen.WijzigLeerling(werkleerling(klas), {klas, slot}, wijzig, &geschreven);
+    return neemOver(plaats, geschreven, alsWeg);
 }
 
 Programma::Wijziging Programma::LeesLeerling(const QString& alsWeg)
 {
-    const QString klasNaam = KlasNummer >= 1 && KlasNummer < int(KlassenLijst.size()) ? KlassenLijst[KlasNummer] : QString();
     ::LeerlingRecord gelezen;
-    const auto plaats = m_leerlingen.LeesLeerling(Leerlingbestand::Leerling::van(klasNaam, LeerlingRecord),
-                                                  {KlasNummer, LeerlingNummer}, gelezen);
+    const auto plaats = m_leerlingen.LeesLeerling(werkleerling(KlasNummer), {KlasNummer, LeerlingNummer}, gelezen);
+    return neemOver(plaats, gelezen, alsWeg);
+}
+
+Leerlingbestand::Leerling Programma::werkleerling(int klas) const
+{
+    const QString klasNaam = klas >= 1 && klas < int(KlassenLijst.size()) ? KlassenLijst[klas] : QString();
+    return Leerlingbestand::Leerling::van(klasNaam, LeerlingRecord);
+}
+
+Programma::Wijziging Programma::neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record,
+                                         const QString& alsWeg)
+{
     if (!plaats)
         return Wijziging::NietBewaard;
     if (plaats->klas == 0) {
         dialoog().toon({alsWeg, {}, Icoon::Waarschuwing});
         return Wijziging::Weg;
     }
-    LeerlingRecord = gelezen;
+    LeerlingRecord = record;
     KlasNummer = static_cast<qint16>(plaats->klas);
     LeerlingNummer = static_cast<qint16>(plaats->slot);
     return Wijziging::Bewaard;

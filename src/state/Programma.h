@@ -99,6 +99,12 @@ public:
     bool beeindigd() const { return m_beeindigd; }
 
 private:
+    // The pupil in the working record, as the pupil file knows them, in class klas.
+    Leerlingbestand::Leerling werkleerling(int klas) const;
+    // After a visit for the working record's pupil: the record and where they
+    // are now taken over, or alsWeg shown when they are gone.
+    Wijziging neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record, const QString& alsWeg);
+
     Diensten m_diensten;
     Leerlingbestand m_leerlingen;
     Instellingenbestand m_instellingen;
