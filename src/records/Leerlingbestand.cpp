@@ -1,100 +1,28 @@
 #include "Leerlingbestand.h"
 
+#include "Bestandshandvat.h"
 #include "Bestandsnaam.h"
+#include "Journaal.h"
 #include "Schijffout.h"
+#include "Slotbestand.h"
 #include "Spaties.h"
 
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStorageInfo>
-#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
-
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 
-// The lock stands beside the file under one fixed name, whatever letter case
-// the data file itself has, so that every workstation meets the same lock.
-const QString LockNaam = QStringLiteral("glijpeil.dat.lock");
+constexpr qint64 Grootte = LeerlingRecord::Grootte;
 
-// Every operation holds the lock for milliseconds. A lock older than this was
-// left by a workstation that crashed or was switched off, and is taken over.
-constexpr int VerouderdNa = 30'000;
-
-// How long a workstation waits for another's operation before asking the user.
-constexpr int WachtTijd = 1000;
-
-// A workstation that dies between creating the lock file and writing its
-// process number into it leaves an empty lock file. QLockFile cannot tell whose
-// that is and would take it over only after VerouderdNa: half a minute of
-// "file in use" at every workstation of the classroom. A live owner fills its
-// lock file within microseconds, so an empty lock file that we have watched
-// stay empty and unchanged for this long has no owner any more.
-constexpr int LeegVerlatenNa = 500;
-
-// Removes the empty lock file seen with modification time gezien, if it is
-// still that file. Qt guards its own removal of stale locks with the lock
-// ".rmlock" beside it; holding that too keeps two workstations from removing
-// each other's fresh lock.
-bool ruimLeegSlotOp(const QString& pad, const QDateTime& gezien)
+qint64 offsetVan(int nummer)
 {
-    QLockFile wacht(pad + QStringLiteral(".rmlock"));
-    if (!wacht.tryLock(0))
-        return false;
-    const QFileInfo info(pad);
-    return info.exists() && info.size() == 0 && info.lastModified() == gezien && QFile::remove(pad);
-}
-
-enum class Slot {
-    Genomen,     // ours for this visit
-    Bezet,       // another workstation holds it: worth waiting for
-    GeenToegang, // the folder does not let us make the lock file (read-only)
-    Anders,      // something else stands in the way (a full disk, a folder of that name)
-};
-
-// QLockFile's own waiting sleeps 100 ms and more between attempts, which makes
-// two busy workstations take turns far too slowly. Short, growing naps keep a
-// free lock from going unnoticed for more than a few milliseconds.
-Slot neemLock(QLockFile& lock, const QString& pad)
-{
-    QDeadlineTimer deadline(WachtTijd);
-    unsigned long slaap = 1;
-    QDateTime leegGezien;   // the empty lock file being watched, by its modification time
-    QElapsedTimer leegSinds; // since when it has been watched
-    for (;;) {
-        if (lock.tryLock(0))
-            return Slot::Genomen;
-        // Only "held by another" is worth waiting for; a folder that cannot
-        // hold the lock at all goes straight to the question.
-        if (lock.error() == QLockFile::PermissionError)
-            return Slot::GeenToegang;
-        const QFileInfo info(pad);
-        // A folder under the lock's name looks like a lock that is held, for ever.
-        if (lock.error() != QLockFile::LockFailedError || info.isDir())
-            return Slot::Anders;
-        if (deadline.hasExpired())
-            return Slot::Bezet;
-        if (!info.exists() || info.size() != 0) {
-            leegSinds.invalidate();
-        } else if (!leegSinds.isValid() || info.lastModified() != leegGezien) {
-            leegGezien = info.lastModified();
-            leegSinds.start();
-        } else if (leegSinds.hasExpired(LeegVerlatenNa) && ruimLeegSlotOp(pad, leegGezien)) {
-            continue;
-        }
-        QThread::msleep(slaap);
-        slaap = std::min(slaap * 2, 10ul);
-    }
+    return qint64(nummer - 1) * Grootte;
 }
 
 bool isVol(const QString& map)
@@ -107,48 +35,54 @@ bool isVol(const QString& map)
 const QString AlleenLezen = QStringLiteral(": de gegevens kunnen worden bekeken, maar er kan niets worden bewaard");
 
 // What keeps us from making the lock file, in words.
-QString slotProbleem(Slot slot, const QString& map, const QString& lockPad)
+QString slotProbleem(Slotbestand::Uitkomst uitkomst, const Slotbestand& slot, const QString& map)
 {
-    if (slot == Slot::GeenToegang)
+    if (uitkomst == Slotbestand::Uitkomst::GeenToegang)
         return QStorageInfo(map).isReadOnly()
             ? QStringLiteral("De schijf met de leerlinggegevens is alleen-lezen") + AlleenLezen + u'.'
             : QStringLiteral("De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten")
                 + AlleenLezen + u'.';
-    if (QFileInfo(lockPad).isDir())
-        return QStringLiteral("Op de plaats van het slotbestand %1 staat een map").arg(LockNaam) + AlleenLezen + u'.';
-    if (isVol(map))
+    if (slot.isVreemd())
+        return (slot.systeemfout() == ELOOP
+                    ? QStringLiteral("Op de plaats van het slotbestand %1 staat een koppeling naar een ander bestand")
+                    : QStringLiteral("Op de plaats van het slotbestand %1 staat een map"))
+                   .arg(Slotbestand::Naam)
+            + AlleenLezen + u'.';
+    if (slot.systeemfout() == ENOSPC || isVol(map))
         return QStringLiteral("De schijf is vol") + AlleenLezen + u'.';
-    return QStringLiteral("Het slotbestand %1 kon niet worden gemaakt").arg(LockNaam) + AlleenLezen + u'.';
+    return QStringLiteral("Het slotbestand %1 kon niet worden gemaakt").arg(Slotbestand::Naam) + AlleenLezen + u'.';
 }
 
 // What keeps us from opening the pupil file, in words.
-QString openProbleem(const QFile& bestand, int systeemfout)
+QString openProbleem(const QString& naam, int systeemfout)
 {
-    const QFileInfo info(bestand.fileName());
-    if (info.isDir())
-        return QStringLiteral("Op de plaats van het leerlingbestand %1 staat een map.").arg(info.fileName());
     switch (systeemfout) {
+    case EISDIR:
+        return QStringLiteral("Op de plaats van het leerlingbestand %1 staat een map.").arg(naam);
+    case ELOOP:
+        // Written through, a link would put the pupils' data in whatever file it
+        // points at: the same rule as for the other files of the folder.
+        return QStringLiteral("Het leerlingbestand %1 is een koppeling naar een ander bestand. Daarin schrijft dit programma niet: "
+                              "zet het bestand zelf in de map van het programma.")
+            .arg(naam);
     case EACCES:
     case EPERM:
-        return QStringLiteral("Het leerlingbestand %1 is alleen-lezen, of dit programma heeft er geen schrijfrechten")
-                   .arg(info.fileName())
+        return QStringLiteral("Het leerlingbestand %1 is alleen-lezen, of dit programma heeft er geen schrijfrechten").arg(naam)
             + AlleenLezen + u'.';
     case EROFS:
         return QStringLiteral("De schijf met de leerlinggegevens is alleen-lezen") + AlleenLezen + u'.';
     case ENOSPC:
-        return QStringLiteral("De schijf is vol: het leerlingbestand %1 kon niet worden gemaakt.").arg(info.fileName());
+        return QStringLiteral("De schijf is vol: het leerlingbestand %1 kon niet worden gemaakt.").arg(naam);
     default:
-        return QStringLiteral("Het leerlingbestand %1 kon niet worden geopend (%2).").arg(info.fileName(), bestand.errorString());
+        return QStringLiteral("Het leerlingbestand %1 kon niet worden geopend (%2).").arg(naam, Schijffout::reden(systeemfout, {}));
     }
 }
 
-bool naarSchijf(QFile& bestand)
+QString nietBewaard(int systeemfout)
 {
-#ifdef Q_OS_UNIX
-    return ::fdatasync(bestand.handle()) == 0;
-#else
-    return bestand.flush();
-#endif
+    return QStringLiteral("De leerlinggegevens konden niet worden bewaard: %1.\r\n\r\n"
+                          "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
+        .arg(Schijffout::reden(systeemfout, {}));
 }
 
 bool heeftKlas(const LeerlingRecord& r)
@@ -165,10 +99,22 @@ LeerlingRecord leesSlot(Leerlingbestand::Toegang& t, int klas, int slot)
     return t.bestaat(nummer) ? t.lees(nummer) : LeerlingRecord::leeg();
 }
 
+// Writes the pieces back and cuts the file to its old length, on the disk.
+bool zetTerug(int fd, const Journaal::Inhoud& j)
+{
+    for (auto it = j.stukken.rbegin(); it != j.stukken.rend(); ++it)
+        if (!Bestandshandvat::schrijf(fd, it->bytes, it->offset))
+            return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (st.st_size > j.lengte && !Bestandshandvat::kort(fd, j.lengte)))
+        return false;
+    return Bestandshandvat::naarSchijf(fd);
+}
+
 } // namespace
 
 Leerlingbestand::Leerlingbestand(const QString& programmamap, Bestandsvragen vragen)
-    : m_map(programmamap), m_vragen(std::move(vragen))
+    : m_map(programmamap), m_sleutel(Slotbestand::nieuweSleutel()), m_vragen(std::move(vragen))
 {
 }
 
@@ -177,34 +123,51 @@ QString Leerlingbestand::pad() const
     return zoekBestand(m_map, Naam);
 }
 
-Leerlingbestand::Toegang::Toegang(QFile& bestand, bool bestondAl)
-    : m_bestand(bestand), m_bestondAl(bestondAl), m_lengte(bestand.size())
+Leerlingbestand::Toegang::Toegang(int fd, bool bestondAl, qint64 lengte)
+    : m_fd(fd), m_bestondAl(bestondAl), m_lengte(lengte)
 {
+}
+
+QString Leerlingbestand::Toegang::leesfout() const
+{
+    return QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n") + Schijffout::reden(errno, {});
+}
+
+void Leerlingbestand::Toegang::haalOp(int van, int tot)
+{
+    van = std::max(van, 1);
+    const qint64 begin = offsetVan(van);
+    const qint64 eind = std::min(offsetVan(tot + 1), m_lengte);
+    if (begin >= eind || m_gelezen.count(van))
+        return;
+    QByteArray bytes;
+    if (!Bestandshandvat::lees(m_fd, begin, eind - begin, bytes)) {
+        if (m_fout.isEmpty())
+            m_fout = leesfout();
+        return;
+    }
+    for (int n = van; offsetVan(n) < begin + bytes.size(); ++n)
+        m_gelezen.try_emplace(n, bytes.mid(offsetVan(n) - begin, Grootte));
 }
 
 LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
 {
     if (const auto w = m_wachtend.find(nummer); w != m_wachtend.end())
         return decodeer(w->second);
-    const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
     // Nothing is read before record 1 or beyond the end: both read as zeros,
     // which hold neither "#" nor "*".
-    if (nummer < 1 || offset >= m_lengte)
+    if (nummer < 1 || offsetVan(nummer) >= m_lengte)
         return decodeer({});
-    QByteArray bytes;
-    if (m_bestand.seek(offset))
-        bytes = m_bestand.read(std::min<qint64>(LeerlingRecord::Grootte, m_lengte - offset));
-    if (m_bestand.error() != QFileDevice::NoError && m_fout.isEmpty())
-        m_fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n")
-            + Schijffout::reden(0, m_bestand.errorString());
-    return decodeer(bytes);
+    if (!m_gelezen.count(nummer))
+        haalOp(nummer, nummer);
+    const auto g = m_gelezen.find(nummer);
+    return decodeer(g == m_gelezen.end() ? QByteArray() : g->second);
 }
 
 bool Leerlingbestand::Toegang::bestaat(int nummer) const
 {
-    const qint64 eind = m_wachtend.empty() ? m_lengte
-                                           : std::max(m_lengte, qint64(m_wachtend.rbegin()->first) * LeerlingRecord::Grootte);
-    return nummer >= 1 && qint64(nummer - 1) * LeerlingRecord::Grootte < eind;
+    const qint64 eind = m_wachtend.empty() ? m_lengte : std::max(m_lengte, qint64(m_wachtend.rbegin()->first) * Grootte);
+    return nummer >= 1 && offsetVan(nummer) < eind;
 }
 
 void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
@@ -218,152 +181,166 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
     m_wachtend[nummer] = codeer(record);
 }
 
-bool Leerlingbestand::Toegang::schrijfAlles(qint64 offset, const QByteArray& bytes)
-{
-    if (!m_bestand.seek(offset)) {
-        m_systeemfout = Schijffout::laatste();
-        return false;
-    }
-    // A write cut short by a full disk reports no error; the next attempt
-    // writes nothing and tells why.
-    for (qint64 gedaan = 0; gedaan < bytes.size();) {
-        const qint64 n = m_bestand.write(bytes.constData() + gedaan, bytes.size() - gedaan);
-        if (n <= 0) {
-            m_systeemfout = m_bestand.error() == QFileDevice::ResourceError ? ENOSPC : Schijffout::laatste();
-            return false;
-        }
-        gedaan += n;
-    }
-    return true;
-}
-
-QString Leerlingbestand::Toegang::bewaar()
+QString Leerlingbestand::Toegang::bewaar(Slotbestand& slot)
 {
     if (m_wachtend.empty())
         return {};
     const qint64 oud = m_lengte;
-    const qint64 nieuw = std::max(oud, qint64(m_wachtend.rbegin()->first) * LeerlingRecord::Grootte);
-    const auto mislukt = [&] {
-        return QStringLiteral("De leerlinggegevens konden niet worden bewaard: %1.\r\n\r\n"
-                              "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
-            .arg(Schijffout::reden(m_systeemfout, m_bestand.errorString()));
-    };
+    const qint64 nieuw = std::max(oud, qint64(m_wachtend.rbegin()->first) * Grootte);
 
-    // First what lies beyond the old end, in one write, the gaps between the
-    // records filled with zeros by us: only this needs room on the disk, so on
-    // a full disk it is this write that fails, before anything in the file
-    // has changed. Cutting the file back to its length then undoes all.
-    if (nieuw > oud) {
-        QByteArray staart(nieuw - oud, '\0');
-        for (const auto& [nummer, bytes] : m_wachtend) {
-            const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
-            const qint64 van = std::max(offset, oud);
-            if (offset + LeerlingRecord::Grootte > oud)
-                staart.replace(van - oud, offset + LeerlingRecord::Grootte - van, bytes.mid(van - offset));
-        }
-        if (!schrijfAlles(oud, staart)) {
-            const QString fout = mislukt();
-            m_bestand.resize(oud);
-            return fout;
-        }
-    }
-
-    // Then the records inside the file. Their old contents are kept, so that
-    // a write refused halfway (a file system that needs room even to
-    // overwrite) can be undone too.
-    std::vector<std::pair<qint64, QByteArray>> oudeInhoud;
-    const auto herstel = [&] {
-        for (auto it = oudeInhoud.rbegin(); it != oudeInhoud.rend(); ++it)
-            schrijfAlles(it->first, it->second);
-        m_bestand.resize(oud);
-    };
+    // The journal: the old length and what stands now where the records go.
+    // Most were read in the visit already.
+    Journaal::Inhoud journaal{oud, {}};
     for (const auto& [nummer, bytes] : m_wachtend) {
-        const qint64 offset = qint64(nummer - 1) * LeerlingRecord::Grootte;
+        if (offsetVan(nummer) >= oud)
+            break;
+        if (!m_gelezen.count(nummer))
+            haalOp(nummer, nummer);
+        const auto g = m_gelezen.find(nummer);
+        if (!m_fout.isEmpty() || g == m_gelezen.end())
+            return m_fout.isEmpty() ? leesfout() : m_fout;
+        journaal.stukken.push_back({offsetVan(nummer), g->second});
+    }
+    // A change of several records goes in the lock before it starts: cut off
+    // halfway, it is undone by whoever takes the lock over. One record is
+    // written in one call and needs none.
+    const bool metJournaal = m_wachtend.size() > 1;
+    if (metJournaal && !slot.schrijfJournaal(Journaal::codeer(journaal)))
+        return nietBewaard(slot.systeemfout());
+
+    // Runs of consecutive records are written in one call each; first what
+    // lies beyond the old end, with zeros in the gaps: only this needs room on
+    // the disk, so on a full disk it is this write that fails, before anything
+    // in the file has changed.
+    QByteArray staart(nieuw - oud, '\0');
+    std::vector<std::pair<qint64, QByteArray>> binnen;
+    for (const auto& [nummer, bytes] : m_wachtend) {
+        const qint64 offset = offsetVan(nummer);
+        if (offset + Grootte > oud) {
+            const qint64 van = std::max(offset, oud);
+            staart.replace(van - oud, offset + Grootte - van, bytes.mid(van - offset));
+        }
         if (offset >= oud)
             continue;
-        const qint64 lengte = std::min<qint64>(LeerlingRecord::Grootte, oud - offset);
-        QByteArray was;
-        if (m_bestand.seek(offset))
-            was = m_bestand.read(lengte);
-        if (was.size() != lengte) {
-            const QString fout = QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n")
-                + Schijffout::reden(0, m_bestand.errorString());
-            herstel();
-            return fout;
-        }
-        oudeInhoud.emplace_back(offset, was);
-        if (!schrijfAlles(offset, bytes.left(lengte))) {
-            const QString fout = mislukt();
-            herstel();
-            return fout;
-        }
+        const QByteArray deel = bytes.left(oud - offset);
+        if (!binnen.empty() && binnen.back().first + binnen.back().second.size() == offset)
+            binnen.back().second += deel;
+        else
+            binnen.emplace_back(offset, deel);
     }
-
+    bool gelukt = staart.isEmpty() || Bestandshandvat::schrijf(m_fd, staart, oud);
+    for (auto it = binnen.begin(); gelukt && it != binnen.end(); ++it)
+        gelukt = Bestandshandvat::schrijf(m_fd, it->second, it->first);
     // A workstation switched off right after a lesson must not lose the
     // grade: what was written goes to the disk before the lock is let go.
-    if (!naarSchijf(m_bestand)) {
-        m_systeemfout = Schijffout::laatste();
-        const QString fout = mislukt();
-        herstel();
-        return fout;
+    gelukt = gelukt && Bestandshandvat::naarSchijf(m_fd);
+    if (gelukt)
+        return {};
+    m_systeemfout = errno;
+    if (!zetTerug(m_fd, journaal) && metJournaal)
+        m_verlaten = true;
+    return nietBewaard(m_systeemfout);
+}
+
+int Leerlingbestand::open(bool schrijven, bool maakAan, bool& bestondAl)
+{
+    const int vlaggen = schrijven ? O_RDWR : O_RDONLY;
+    int fd = Bestandshandvat::open(m_map + u'/' + m_naam, vlaggen);
+    if (fd < 0 && errno == ENOENT) {
+        // Not under the name last seen: looked up without regard to letter
+        // case, as it may have been copied in by hand.
+        m_naam = QFileInfo(zoekBestand(m_map, Naam)).fileName();
+        fd = Bestandshandvat::open(m_map + u'/' + m_naam, vlaggen);
     }
-    return {};
+    bestondAl = fd >= 0 || errno != ENOENT;
+    if (fd < 0 && !bestondAl && maakAan)
+        fd = Bestandshandvat::open(m_map + u'/' + m_naam, O_RDWR | O_CREAT | O_EXCL, 0666);
+    return fd;
+}
+
+QString Leerlingbestand::herstel(const QByteArray& journaal)
+{
+    // A journal cut off while it was written: nothing had changed yet.
+    const auto j = Journaal::decodeer(journaal);
+    if (!j)
+        return {};
+    bool bestondAl = false;
+    const int fd = open(true, false, bestondAl);
+    const bool gelukt = fd >= 0 && zetTerug(fd, *j);
+    const int fout = errno;
+    if (fd >= 0)
+        ::close(fd);
+    if (gelukt)
+        return {};
+    return QStringLiteral("Een wijziging die op een andere computer half af bleef, kon niet ongedaan worden gemaakt: %1.\r\n\r\n"
+                          "Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
+        .arg(Schijffout::reden(fout, {}));
 }
 
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort soort)
 {
     for (;;) {
-        const QString lockPad = m_map + u'/' + LockNaam;
-        QLockFile lock(lockPad);
-        lock.setStaleLockTime(VerouderdNa);
-        const Slot slot = neemLock(lock, lockPad);
-        if (slot == Slot::Bezet) {
+        Slotbestand slot(m_map, m_sleutel);
+        const Slotbestand::Uitkomst uitkomst = slot.neem();
+        if (uitkomst == Slotbestand::Uitkomst::Bezet) {
             if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
                 return false;
             continue;
         }
+        const bool genomen = uitkomst == Slotbestand::Uitkomst::Genomen;
         // A folder where the lock cannot be made at all (read-only, a full
         // disk) still shows the classes and names: where no lock can be made,
         // nobody writes, and reading without it is safe.
-        const bool zonderSlot = slot != Slot::Genomen && soort == Soort::Lezen;
-        QString probleem = slot == Slot::Genomen ? QString() : slotProbleem(slot, m_map, lockPad);
-        if (slot == Slot::Genomen || zonderSlot) {
-            // Looked up under the lock: another workstation may just have made it.
-            QFile bestand(pad());
-            const bool bestondAl = bestand.exists();
-            // Reading needs no more than reading: a read-only file still shows the
-            // classes. A missing file is made (empty), where that can be done;
-            // Unbuffered makes each write one system call.
-            bool open = false;
-            if (soort == Soort::Lezen && bestondAl)
-                open = bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-            else if (!zonderSlot)
-                open = bestand.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
-            const int systeemfout = open ? 0 : Schijffout::laatste();
-            if (open || (zonderSlot && !bestondAl)) {
-                if (open)
+        const bool zonderSlot = !genomen && soort == Soort::Lezen;
+        QString probleem = genomen ? QString() : slotProbleem(uitkomst, slot, m_map);
+        if (genomen && !slot.achtergelaten().isEmpty()) {
+            // A workstation died in the middle of a change: it is undone
+            // before anyone reads the file.
+            if (const QString fout = herstel(slot.achtergelaten()); !fout.isEmpty()) {
+                slot.verlaat();
+                if (m_vragen.foutmelding)
+                    m_vragen.foutmelding(fout);
+                return false;
+            }
+            slot.journaalGebruikt();
+        }
+        if (genomen || zonderSlot) {
+            // Reading needs no more than reading: a read-only file still shows
+            // the classes. A missing file is made (empty), where that can be done.
+            bool bestondAl = false;
+            const int fd = open(soort == Soort::Schrijven, genomen, bestondAl);
+            const int systeemfout = fd >= 0 ? 0 : errno;
+            struct stat st {};
+            if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+                ::close(fd);
+                probleem = openProbleem(m_naam, EISDIR);
+            } else if (fd >= 0 || (zonderSlot && !bestondAl)) {
+                if (fd >= 0)
                     ++m_openingen;
-                Toegang toegang(bestand, bestondAl);
+                Toegang toegang(fd, bestondAl, fd >= 0 ? qint64(st.st_size) : 0);
                 werk(toegang);
                 if (toegang.m_fout.isEmpty())
-                    toegang.m_fout = toegang.bewaar();
-                bestand.close();
-                if (slot == Slot::Genomen)
-                    lock.unlock();
+                    toegang.m_fout = toegang.bewaar(slot);
+                if (fd >= 0)
+                    ::close(fd);
+                if (toegang.m_verlaten)
+                    slot.verlaat();
+                else
+                    slot.laatGaan();
                 QString melding = toegang.m_fout;
                 if (melding.isEmpty() && zonderSlot && !m_alleenLezenGemeld) {
                     melding = probleem + QStringLiteral("\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken.");
                     m_alleenLezenGemeld = true;
-                } else if (slot == Slot::Genomen) {
+                } else if (genomen) {
                     m_alleenLezenGemeld = false;
                 }
                 if (!melding.isEmpty() && m_vragen.foutmelding)
                     m_vragen.foutmelding(melding);
                 return toegang.m_fout.isEmpty();
+            } else {
+                probleem = openProbleem(m_naam, systeemfout);
             }
-            if (slot == Slot::Genomen)
-                lock.unlock();
-            probleem = openProbleem(bestand, systeemfout);
+            slot.laatGaan();
         }
         const bool nogEens = m_vragen.probleemvraag ? m_vragen.probleemvraag(probleem)
                                                     : m_vragen.herhaalvraag && m_vragen.herhaalvraag();
@@ -409,22 +386,66 @@ std::optional<Leerlingbestand::Klassen> Leerlingbestand::LeesKlassenLijst(Leerli
     return klassen;
 }
 
+namespace {
+
+QString lijstnaam(const LeerlingRecord& r)
+{
+    return zonderSpaties(r.Voornaam.tekst()) + u' ' + zonderSpaties(r.Achternaam.tekst());
+}
+
+// The pupils of block klas, from slot 1 up to the first empty slot.
+std::vector<LeerlingRecord> leerlingenVan(Leerlingbestand::Toegang& t, int klas)
+{
+    std::vector<LeerlingRecord> leerlingen;
+    t.haalOp(Leerlingbestand::RecordNummer(klas, 1), Leerlingbestand::RecordNummer(klas, Leerlingbestand::SlotsPerKlas));
+    for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
+        LeerlingRecord r = leesSlot(t, klas, s);
+        if (r.isLeegSlot())
+            break;
+        leerlingen.push_back(std::move(r));
+    }
+    return leerlingen;
+}
+
+// The names as a person tells pupils apart: letter case and blanks aside.
+QString naamSleutel(const LeerlingRecord& r)
+{
+    return zonderSpaties(r.Voornaam.tekst()).toUpper() + u'\x1f' + zonderSpaties(r.Tussenvoegsel.tekst()).toUpper() + u'\x1f'
+        + zonderSpaties(r.Achternaam.tekst()).toUpper();
+}
+
+} // namespace
+
 std::optional<QStringList> Leerlingbestand::LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord)
 {
     QStringList lijst;
     LeerlingRecord laatste = werkrecord;
     const bool gelukt = bezoek([&](Toegang& t) {
-        for (int s = 1; s <= SlotsPerKlas; ++s) {
-            laatste = leesSlot(t, klas, s);
-            if (laatste.isLeegSlot())
-                break;
-            lijst.append(zonderSpaties(laatste.Voornaam.tekst()) + u' '
-                         + zonderSpaties(laatste.Achternaam.tekst()));
-        }
+        const std::vector<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
+        for (const LeerlingRecord& r : leerlingen)
+            lijst.append(lijstnaam(r));
+        laatste = leerlingen.size() < SlotsPerKlas ? leesSlot(t, klas, int(leerlingen.size()) + 1) : leerlingen.back();
     }, Soort::Lezen);
     if (!gelukt)
         return std::nullopt;
     werkrecord = laatste;
+    return lijst;
+}
+
+std::optional<Leerlingbestand::Leerlingenlijst> Leerlingbestand::LeesLeerlingenLijst(QStringView klasNaam, int vermoed)
+{
+    Leerlingenlijst lijst;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        lijst.klas = zoekKlas(t, klasNaam, vermoed);
+        if (lijst.klas == 0)
+            return;
+        for (const LeerlingRecord& r : leerlingenVan(t, lijst.klas)) {
+            lijst.namen.append(lijstnaam(r));
+            lijst.wie.push_back(Leerling::van(klasNaam, r));
+        }
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
     return lijst;
 }
 
@@ -434,12 +455,21 @@ namespace {
 // the last record read.
 int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatste)
 {
+    t.haalOp(Leerlingbestand::RecordNummer(klas, 1), Leerlingbestand::RecordNummer(klas, Leerlingbestand::SlotsPerKlas));
     for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
         laatste = leesSlot(t, klas, s);
         if (laatste.isLeegSlot())
             return s;
     }
     return 0;
+}
+
+int klassenInBestand(Leerlingbestand::Toegang& t)
+{
+    int n = 0;
+    while (n < Leerlingbestand::MaxKlassen && heeftKlas(t.lees(Leerlingbestand::RecordNummer(n + 1, 1))))
+        ++n;
+    return n;
 }
 
 } // namespace
@@ -454,10 +484,20 @@ std::optional<int> Leerlingbestand::ZoekLeegSlot(int klas, LeerlingRecord& werkr
     return slot;
 }
 
-std::optional<int> Leerlingbestand::VoegLeerlingToe(int klas, const LeerlingRecord& record)
+std::optional<int> Leerlingbestand::VoegLeerlingToe(int klas, const LeerlingRecord& record, QStringView klasNaam, int* waar)
 {
     int slot = 0;
     const bool gelukt = bezoek([&](Toegang& t) {
+        if (!klasNaam.isEmpty())
+            klas = zoekKlas(t, klasNaam, klas);
+        if (klas == 0) {
+            slot = KlasWeg;
+            return;
+        }
+        if (naamInKlas(t, klas, record)) {
+            slot = NaamBestaatAl;
+            return;
+        }
         LeerlingRecord gelezen;
         slot = eersteLeegSlot(t, klas, gelezen);
         if (slot == 0)
@@ -469,6 +509,8 @@ std::optional<int> Leerlingbestand::VoegLeerlingToe(int klas, const LeerlingReco
     });
     if (!gelukt)
         return std::nullopt;
+    if (waar)
+        *waar = klas;
     return slot;
 }
 
@@ -498,46 +540,65 @@ std::optional<int> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeer
 
 Leerlingbestand::Leerling Leerlingbestand::Leerling::van(QStringView klasNaam, const LeerlingRecord& r)
 {
-    return {VastVeld<10>(klasNaam), r.Voornaam, r.Tussenvoegsel, r.Achternaam};
+    return {VastVeld<10>(klasNaam), r.Voornaam, r.Tussenvoegsel, r.Achternaam, r.Wachtwoord};
 }
 
 bool Leerlingbestand::Leerling::isHetzelfde(const LeerlingRecord& r) const
 {
-    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam;
+    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam
+        && r.Wachtwoord == wachtwoord;
 }
 
-Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed)
+int Leerlingbestand::zoekKlas(Toegang& t, QStringView klasNaam, int vermoed)
 {
     // Without a class name to go by (a class not yet read), the block is taken as it is.
-    const bool klasBekend = wie.klas.bevat(QLatin1Char('#'));
+    const VastVeld<10> naam(klasNaam);
+    const bool naamBekend = naam.bevat(QLatin1Char('#'));
     const auto isDeKlas = [&](int k) {
         if (k < 1 || k > MaxKlassen)
             return false;
         const LeerlingRecord eerste = t.lees(RecordNummer(k, 1));
-        return heeftKlas(eerste) && (!klasBekend || eerste.KlasNaam == wie.klas);
+        return heeftKlas(eerste) && (!naamBekend || eerste.KlasNaam == naam);
     };
-    int klas = isDeKlas(vermoed.klas) ? vermoed.klas : 0;
-    for (int k = 1; k <= MaxKlassen && klas == 0 && klasBekend; ++k) {
+    if (isDeKlas(vermoed))
+        return vermoed;
+    for (int k = 1; k <= MaxKlassen && naamBekend; ++k) {
         if (!heeftKlas(t.lees(RecordNummer(k, 1))))
             break;
         if (isDeKlas(k))
-            klas = k;
+            return k;
     }
+    return 0;
+}
+
+Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist)
+{
+    const int klas = zoekKlas(t, wie.klas.tekst(), vermoed.klas);
     if (klas == 0)
         return {};
-
-    const int vanaf = klas == vermoed.klas ? std::clamp(vermoed.slot, 1, SlotsPerKlas) : 1;
-    for (int s = vanaf; s >= 1; --s)
-        if (wie.isHetzelfde(leesSlot(t, klas, s)))
-            return {klas, s};
-    for (int s = vanaf + 1; s <= SlotsPerKlas; ++s) {
-        const LeerlingRecord r = leesSlot(t, klas, s);
-        if (r.isLeegSlot())
-            break;
-        if (wie.isHetzelfde(r))
-            return {klas, s};
+    std::vector<int> gevonden;
+    const std::vector<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
+    for (int s = 1; s <= int(leerlingen.size()); ++s)
+        if (wie.isHetzelfde(leerlingen[s - 1]))
+            gevonden.push_back(s);
+    if (gevonden.size() > 1) {
+        if (!plaatsBeslist || klas != vermoed.klas || std::find(gevonden.begin(), gevonden.end(), vermoed.slot) == gevonden.end())
+            return {0, 0, true};
+        gevonden = {vermoed.slot};
     }
-    return {};
+    if (gevonden.empty())
+        return {};
+    return {klas, gevonden.front()};
+}
+
+bool Leerlingbestand::naamInKlas(Toegang& t, int klas, const LeerlingRecord& namen, int behalve)
+{
+    const QString sleutel = naamSleutel(namen);
+    const std::vector<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
+    for (int s = 1; s <= int(leerlingen.size()); ++s)
+        if (s != behalve && naamSleutel(leerlingen[s - 1]) == sleutel)
+            return true;
+    return false;
 }
 
 std::optional<Leerlingbestand::Plaats> Leerlingbestand::WijzigLeerling(const Leerling& wie, Plaats vermoed,
@@ -562,6 +623,36 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::WijzigLeerling(const Lee
     return plaats;
 }
 
+std::optional<Leerlingbestand::Plaats> Leerlingbestand::HernoemLeerling(const Leerling& wie, Plaats vermoed, const LeerlingRecord& namen,
+                                                                          LeerlingRecord* geschreven)
+{
+    Plaats plaats;
+    LeerlingRecord r;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        // Two pupils alike in every way the file knows (an old file) can only
+        // be told apart by their place; giving one another name is how the
+        // teacher puts that right.
+        plaats = zoek(t, wie, vermoed, true);
+        if (plaats.klas == 0)
+            return;
+        if (naamInKlas(t, plaats.klas, namen, plaats.slot)) {
+            plaats = {NaamBestaatAl, 0};
+            return;
+        }
+        const int nummer = RecordNummer(plaats.klas, plaats.slot);
+        r = t.lees(nummer);
+        r.Voornaam = namen.Voornaam;
+        r.Tussenvoegsel = namen.Tussenvoegsel;
+        r.Achternaam = namen.Achternaam;
+        t.schrijf(nummer, r);
+    });
+    if (!gelukt)
+        return std::nullopt;
+    if (geschreven && plaats.klas > 0)
+        *geschreven = r;
+    return plaats;
+}
+
 std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen)
 {
     Plaats plaats;
@@ -576,4 +667,74 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerl
     if (plaats.klas != 0)
         gelezen = r;
     return plaats;
+}
+
+std::optional<bool> Leerlingbestand::WisKlas(QStringView klasNaam, int vermoed)
+{
+    bool gewist = false;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        const int klas = zoekKlas(t, klasNaam, vermoed);
+        if (klas == 0)
+            return;
+        // The last class moves into the deleted one's place, all 30 records in
+        // one change. The last class is the file's, counted under the lock.
+        const int laatste = klassenInBestand(t);
+        const LeerlingRecord leeg = LeerlingRecord::leeg();
+        t.haalOp(RecordNummer(laatste, 1), RecordNummer(laatste, SlotsPerKlas));
+        for (int s = 1; s <= SlotsPerKlas; ++s) {
+            if (klas != laatste)
+                t.schrijf(RecordNummer(klas, s), t.lees(RecordNummer(laatste, s)));
+            t.schrijf(RecordNummer(laatste, s), leeg);
+        }
+        gewist = true;
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return gewist;
+}
+
+std::optional<Leerlingbestand::Wisuitkomst> Leerlingbestand::WisLeerling(const Leerling& wie, Plaats vermoed)
+{
+    Wisuitkomst uitkomst;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        const Plaats p = zoek(t, wie, vermoed);
+        if (p.klas == 0) {
+            uitkomst.wissing = p.dubbel ? Wissing::Dubbel : Wissing::Weg;
+            return;
+        }
+        const int klas = p.klas, s = p.slot;
+        // e: the first free slot after s (31 when all up to 30 are taken).
+        int e = s + 1;
+        while (e <= SlotsPerKlas && !leesSlot(t, klas, e).isLeegSlot())
+            ++e;
+        if (e == 2) {
+            uitkomst.wissing = Wissing::Enige;
+            uitkomst.toon = p;
+            return;
+        }
+        const LeerlingRecord leeg = LeerlingRecord::leeg();
+        int getoond = s;
+        if (e - 1 == s) {
+            t.schrijf(RecordNummer(klas, s), leeg);
+            getoond = s - 1;
+        } else {
+            // The pupils after the deleted one move down a slot, results and password with them.
+            // Slot 1 holds the class itself: the pupil who moves into it takes the class name
+            // along, since a pupil added at sign-in carries none of their own.
+            const VastVeld<10> klasnaam = t.lees(RecordNummer(klas, 1)).KlasNaam;
+            for (int i = s; i <= e - 2; ++i) {
+                LeerlingRecord r = t.lees(RecordNummer(klas, i + 1));
+                if (i == 1)
+                    r.KlasNaam = klasnaam;
+                t.schrijf(RecordNummer(klas, i), r);
+            }
+            t.schrijf(RecordNummer(klas, e - 1), leeg);
+        }
+        uitkomst.wissing = Wissing::Gewist;
+        uitkomst.toon = {klas, getoond};
+        uitkomst.record = t.lees(RecordNummer(klas, getoond));
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return uitkomst;
 }

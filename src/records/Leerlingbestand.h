@@ -1,22 +1,27 @@
 #pragma once
 // The pupil file "glijpeil.dat": fixed 212-byte records without a header, 30 per
 // class. The file is never kept open. Every operation takes an exclusive lock
-// beside the file for its whole length, opens the file, does its reads and
-// writes, and closes it again, so that the workstations of a classroom that
-// share the folder never see half of another's work. When the lock or the open
-// cannot be had within a second, the user is asked whether to try again; on
-// Cancel the operation is dropped before anything was written.
+// beside the file for its whole length (Slotbestand), opens the file, does its
+// reads and writes, and closes it again, so that the workstations of a
+// classroom that share the folder never see half of another's work. A change
+// of several records is whole or not at all, also when the workstation dies
+// halfway (Journaal). While another workstation holds the lock, the visit
+// waits quietly; only a lock that one holder keeps for seconds makes the user
+// be asked whether to try again, and on Cancel the operation is dropped before
+// anything was written. The file is never written through a symbolic link.
 #include "Bestandsvragen.h"
 #include "LeerlingRecord.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
-class QFile;
+class Slotbestand;
 
 class Leerlingbestand {
 public:
@@ -39,20 +44,27 @@ public:
         bool bestondAl() const { return m_bestondAl; }
         // Whether record n lies (at least partly) inside the file.
         bool bestaat(int nummer) const;
+        // Reads records van..tot in one go (as far as the file reaches), so
+        // that a visit that walks a class costs one round trip on a share.
+        void haalOp(int van, int tot);
 
     private:
         friend class Leerlingbestand;
-        Toegang(QFile& bestand, bool bestondAl);
-        // Stores what the visit wrote. On failure it puts the file back as it
-        // was and gives the reason.
-        QString bewaar();
-        bool schrijfAlles(qint64 offset, const QByteArray& bytes);
-        QFile& m_bestand;
+        Toegang(int fd, bool bestondAl, qint64 lengte);
+        // Stores what the visit wrote: a change of several records with its
+        // journal in the lock first. On failure it puts the file back as it
+        // was and gives the reason; when even that fails, verlaten is set
+        // and the journal stays in the lock for the next visitor.
+        QString bewaar(Slotbestand& slot);
+        QString leesfout() const;
+        int m_fd;
         bool m_bestondAl;
         qint64 m_lengte;                      // the file's length when the visit began
+        std::map<int, QByteArray> m_gelezen;  // the records as the file held them, by number
         std::map<int, QByteArray> m_wachtend; // the records written, by number
         QString m_fout;                       // the first failure of this visit
         int m_systeemfout = 0;                // errno of the failed write
+        bool m_verlaten = false;
     };
 
     // One locked visit. False when the user cancelled the Herhaalvraag (then
@@ -86,8 +98,14 @@ public:
     // slot, writes the record there and empty records in the slots after it.
     // The slot is searched again inside the lock, so two workstations adding at
     // the same moment never take the same slot. Gives the slot, or 0 when the
-    // class turned out to be full (nothing written).
-    std::optional<int> VoegLeerlingToe(int klas, const LeerlingRecord& record);
+    // class turned out to be full, NaamBestaatAl when a pupil of the same
+    // names stands in it already (two such pupils could never be told apart),
+    // KlasWeg when the class named klasNaam (as the user saw it, "#" + name)
+    // is no longer in the file; nothing is written then. With klasNaam, the
+    // class is looked for by its name, and waar gets its number now.
+    static constexpr int NaamBestaatAl = -2;
+    static constexpr int KlasWeg = -3;
+    std::optional<int> VoegLeerlingToe(int klas, const LeerlingRecord& record, QStringView klasNaam = {}, int* waar = nullptr);
 
     // Adds a new class with its first pupil: under the lock, takes the first
     // block whose slot 1 holds no class (so two workstations never take the
@@ -99,29 +117,77 @@ public:
     static constexpr int BestaatAl = -1;
     std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam = false);
 
-    // Who a pupil is, as a workstation remembers them between two visits: the
-    // KlasNaam of the class ("#" + name) and the three names as stored.
+    // Who a pupil is, as a workstation remembers them between two visits (or
+    // as a list showed them): the KlasNaam of the class ("#" + name), the
+    // three names and the password field as stored.
     struct Leerling {
         VastVeld<10> klas;
         VastVeld<15> voornaam;
         VastVeld<10> tussenvoegsel;
         VastVeld<15> achternaam;
+        VastVeld<10> wachtwoord;
         static Leerling van(QStringView klasNaam, const LeerlingRecord& r);
         bool isHetzelfde(const LeerlingRecord& r) const;
+        bool operator==(const Leerling&) const = default;
     };
     struct Plaats {
-        int klas = 0; // 0: the pupil is gone
+        int klas = 0; // 0: the pupil is not found
         int slot = 0;
+        bool dubbel = false; // not found, as two pupils of the class answer to the names
     };
+
+    // The class named klasNaam ("#" + name, as the user saw it), inside a
+    // visit: the remembered block when it still holds it, else the block it
+    // moved to (the deletion of a class moves the last class into its
+    // block). 0 when it is no longer in the file.
+    static int zoekKlas(Toegang& t, QStringView klasNaam, int vermoed);
 
     // Where the pupil is now, inside a visit. Another workstation may have
     // moved them since they were read: the teacher's deletion of a pupil moves
     // the pupils after it down a slot, the deletion of a class moves the last
-    // class into its block. So: the remembered place when it still holds them
-    // (class and names), else the class looked up by its name and the pupil by
-    // their names, nearest below the remembered slot first. Klas 0 when the
-    // pupil (or their class) is no longer in the file.
-    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed);
+    // class into its block. So the class is looked up by its name and the
+    // pupil by their names and password field: a pupil of the same names is
+    // never taken for them (in a file from before such pupils were refused,
+    // the other may still be there when this one was deleted). When two
+    // pupils answer alike, the answer is none (dubbel), never the nearest;
+    // with plaatsBeslist the remembered place decides between them. Klas 0
+    // when the pupil (or their class) is no longer in the file, or their
+    // password was changed meanwhile.
+    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist = false);
+
+    // Whether another pupil than the one in slot behalve of class klas has
+    // these names, letter case and blanks aside.
+    static bool naamInKlas(Toegang& t, int klas, const LeerlingRecord& namen, int behalve = 0);
+
+    // The pupils of the class named klasNaam as a list shows them, each with
+    // who they are, so that a choice from the list reaches the file as the
+    // pupil the user saw. Klas 0 when the class is gone.
+    struct Leerlingenlijst {
+        int klas = 0;
+        QStringList namen;
+        std::vector<Leerling> wie;
+    };
+    std::optional<Leerlingenlijst> LeesLeerlingenLijst(QStringView klasNaam, int vermoed);
+
+    // Deletes the class named klasNaam, wherever it is now: the last class
+    // moves into its block, all records in one change. False when it is gone.
+    std::optional<bool> WisKlas(QStringView klasNaam, int vermoed);
+
+    // Deletes the pupil, wherever they are now: the pupils after them move
+    // down a slot. toon gets the slot to show afterwards (the pupil who
+    // followed, or the one before when it was the last) and its record.
+    enum class Wissing { Gewist, Weg, Dubbel, Enige };
+    struct Wisuitkomst {
+        Wissing wissing = Wissing::Weg;
+        Plaats toon;
+        LeerlingRecord record;
+    };
+    std::optional<Wisuitkomst> WisLeerling(const Leerling& wie, Plaats vermoed);
+
+    // Gives the pupil other names, wherever they are now. NaamBestaatAl
+    // (klas of the answer) when another pupil of the class has those names.
+    std::optional<Plaats> HernoemLeerling(const Leerling& wie, Plaats vermoed, const LeerlingRecord& namen,
+                                          LeerlingRecord* geschreven = nullptr);
 
     // Changes one pupil's record in one locked visit: reads it afresh, finds
     // the pupil (zoek), lets wijzig change the fields its caller owns, and
@@ -142,7 +208,15 @@ public:
     int openingen() const { return m_openingen; }
 
 private:
+    // Opens the file for a visit, making it (empty) when it is missing and
+    // maakAan; -1 with errno set when it cannot be opened.
+    int open(bool schrijven, bool maakAan, bool& bestondAl);
+    // Puts back what a journal holds; empty, or why it could not be done.
+    QString herstel(const QByteArray& journaal);
+
     QString m_map;
+    QString m_naam = Naam;    // the file's name as found in the folder (letter case)
+    QByteArray m_sleutel;     // this workstation's own key in the lock
     Bestandsvragen m_vragen;
     int m_openingen = 0;
     bool m_alleenLezenGemeld = false; // reading without the lock was mentioned

@@ -158,24 +158,9 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
     if (positie < 0)
         return;
     switch (m_p.SchermToestand) {
-    case Toestand::KlasKiezen: {
-        const int klas = positie + 1;
-        // Read first: when the file stays in use, the class list stays as it was.
-        const auto namen = m_p.LeesLeerlingenLijst(klas);
-        if (!namen)
-            return;
-        b.Panel_List1->hide();
-        m_p.KlasNummer = static_cast<qint16>(klas);
-        b.Command3->setEnabled(false);
-        b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Naam Toevoegen"));
-        m_p.SchermToestand = Toestand::NaamKiezen;
-        ToonInstructie();
-        b.List1->vul(*namen);
-        m_p.SchermBezig = true;
-        b.Panel_List1->show();
-        b.List1->setFocus();
+    case Toestand::KlasKiezen:
+        toonNamen(positie + 1);
         break;
-    }
     case Toestand::NaamKiezen:
         naamGekozen();
         break;
@@ -183,6 +168,35 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
         m_leraar->lijstKeuze(positie);
         break;
     }
+}
+
+void HoofdmenuVolgsysteem::toonNamen(int klas)
+{
+    // Read first: when the file stays in use, the list stays as it was. The
+    // class is looked for by the name the list showed: when it is gone, the
+    // user is told and sees the classes as they are now.
+    const auto lijst = m_p.LeesLeerlingenLijst(klas);
+    if (!lijst)
+        return;
+    if (lijst->klas == 0) {
+        b.Panel_List1->hide();
+        b.Command3->setEnabled(true);
+        b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
+        ToonKlassenLijst();
+        ToonInstructie();
+        return;
+    }
+    b.Panel_List1->hide();
+    m_p.KlasNummer = static_cast<qint16>(lijst->klas);
+    b.Command3->setEnabled(false);
+    b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Naam Toevoegen"));
+    m_p.SchermToestand = Toestand::NaamKiezen;
+    ToonInstructie();
+    b.List1->vul(lijst->namen);
+    m_namenWie = lijst->wie;
+    m_p.SchermBezig = true;
+    b.Panel_List1->show();
+    b.List1->setFocus();
 }
 
 void HoofdmenuVolgsysteem::klikHelp()

@@ -8,7 +8,10 @@
 
 #include "platform/Scherm.h"
 
+#include "records/Leerlingbestand.h"
+
 #include <memory>
+#include <vector>
 
 class Programma;
 class Leraarmodule;
@@ -56,6 +59,8 @@ private:
     void sluitLeerlingInvoer();
 
     // Passwords.
+    // The name list of class klas (as the class list showed it).
+    void toonNamen(int klas);
     void naamGekozen();
     int toetsInText1(int code);
     void enterLeerlingWachtwoord();
@@ -66,4 +71,6 @@ private:
     Vensterbedieningen b{};
     std::unique_ptr<Leraarmodule> m_leraar;
     bool m_nieuweKlas = false; // the pupil being added starts a new class
+    // Who the name list shows, row by row: a choice reaches the file as that pupil.
+    std::vector<Leerlingbestand::Leerling> m_namenWie;
 };

@@ -35,9 +35,9 @@ QString help(Toestand toestand)
     return it == teksten.end() ? QStringLiteral("oeps.... nog even aanpassen.") : it->second;
 }
 
-QString naamWeigering(Naamfout fout, Naamsoort soort)
+QString naamWeigering(QStringView naam, Naamsoort soort)
 {
-    switch (fout) {
+    switch (naamfout(naam, soort)) {
     case Naamfout::Geen:
         break;
     case Naamfout::Leeg:
@@ -50,6 +50,8 @@ QString naamWeigering(Naamfout fout, Naamsoort soort)
         return QStringLiteral("Een * kan niet in een voornaam staan.");
     case Naamfout::TeLang:
         return QStringLiteral("Maximaal 9 tekens.");
+    case Naamfout::Onbewaarbaar:
+        return onbewaarbaarMelding(naam);
     }
     return {};
 }

@@ -27,7 +27,7 @@ inline const QString Wachtwoorduitleg = QStringLiteral(
     "Klik in 'ok' om het wachtwoord in te voeren.\r\n");
 
 // Why a name typed or pasted at sign-in is refused; empty when it is not.
-QString naamWeigering(Naamfout fout, Naamsoort soort);
+QString naamWeigering(QStringView naam, Naamsoort soort);
 
 // The class list could not be read and there was none before.
 inline const QString NietGelezen = QStringLiteral(

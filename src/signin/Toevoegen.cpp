@@ -11,6 +11,8 @@
 
 namespace {
 const QString KlasVol = QStringLiteral("Er kunnen niet meer leerlingen aan deze klas toegevoegd worden.");
+const QString NaamBestaatAl = QStringLiteral("Er staat al een leerling met deze naam in de klas.\r\r"
+                                             "Kies je naam in de lijst. Is het een andere leerling, vraag dan de leraar om hulp.");
 const QString TeVeelKlassen = QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd.\r\rVraag de leraar een klas te wissen.");
 
 bool isEnter(int toets)
@@ -100,7 +102,7 @@ void HoofdmenuVolgsysteem::accepteerKlasNaam()
 {
     const QString t = b.Tekst_Klas_Voornaam->text();
     // Typed or pasted: a paste skips the key-by-key limit of nine characters.
-    if (const QString weigering = Aanmeldteksten::naamWeigering(naamfout(t, Naamsoort::Klas), Naamsoort::Klas); !weigering.isEmpty()) {
+    if (const QString weigering = Aanmeldteksten::naamWeigering(t, Naamsoort::Klas); !weigering.isEmpty()) {
         m_p.dialoog().meld(weigering);
         b.Tekst_Klas_Voornaam->setFocus();
         return;
@@ -137,7 +139,7 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
                                                       {b.Tekst_Achternaam, Naamsoort::Achternaam},
                                                       {b.Tekst_Tussenvoegsel, Naamsoort::Tussenvoegsel}};
     for (const auto& [veld, soort] : velden) {
-        if (const QString weigering = Aanmeldteksten::naamWeigering(naamfout(veld->text(), soort), soort); !weigering.isEmpty()) {
+        if (const QString weigering = Aanmeldteksten::naamWeigering(veld->text(), soort); !weigering.isEmpty()) {
             m_p.dialoog().meld(weigering);
             veld->setFocus();
             return;
@@ -154,11 +156,25 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
     const bool nieuweKlas = m_nieuweKlas;
     // The class name is checked once more in the visit that claims the block:
     // a pupil at another workstation may have added the same class meanwhile.
-    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r, true) : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+    // The class is looked for by the name the list showed: a class before it
+    // may have been deleted meanwhile. A second pupil of the same names is
+    // refused: nobody could tell the two apart.
+    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r, true)
+                                   : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r, m_p.KlassenLijst[m_p.KlasNummer]);
     if (!plaats)
         return; // the file stayed in use: everything typed is still there
     if (*plaats == Leerlingbestand::BestaatAl) {
         m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
+        sluitLeerlingInvoer();
+        return;
+    }
+    if (*plaats == Leerlingbestand::NaamBestaatAl) {
+        m_p.dialoog().meld(NaamBestaatAl);
+        b.Tekst_Klas_Voornaam->setFocus();
+        return;
+    }
+    if (*plaats == Leerlingbestand::KlasWeg) {
+        m_p.dialoog().meld(Programma::KlasNietMeer);
         sluitLeerlingInvoer();
         return;
     }

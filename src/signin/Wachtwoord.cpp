@@ -24,12 +24,17 @@ QString opgeslagenVorm(const QString& getypt)
 
 void HoofdmenuVolgsysteem::naamGekozen()
 {
-    const int slot = b.List1->gekozenPositie() + 1;
+    const int rij = b.List1->gekozenPositie();
+    if (rij < 0 || rij >= int(m_namenWie.size()))
+        return;
+    // The pupil the list showed, as the file holds them now: the teacher may
+    // have deleted a pupil before them, or them, since the list was read.
     // Read first: when the file stays in use, the name list stays on the screen.
-    const qint16 vorige = m_p.LeerlingNummer;
-    m_p.LeerlingNummer = static_cast<qint16>(slot);
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, slot))) {
-        m_p.LeerlingNummer = vorige;
+    const auto gelezen = m_p.LeesLeerling(m_namenWie[size_t(rij)], {m_p.KlasNummer, rij + 1}, Programma::LeerlingNietMeer);
+    if (gelezen == Programma::Wijziging::NietBewaard)
+        return;
+    if (gelezen == Programma::Wijziging::Weg) {
+        toonNamen(m_p.KlasNummer);
         return;
     }
     m_p.SchermToestand = Toestand::LeerlingWachtwoord;

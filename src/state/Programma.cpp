@@ -62,7 +62,7 @@ bool Programma::SchrijfRecord(int nummer)
 namespace {
 const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\n"
                                            "Je naam staat niet meer in de lijst van je klas.\r\n"
-                                           "Misschien heeft de leraar je naam gewijzigd of gewist. Vraag het de leraar.");
+                                           "Misschien heeft de leraar je naam of je wachtwoord gewijzigd of gewist. Vraag het de leraar.");
 } // namespace
 
 bool Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
@@ -78,6 +78,13 @@ Programma::Wijziging Programma::WijzigLeerling(int klas, int slot, const std::fu
     return neemOver(plaats, geschreven, alsWeg);
 }
 
+Programma::Wijziging Programma::LeesLeerling(const Leerlingbestand::Leerling& wie, Leerlingbestand::Plaats vermoed, const QString& alsWeg)
+{
+    ::LeerlingRecord gelezen;
+    const auto plaats = m_leerlingen.LeesLeerling(wie, vermoed, gelezen);
+    return neemOver(plaats, gelezen, alsWeg);
+}
+
 Programma::Wijziging Programma::LeesLeerling(const QString& alsWeg)
 {
     ::LeerlingRecord gelezen;
@@ -87,8 +94,7 @@ Programma::Wijziging Programma::LeesLeerling(const QString& alsWeg)
 
 Leerlingbestand::Leerling Programma::werkleerling(int klas) const
 {
-    const QString klasNaam = klas >= 1 && klas < int(KlassenLijst.size()) ? KlassenLijst[klas] : QString();
-    return Leerlingbestand::Leerling::van(klasNaam, LeerlingRecord);
+    return Leerlingbestand::Leerling::van(klasnaam(klas), LeerlingRecord);
 }
 
 Programma::Wijziging Programma::neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record,
@@ -97,7 +103,7 @@ Programma::Wijziging Programma::neemOver(const std::optional<Leerlingbestand::Pl
     if (!plaats)
         return Wijziging::NietBewaard;
     if (plaats->klas == 0) {
-        dialoog().toon({alsWeg, {}, Icoon::Waarschuwing});
+        dialoog().toon({plaats->dubbel ? DubbeleNaam : alsWeg, {}, Icoon::Waarschuwing});
         return Wijziging::Weg;
     }
     LeerlingRecord = record;
@@ -126,9 +132,37 @@ bool Programma::LeesKlassenLijst()
     return true;
 }
 
-std::optional<QStringList> Programma::LeesLeerlingenLijst(int klas)
+std::optional<Leerlingbestand::Leerlingenlijst> Programma::LeesLeerlingenLijst(int klas)
 {
-    return m_leerlingen.LeesLeerlingenLijst(klas, LeerlingRecord);
+    auto lijst = m_leerlingen.LeesLeerlingenLijst(klasnaam(klas), klas);
+    if (lijst)
+        volgKlas(klas, lijst->klas);
+    return lijst;
+}
+
+std::optional<int> Programma::KlasNu(int klas)
+{
+    int nu = 0;
+    if (!m_leerlingen.bezoek([&](Leerlingbestand::Toegang& t) { nu = Leerlingbestand::zoekKlas(t, klasnaam(klas), klas); },
+                             Leerlingbestand::Soort::Lezen))
+        return std::nullopt;
+    volgKlas(klas, nu);
+    return nu;
+}
+
+QString Programma::klasnaam(int klas) const
+{
+    return klas >= 1 && klas < int(KlassenLijst.size()) ? KlassenLijst[klas] : QString();
+}
+
+void Programma::volgKlas(int was, int nu)
+{
+    if (nu == was)
+        return;
+    // The class moved or went: the list the user chose from is out of date.
+    if (nu == 0)
+        dialoog().toon({KlasNietMeer, {}, Icoon::Waarschuwing});
+    LeesKlassenLijst();
 }
 
 std::optional<int> Programma::ZoekLeegSlot(int klas)

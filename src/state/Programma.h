@@ -50,7 +50,14 @@ public:
     void MaakLeeg();
     // Fills KlassenLijst and AantalKlassen, sets GeenLeerlingen (and KlasNummer 0 without classes).
     bool LeesKlassenLijst();
-    std::optional<QStringList> LeesLeerlingenLijst(int klas);
+    // The pupils of the class that KlassenLijst[klas] names, found by its
+    // name: when the class moved (a class before it was deleted), the class
+    // list is read afresh; when it is gone, the user is told and klas of the
+    // answer is 0.
+    std::optional<Leerlingbestand::Leerlingenlijst> LeesLeerlingenLijst(int klas);
+    // Where the class that KlassenLijst[klas] names is now (the list read
+    // afresh when it moved); 0, with the user told, when it is gone.
+    std::optional<int> KlasNu(int klas);
     // Sets LeerlingNummer to the empty slot found; nothing when the user gave up,
     // 0 when the class is full.
     std::optional<int> ZoekLeegSlot(int klas);
@@ -76,13 +83,26 @@ public:
 
     // The same for the pupil whom LeerlingRecord holds, last seen at slot
     // `slot` of class klas (the teacher's screens): alsWeg is shown when the
-    // pupil is no longer there.
+    // pupil is no longer there, DubbeleNaam when two pupils of the class have
+    // their names (a file from before such pupils were refused) and the file
+    // cannot tell which is meant: nothing is written then either.
     enum class Wijziging { Bewaard, Weg, NietBewaard };
     Wijziging WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
 
     // Reads the signed-in pupil's record afresh into LeerlingRecord, wherever
     // they are now; shows alsWeg when they are no longer in the class.
     Wijziging LeesLeerling(const QString& alsWeg);
+
+    // The same, for a pupil chosen from a list: who the list showed.
+    Wijziging LeesLeerling(const Leerlingbestand::Leerling& wie, Leerlingbestand::Plaats vermoed, const QString& alsWeg);
+
+    static inline const QString DubbeleNaam =
+        QStringLiteral("Er is niets bewaard: in de klas staan twee leerlingen met precies deze naam, "
+                       "en het programma kan niet zien wie van de twee het is.\r\n\r\n"
+                       "Een van de twee moet eerst een andere naam krijgen (Leraarmodule, Leerling BEHEER).");
+    static inline const QString KlasNietMeer = QStringLiteral("Deze klas staat niet meer in de lijst. De lijst wordt opnieuw gelezen.");
+    static inline const QString LeerlingNietMeer =
+        QStringLiteral("Deze leerling staat niet meer in de lijst. De lijst wordt opnieuw gelezen.");
 
     // The settings and reference files (the one-time start-up work and the teacher module).
     void LeesInstellingen();
@@ -99,6 +119,11 @@ public:
     bool beeindigd() const { return m_beeindigd; }
 
 private:
+    // KlassenLijst[klas], the class as the user saw it; empty when there is none.
+    QString klasnaam(int klas) const;
+    // After a visit that looked for the class KlassenLijst[was]: found at nu
+    // (0: gone, and the user is told).
+    void volgKlas(int was, int nu);
     // The pupil in the working record, as the pupil file knows them, in class klas.
     Leerlingbestand::Leerling werkleerling(int klas) const;
     // After a visit for the working record's pupil: the record and where they

@@ -21,6 +21,10 @@ constexpr int Slots = Leerlingbestand::SlotsPerKlas;
 // A pupil shown on this screen was deleted or renamed at another workstation.
 const QString LeerlingWeg = QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewijzigd.\r\n\r\n"
                                            "Misschien is de leerling op een andere computer gewist of hernoemd.");
+// Adding or renaming would make two pupils of one name.
+const QString NaamBestaatAl = QStringLiteral("Er staat al een leerling met deze naam in de klas.\r\n\r\n"
+                                             "Twee leerlingen met dezelfde naam zijn niet uit elkaar te houden: "
+                                             "voeg bijvoorbeeld een letter aan de achternaam toe.");
 
 // Why the names in the three boxes cannot be stored, empty when they can;
 // leeg is the screen's own word for a missing name.
@@ -39,18 +43,13 @@ QString naamWeigering(const Vensterbedieningen& b, const QString& leeg)
             return QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw.");
         case Naamfout::Sterretje:
             return QStringLiteral("Een voornaam kan geen * bevatten: een * staat voor een lege plaats in de klas.");
+        case Naamfout::Onbewaarbaar:
+            return onbewaarbaarMelding(veld->text());
         }
     }
     return {};
 }
 
-int klassenInBestand(Toegang& t)
-{
-    int n = 0;
-    while (n < Leerlingbestand::MaxKlassen && t.lees(Leerlingbestand::RecordNummer(n + 1, 1)).KlasNaam.bevat(QLatin1Char('#')))
-        ++n;
-    return n;
-}
 } // namespace
 
 void Leraarmodule::maakKlas()
@@ -59,9 +58,10 @@ void Leraarmodule::maakKlas()
     // The name as the class list can show it: typed or pasted.
     const Naamfout fout = naamfout(naam, Naamsoort::Klas);
     if (fout != Naamfout::Geen) {
-        m_p.dialoog().meld(fout == Naamfout::Leeg     ? QStringLiteral("U moet de naam van de klas nog invullen !!")
-                           : fout == Naamfout::TeLang ? QStringLiteral("Een klasnaam heeft maximaal 9 tekens.")
-                                                      : QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw."));
+        m_p.dialoog().meld(fout == Naamfout::Leeg           ? QStringLiteral("U moet de naam van de klas nog invullen !!")
+                           : fout == Naamfout::TeLang       ? QStringLiteral("Een klasnaam heeft maximaal 9 tekens.")
+                           : fout == Naamfout::Onbewaarbaar ? onbewaarbaarMelding(naam)
+                                                            : QStringLiteral("Een naam kan geen tab of nieuwe regel bevatten.\r\rTyp de naam opnieuw."));
         b.Text1->setFocus();
         return;
     }
@@ -125,12 +125,32 @@ void Leraarmodule::bewaarNieuweLeerling()
         // The next pupils take the first free slot, looked up under the lock
         // like the first: a pupil may have added themself to the new class at
         // another workstation meanwhile.
-        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r);
+        // The class by its name: a class before it may have been deleted at
+        // another workstation, and this one moved into its block.
+        int klas = m_p.KlasNummer;
+        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(klas, r, m_p.KlassenLijst[klas], &klas);
         if (!slot)
             return;
+        if (*slot == Leerlingbestand::NaamBestaatAl) {
+            m_p.dialoog().meld(NaamBestaatAl);
+            b.Text2->setFocus();
+            return;
+        }
+        if (*slot == Leerlingbestand::KlasWeg) {
+            m_p.dialoog().meld(Programma::KlasNietMeer);
+            m_p.LeesKlassenLijst();
+            m_nieuweKlasNummer = 0;
+            m_p.MaakLeeg();
+            naarHoofdscherm();
+            return;
+        }
         if (*slot == 0) {
             m_p.dialoog().meld(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
             return;
+        }
+        if (klas != m_p.KlasNummer) {
+            m_p.LeesKlassenLijst();
+            m_p.KlasNummer = static_cast<qint16>(klas);
         }
         m_p.LeerlingNummer = static_cast<qint16>(*slot);
     }
@@ -162,25 +182,18 @@ void Leraarmodule::stopNieuweKlas()
 void Leraarmodule::wisKlas(int klas)
 {
     m_p.KlasNummer = static_cast<qint16>(klas);
-    const QString naam = zonderSlotspaties(QStringView(m_p.KlassenLijst[klas]).mid(1));
+    const QString klasNaam = m_p.KlassenLijst[klas];
+    const QString naam = zonderSlotspaties(QStringView(klasNaam).mid(1));
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Klas ") + naam + QStringLiteral(" zal worden gewist.\r\n\r\nZeker weten?.\r\n"),
                                            QStringLiteral("Wis een klas..."), Icoon::Geen, Knoppen::OKAnnuleren});
     if (a == Antwoord::OK) {
         m_p.MaakLeeg();
-        const LeerlingRecord leeg = m_p.LeerlingRecord;
-        // The last class moves into the deleted one's place, all 30 records in
-        // one visit. The last class is the file's, counted under the lock.
-        const bool gedaan = m_p.leerlingbestand().bezoek([&](Toegang& t) {
-            const int laatste = klassenInBestand(t);
-            if (klas > laatste)
-                return;
-            for (int s = 1; s <= Slots; ++s) {
-                if (klas != laatste)
-                    t.schrijf(Programma::RecordNummer(klas, s), t.lees(Programma::RecordNummer(laatste, s)));
-                t.schrijf(Programma::RecordNummer(laatste, s), leeg);
-            }
-        });
-        if (gedaan)
+        // The class named in the question, wherever it is now: another
+        // workstation may have deleted a class before it meanwhile.
+        const auto gewist = m_p.leerlingbestand().WisKlas(klasNaam, klas);
+        if (gewist && !*gewist)
+            m_p.dialoog().meld(Programma::KlasNietMeer);
+        if (gewist)
             m_p.LeesKlassenLijst();
     }
     naarHoofdscherm();
@@ -261,46 +274,51 @@ void Leraarmodule::wisLeerling()
     if (m_p.dialoog().toon({QStringLiteral("Wis de leerling ?"), QStringLiteral("Verdrietig."), Icoon::Geen, Knoppen::JaNee, Antwoord::Nee})
         != Antwoord::Ja)
         return;
-    const int klas = m_p.KlasNummer, s = m_p.LeerlingNummer;
-    const LeerlingRecord leeg = LeerlingRecord::leeg();
-    bool enige = false;
-    int getoond = s;
-    LeerlingRecord nieuw;
-    const bool gedaan = m_p.leerlingbestand().bezoek([&](Toegang& t) {
-        // e: the first free slot after s (31 when all up to 30 are taken).
-        int e = s + 1;
-        while (e <= Slots && !t.lees(Programma::RecordNummer(klas, e)).isLeegSlot())
-            ++e;
-        if (e == 2) {
-            enige = true;
-            return;
-        }
-        if (e - 1 == s) {
-            t.schrijf(Programma::RecordNummer(klas, s), leeg);
-            getoond = s - 1;
-        } else {
-            // The pupils after the deleted one move down a slot, results and password with them.
-            // Slot 1 holds the class itself: the pupil who moves into it takes the class name
-            // along, since a pupil added at sign-in carries none of their own.
-            const VastVeld<10> klasnaam = t.lees(Programma::RecordNummer(klas, 1)).KlasNaam;
-            for (int i = s; i <= e - 2; ++i) {
-                LeerlingRecord r = t.lees(Programma::RecordNummer(klas, i + 1));
-                if (i == 1)
-                    r.KlasNaam = klasnaam;
-                t.schrijf(Programma::RecordNummer(klas, i), r);
-            }
-            t.schrijf(Programma::RecordNummer(klas, e - 1), leeg);
-        }
-        nieuw = t.lees(Programma::RecordNummer(klas, getoond));
-    });
-    if (!gedaan)
+    // The pupil on the screen, wherever they are now: the list of the class
+    // may have changed at another workstation since they were shown.
+    const auto uitkomst = m_p.leerlingbestand().WisLeerling(
+        Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer});
+    if (!uitkomst)
         return;
-    if (enige) {
+    switch (uitkomst->wissing) {
+    case Leerlingbestand::Wissing::Enige:
         m_p.dialoog().meld(QStringLiteral("Het is de laatste leerling. U moet de klas wissen."));
         return;
+    case Leerlingbestand::Wissing::Weg:
+    case Leerlingbestand::Wissing::Dubbel:
+        m_p.dialoog().toon({uitkomst->wissing == Leerlingbestand::Wissing::Weg ? LeerlingWeg : Programma::DubbeleNaam, {}, Icoon::Waarschuwing});
+        toonOpnieuw();
+        return;
+    case Leerlingbestand::Wissing::Gewist:
+        break;
     }
-    m_p.LeerlingRecord = nieuw;
-    m_p.LeerlingNummer = static_cast<qint16>(getoond);
+    m_p.LeerlingRecord = uitkomst->record;
+    m_p.KlasNummer = static_cast<qint16>(uitkomst->toon.klas);
+    m_p.LeerlingNummer = static_cast<qint16>(uitkomst->toon.slot);
+    toonLeerling();
+}
+
+void Leraarmodule::toonOpnieuw()
+{
+    // The shown pupil changed at another workstation: the class as it is now,
+    // at the same place as far as it still reaches.
+    const auto klas = m_p.KlasNu(m_p.KlasNummer);
+    if (!klas)
+        return;
+    if (*klas == 0) {
+        verbergNaamvelden();
+        naarHoofdscherm();
+        return;
+    }
+    m_p.KlasNummer = static_cast<qint16>(*klas);
+    for (int slot = m_p.LeerlingNummer; slot >= 1; --slot) {
+        if (!m_p.LeesRecord(Programma::RecordNummer(*klas, slot)))
+            return;
+        if (!m_p.LeerlingRecord.isLeegSlot()) {
+            m_p.LeerlingNummer = static_cast<qint16>(slot);
+            break;
+        }
+    }
     toonLeerling();
 }
 
@@ -317,14 +335,27 @@ void Leraarmodule::enterInNaam()
         // Only the names change, in the record as the file holds it now: a
         // grade stored at another workstation since it was shown stays. Not
         // stored: the boxes show the stored names again.
-        const QString voornaam = b.Text2->text(), achternaam = b.Text3->text(), tussenvoegsel = b.Text4->text();
-        m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer,
-                           [&](LeerlingRecord& r) {
-                               r.Voornaam = voornaam;
-                               r.Achternaam = achternaam;
-                               r.Tussenvoegsel = tussenvoegsel;
-                           },
-                           LeerlingWeg);
+        // A name that another pupil of the class has is refused: the two
+        // could never be told apart.
+        LeerlingRecord namen;
+        namen.Voornaam = b.Text2->text();
+        namen.Achternaam = b.Text3->text();
+        namen.Tussenvoegsel = b.Text4->text();
+        LeerlingRecord geschreven;
+        const auto plaats = m_p.leerlingbestand().HernoemLeerling(
+            Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer},
+            namen, &geschreven);
+        if (plaats && plaats->klas == Leerlingbestand::NaamBestaatAl) {
+            m_p.dialoog().meld(NaamBestaatAl);
+        } else if (plaats && plaats->klas == 0) {
+            m_p.dialoog().toon({plaats->dubbel ? Programma::DubbeleNaam : LeerlingWeg, {}, Icoon::Waarschuwing});
+            toonOpnieuw();
+            return;
+        } else if (plaats) {
+            m_p.LeerlingRecord = geschreven;
+            m_p.KlasNummer = static_cast<qint16>(plaats->klas);
+            m_p.LeerlingNummer = static_cast<qint16>(plaats->slot);
+        }
     }
     toonLeerling();
 }
@@ -340,28 +371,58 @@ void Leraarmodule::voegLeerlingToe()
             return;
         }
     }
-    // The first free slot: slot 30 is never given out this way.
+    // The first free slot: slot 30 is never given out this way. The class
+    // is looked for by its name, and a second pupil of the same names refused.
     int f = 0;
+    int waar = klas;
+    bool bestaatAl = false;
     LeerlingRecord nieuw;
+    LeerlingRecord namen;
+    namen.Voornaam = b.Text2->text();
+    namen.Achternaam = b.Text3->text();
+    namen.Tussenvoegsel = b.Text4->text();
     const bool gelezen = m_p.leerlingbestand().bezoek([&](Toegang& t) {
-        const QString klasnaam = t.lees(Programma::RecordNummer(klas, 1)).KlasNaam;
+        waar = Leerlingbestand::zoekKlas(t, m_p.KlassenLijst[klas], klas);
+        if (waar == 0)
+            return;
+        if (tweedeKlik && Leerlingbestand::naamInKlas(t, waar, namen)) {
+            bestaatAl = true;
+            return;
+        }
+        const QString klasnaam = t.lees(Programma::RecordNummer(waar, 1)).KlasNaam;
         f = 2;
-        LeerlingRecord r = t.lees(Programma::RecordNummer(klas, f));
+        LeerlingRecord r = t.lees(Programma::RecordNummer(waar, f));
         while (!r.isLeegSlot() && f < Slots)
-            r = t.lees(Programma::RecordNummer(klas, ++f));
+            r = t.lees(Programma::RecordNummer(waar, ++f));
         nieuw = r;
         if (f >= Slots || !tweedeKlik)
             return;
-        r.Voornaam = b.Text2->text();
-        r.Achternaam = b.Text3->text();
-        r.Tussenvoegsel = b.Text4->text();
+        r.Voornaam = namen.Voornaam;
+        r.Achternaam = namen.Achternaam;
+        r.Tussenvoegsel = namen.Tussenvoegsel;
         r.KlasNaam = klasnaam;
-        t.schrijf(Programma::RecordNummer(klas, f), r);
-        t.schrijf(Programma::RecordNummer(klas, f + 1), LeerlingRecord::leeg());
-        nieuw = t.lees(Programma::RecordNummer(klas, f));
+        t.schrijf(Programma::RecordNummer(waar, f), r);
+        t.schrijf(Programma::RecordNummer(waar, f + 1), LeerlingRecord::leeg());
+        nieuw = t.lees(Programma::RecordNummer(waar, f));
     });
     if (!gelezen)
         return;
+    if (waar == 0) {
+        m_p.dialoog().meld(Programma::KlasNietMeer);
+        m_p.LeesKlassenLijst();
+        verbergNaamvelden();
+        naarHoofdscherm();
+        return;
+    }
+    if (bestaatAl) {
+        m_p.dialoog().meld(NaamBestaatAl);
+        b.Text2->setFocus();
+        return;
+    }
+    if (waar != klas) {
+        m_p.LeesKlassenLijst();
+        m_p.KlasNummer = static_cast<qint16>(waar);
+    }
     if (f >= Slots) {
         m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
         return;

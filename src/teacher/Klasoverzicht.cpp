@@ -125,6 +125,7 @@ void Klasoverzicht::teken(Tekenaar& t)
 {
     m_p.LeerlingNummer = 1;
     const QList<LeerlingRecord> leerlingen = leesKlas();
+    m_getoond = leerlingen;
     Bewaakt doe(t);
     t.zetVet(true);
     t.zetVoorkleur(Qt::black);

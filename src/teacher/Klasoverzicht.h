@@ -31,4 +31,5 @@ private:
     QList<LeerlingRecord> leesKlas();
 
     Programma& m_p;
+    QList<LeerlingRecord> m_getoond; // the rows as last drawn: a click means the pupil it showed
 };

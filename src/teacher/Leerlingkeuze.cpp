@@ -39,13 +39,13 @@ void Leraarmodule::volgendeLeerling()
 
 void Leraarmodule::openLeerlingenlijst()
 {
-    const auto namen = m_p.LeesLeerlingenLijst(m_p.KlasNummer);
-    if (!namen)
+    const auto lijst = m_p.LeesLeerlingenLijst(m_p.KlasNummer);
+    if (!lijst || lijst->klas == 0)
         return;
-    // The list read through the working record: the shown pupil's goes back in.
-    m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer));
+    m_p.KlasNummer = static_cast<qint16>(lijst->klas);
+    m_lijstWie = lijst->wie;
     m_p.SchermToestand = Toestand::ResultatenMetLijst;
-    b.List2->vul(*namen);
+    b.List2->vul(lijst->namen);
     m_p.SchermBezig = true; // no repaint while the list is open
     b.List2->show();
     b.List2->raise();
@@ -54,13 +54,18 @@ void Leraarmodule::openLeerlingenlijst()
 
 void Leraarmodule::kiesUitLeerlingenlijst()
 {
-    const int slot = b.List2->gekozenPositie() + 1;
+    const int rij = b.List2->gekozenPositie();
+    if (rij < 0 || rij >= int(m_lijstWie.size()))
+        return;
     m_p.SchermBezig = true;
     b.List2->hide();
-    if (m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, slot))) {
-        m_p.LeerlingNummer = static_cast<qint16>(slot);
+    // The pupil the list showed, wherever they are now.
+    const ::LeerlingRecord getoond = m_p.LeerlingRecord;
+    if (m_p.LeesLeerling(m_lijstWie[size_t(rij)], {m_p.KlasNummer, rij + 1}, Programma::LeerlingNietMeer)
+        == Programma::Wijziging::Bewaard)
         m_resultaten->tekenOpnieuw(gekozenMeetles());
-    }
+    else
+        m_p.LeerlingRecord = getoond;
     m_p.klok().laatGebeurtenissenLopen();
     m_p.SchermBezig = false;
     m_p.SchermToestand = Toestand::Resultaten;

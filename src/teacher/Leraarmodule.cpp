@@ -297,8 +297,21 @@ void Leraarmodule::klikCommand3()
 
 void Leraarmodule::lijstKeuze(int positie)
 {
-    const int klas = positie + 1;
-    switch (m_p.SchermToestand) {
+    int klas = positie + 1;
+    const Toestand toestand = m_p.SchermToestand;
+    if (toestand == Toestand::KlasBeheren || toestand == Toestand::KlasVoorResultaten || toestand == Toestand::KlasVoorOverzicht) {
+        // The class the list showed, wherever it is now; when it is gone the
+        // user has been told, and chooses again from the list as it is now.
+        const auto nu = m_p.KlasNu(klas);
+        if (!nu)
+            return;
+        if (*nu == 0) {
+            vulKlassenlijst();
+            return;
+        }
+        klas = *nu;
+    }
+    switch (toestand) {
     case Toestand::KlasWissen:
         wisKlas(klas);
         break;

@@ -1,11 +1,13 @@
 #pragma once
 // The teacher module: the teacher states of the window HoofdmenuVolgsysteem.
 // The window forwards its events in those states (state/Toestand.h) here.
+#include "records/Leerlingbestand.h"
 #include "state/Toestand.h"
 
 #include <QObject>
 
 #include <memory>
+#include <vector>
 
 class Leraarvenster;
 class Scherm;
@@ -65,6 +67,8 @@ private:
     void voegLeerlingToe();
     void wisCode();
     void toonLeerling();
+    // The shown pupil is gone or cannot be told apart: the class as it is now.
+    void toonOpnieuw();
 
     // Results of one pupil.
     void kiesKlasVoorResultaten(int klas);
@@ -83,5 +87,6 @@ private:
     std::unique_ptr<Leerlingresultaten> m_resultaten;
     std::unique_ptr<Klasoverzicht> m_overzicht;
     std::unique_ptr<Referentiescherm> m_referenties;
+    std::vector<Leerlingbestand::Leerling> m_lijstWie; // who the results' pupil list shows, row by row
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
 };

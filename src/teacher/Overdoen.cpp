@@ -62,11 +62,15 @@ void wis(LeerlingRecord& r, int c)
 bool Klasoverzicht::overdoen(double x, double y)
 {
     const Cel cel = celOp(x, y);
-    if (cel.rij == 0)
+    if (cel.rij == 0 || cel.rij > m_getoond.size())
         return false;
-    const int nummer = Programma::RecordNummer(m_p.KlasNummer, cel.rij);
-    if (!m_p.LeesRecord(nummer))
-        return false;
+    // The pupil the row showed, as the file holds them now: another
+    // workstation may have deleted a pupil before them since it was drawn.
+    // Gone: the overview is drawn again as the class is now.
+    const Leerlingbestand::Leerling wie = Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_getoond[cel.rij - 1]);
+    const auto gelezen = m_p.LeesLeerling(wie, {m_p.KlasNummer, cel.rij}, Programma::LeerlingNietMeer);
+    if (gelezen != Programma::Wijziging::Bewaard)
+        return gelezen == Programma::Wijziging::Weg;
     LeerlingRecord& r = m_p.LeerlingRecord;
     if (r.isLeegSlot() || !gedaan(r, cel.kolom))
         return false;
@@ -77,7 +81,7 @@ bool Klasoverzicht::overdoen(double x, double y)
     // Only the lesson's fields are erased, in the record as the file holds it
     // now: what the pupil stored while the question was up stays.
     const int kolom = cel.kolom;
-    const auto gedaan = m_p.WijzigLeerling(m_p.KlasNummer, cel.rij, [kolom](LeerlingRecord& vers) { wis(vers, kolom); },
+    const auto gedaan = m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [kolom](LeerlingRecord& vers) { wis(vers, kolom); },
                                            QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewist.\r\n\r\n"
                                                           "Misschien is de leerling op een andere computer gewist of hernoemd."));
     // Redrawn also when the pupil was gone: the overview then shows the class as it is now.

@@ -7,6 +7,9 @@
 #include "records/Leerlingbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "signin/Teksten.h"
+#include "state/Programma.h"
+
+#include <QListWidget>
 
 // Two workstations on one program folder, a pupil's and the teacher's (or two
 // pupils'), working at the same moment. Whatever one stores, the other must
@@ -301,6 +304,213 @@ private slots:
         QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("Bob"));
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
         QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
+    }
+
+    // Cas clicks his own name in a list read before the teacher changed the
+    // class: he is signed in as himself, never as the pupil who took his row.
+    // When he himself is gone, he is told and sees the list as it is now.
+    void aanmeldenUitEenOudeLijst_data()
+    {
+        QTest::addColumn<int>("gewist"); // the slot the teacher deletes
+        QTest::newRow("Ann deleted, Cas moved up") << 1;
+        QTest::newRow("Cas deleted") << 3;
+    }
+    void aanmeldenUitEenOudeLijst()
+    {
+        QFETCH(int, gewist);
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier); // nobody has a password yet
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 0);
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        leraarWist(leraar, gewist);
+
+        if (gewist == 3) {
+            leerling.dialoog.verwacht(Programma::LeerlingNietMeer);
+            leerling.kies(QStringLiteral("List1"), 2);
+            QCOMPARE(leerling.p().SchermToestand, Toestand::NaamKiezen);
+            QCOMPARE(leerling.bediening<QListWidget>(QStringLiteral("List1"))->count(), 3);
+            QCOMPARE(leerling.bediening<QListWidget>(QStringLiteral("List1"))->item(2)->text(), QStringLiteral("Dirk Dee"));
+        } else {
+            leerling.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+            leerling.kies(QStringLiteral("List1"), 2);
+            leerling.typ(QStringLiteral("Text1"), QStringLiteral("kaas"));
+            leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+            QVERIFY(leerling.glijpeil().lesmenu().isActief());
+            QCOMPARE(leerling.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Cas"));
+            QCOMPARE(leerling.p().LeerlingNummer, 2);
+            QCOMPARE(slot(map, 1, 2).Wachtwoord.tekst().trimmed(), QStringLiteral("#KAAS"));
+            QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Dirk"));
+            QCOMPARE(slot(map, 1, 3).Wachtwoord.tekst().trimmed(), QString());
+        }
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // Two teachers: one shows Cas, the other deletes Ann. "Wis !" deletes Cas,
+    // where he is now, and Dirk stays.
+    void wissenVanuitEenOudScherm()
+    {
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        vierMetWachtwoord(map);
+        alsLeraar(leraar);
+        QVERIFY(leraar.klik(QStringLiteral("Command3")));
+        leraar.kies(QStringLiteral("List1"), 0);
+        QVERIFY(leraar.klik(QStringLiteral("Command5")));
+        QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Cas, slot 3
+
+        Proefprogramma anderLeraar(map);
+        alsLeraar(anderLeraar);
+        leraarWist(anderLeraar, 1);
+
+        leraar.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+        QVERIFY(leraar.klik(QStringLiteral("Command7")));
+        QCOMPARE(voornaam(map, 1, 1), QStringLiteral("Bob"));
+        QCOMPARE(voornaam(map, 1, 2), QStringLiteral("Dirk"));
+        QVERIFY(slot(map, 1, 3).isLeegSlot());
+        QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("Dirk"));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+        QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
+    }
+
+    // Two teachers: one has the classes listed to delete one, the other
+    // deletes 1A (3C moves into its block). The class named in the question
+    // is the one deleted, wherever it is now; a class already gone is not
+    // replaced by the one that took its place.
+    void klasWissenUitEenOudeLijst_data()
+    {
+        QTest::addColumn<int>("rij");
+        QTest::addColumn<QStringList>("over");
+        QTest::newRow("1A, already deleted") << 0 << QStringList{QStringLiteral("Cas"), QStringLiteral("Fik")};
+        QTest::newRow("3C, moved into the first block") << 2 << QStringList{QStringLiteral("Fik")};
+    }
+    void klasWissenUitEenOudeLijst()
+    {
+        QFETCH(int, rij);
+        QFETCH(QStringList, over);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        Klassen::voegToe(map, QStringLiteral("2B"), {QStringLiteral("Fik Ef")});
+        Klassen::voegToe(map, QStringLiteral("3C"), {QStringLiteral("Cas Cee"), QStringLiteral("Gijs Gee")});
+        alsLeraar(leraar);
+        QVERIFY(leraar.klik(QStringLiteral("Command2")));
+        QCOMPARE(leraar.p().SchermToestand, Toestand::KlasWissen);
+
+        Proefprogramma anderLeraar(map);
+        alsLeraar(anderLeraar);
+        QVERIFY(anderLeraar.klik(QStringLiteral("Command2")));
+        anderLeraar.dialoog.verwacht(QStringLiteral("Klas 1A zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK);
+        anderLeraar.kies(QStringLiteral("List1"), 0);
+
+        const QString naam = rij == 0 ? QStringLiteral("1A") : QStringLiteral("3C");
+        leraar.dialoog.verwacht(QStringLiteral("Klas ") + naam + QStringLiteral(" zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK);
+        if (rij == 0)
+            leraar.dialoog.verwacht(Programma::KlasNietMeer);
+        leraar.kies(QStringLiteral("List1"), rij);
+        QStringList eersten;
+        for (int k = 1; slot(map, k, 1).KlasNaam.bevat(QLatin1Char('#')); ++k)
+            eersten << voornaam(map, k, 1);
+        QCOMPARE(eersten, over);
+        QCOMPARE(voornaam(map, 1, 2), rij == 0 ? QStringLiteral("Gijs") : QString());
+        QCOMPARE(leraar.p().AantalKlassen, over.size());
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+        QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
+    }
+
+    // Two pupils "Jan Jansen" in a class (a file from before such pupils were
+    // refused). The teacher deletes the one who is in a lesson: his grade
+    // goes nowhere, and never into the other Jan's record.
+    void tweeLeerlingenVanEenNaam()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), {QStringLiteral("Ann Aa")});
+        Klassen::schrijf(map, 2, Klassen::leerling(QStringLiteral("1A"), QStringLiteral("Jan Jansen"), QStringLiteral("W2")));
+        Klassen::schrijf(map, 3, Klassen::leerling(QStringLiteral("1A"), QStringLiteral("Bob Bee")));
+        LeerlingRecord andereJan = Klassen::leerling(QStringLiteral("1A"), QStringLiteral("Jan Jansen"), QStringLiteral("W4"));
+        andereJan.Meetles1Waarden[0] = 7;
+        Klassen::schrijf(map, 4, andereJan);
+        meldAan(leerling, 0, 1); // the first Jan
+        QCOMPARE(leerling.p().LeerlingNummer, 2);
+
+        Proefprogramma leraar(map);
+        alsLeraar(leraar);
+        leraarWist(leraar, 2);
+        QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Jan"));
+        const QByteArray voor = leerling.map.lees(QStringLiteral("glijpeil.dat"));
+
+        leerling.dialoog.verwachtDeel(QStringLiteral("Je resultaat is niet bewaard."));
+        QVERIFY(!leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Meetles1Waarden[0] = 1; }));
+        QCOMPARE(leerling.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QCOMPARE(slot(map, 1, 3).Meetles1Waarden[0], 7);
+        QCOMPARE(leerling.p().LeerlingNummer, 2);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // A second pupil of the same names, or a name the file cannot hold, is
+    // refused where it is typed, at sign-in and in the teacher module, with
+    // everything typed kept to be put right.
+    void naamDieNietKan_data()
+    {
+        QTest::addColumn<QString>("waar");
+        QTest::addColumn<QString>("voornaam");
+        QTest::addColumn<QString>("achternaam");
+        QTest::addColumn<QString>("melding");
+        const QString bestaat = QStringLiteral("Er staat al een leerling met deze naam in de klas.");
+        const QString cyrillisch = QStringLiteral("Het teken \u0418 kan niet in een naam staan");
+        QTest::newRow("sign-in, the same names") << QStringLiteral("aanmelden") << QStringLiteral("bob") << QStringLiteral("BEE") << bestaat;
+        QTest::newRow("sign-in, Cyrillic") << QStringLiteral("aanmelden") << QStringLiteral("\u0418\u0432\u0430\u043d")
+                                            << QStringLiteral("Petrov") << cyrillisch;
+        QTest::newRow("teacher adds the same names") << QStringLiteral("leraar") << QStringLiteral("Bob") << QStringLiteral("Bee") << bestaat;
+        QTest::newRow("teacher renames to the same names") << QStringLiteral("hernoem") << QStringLiteral("Bob") << QStringLiteral("Bee") << bestaat;
+        QTest::newRow("teacher, Arabic") << QStringLiteral("leraar") << QStringLiteral("Sami") << QStringLiteral("\u0645\u062d\u0645\u062f")
+                                         << QStringLiteral("Het teken \u0645 kan niet in een naam staan");
+    }
+    void naamDieNietKan()
+    {
+        QFETCH(QString, waar);
+        QFETCH(QString, voornaam);
+        QFETCH(QString, achternaam);
+        QFETCH(QString, melding);
+        Proefprogramma t;
+        const QString map = t.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        if (waar == u"aanmelden") {
+            t.opstarten();
+            t.kies(QStringLiteral("List1"), 0);
+            QVERIFY(t.klik(QStringLiteral("CMD_Klas_Naam_Toevoegen")));
+            t.typ(QStringLiteral("Tekst_Klas_Voornaam"), voornaam);
+            t.typ(QStringLiteral("Tekst_Achternaam"), achternaam);
+            t.dialoog.verwachtDeel(melding);
+            t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+            QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
+            QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Tekst_Achternaam"))->text(), achternaam);
+        } else {
+            alsLeraar(t);
+            QVERIFY(t.klik(QStringLiteral("Command3")));
+            t.kies(QStringLiteral("List1"), 0);
+            if (waar == u"leraar")
+                QVERIFY(t.klik(QStringLiteral("Command8")));
+            else
+                QVERIFY(t.klik(QStringLiteral("Command5")));
+            t.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(voornaam);
+            t.bediening<QLineEdit>(QStringLiteral("Text3"))->setText(achternaam);
+            if (waar == u"hernoem") {
+                t.dialoog.verwacht(QStringLiteral("Naam wijzigen?"), Antwoord::OK).verwachtDeel(melding);
+                t.toets(QStringLiteral("Text2"), Qt::Key_Return);
+            } else {
+                t.dialoog.verwachtDeel(melding);
+                QVERIFY(t.klik(QStringLiteral("Command8")));
+            }
+        }
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
     // Two pupils add the same new class at the same moment: both had checked

@@ -1,3 +1,4 @@
+#include "records/Slotbestand.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -13,7 +14,6 @@
 #include "platform/Schuifbalk.h"
 #include "platform/Tekenvlak.h"
 
-#include <QLockFile>
 
 using namespace Qt::StringLiterals;
 
@@ -587,8 +587,8 @@ private slots:
     {
         Leessessie s;
         s.naar(21);
-        QLockFile ander(s.t.map.bestand(u"glijpeil.dat.lock"_s));
-        QVERIFY(ander.tryLock(0));
+        Slotbestand ander(s.t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
         s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
             .verwacht(u"Je cijfer is niet opgeslagen.\r\n\r\nMeld dit aan je leraar."_s);
         s.stapGoed();

@@ -1,3 +1,4 @@
+#include "records/Slotbestand.h"
 #include "support/Klassen.h"
 #include "support/Paginaloper.h"
 #include "support/Proefprogramma.h"
@@ -13,7 +14,6 @@
 #include "platform/Tekenvlak.h"
 
 #include <QFile>
-#include <QLockFile>
 
 using namespace Qt::StringLiterals;
 
@@ -522,8 +522,8 @@ private slots:
         l.naar(31);
         l.klikOnderdeel(5);
         const QByteArray voor = l.bestand();
-        QLockFile ander(l.t.map.bestand(u"glijpeil.dat.lock"_s));
-        QVERIFY(ander.tryLock(0));
+        Slotbestand ander(l.t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
         l.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
             .verwacht(u"Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar."_s, Antwoord::OK, u"De Glijpeiler."_s);
         l.verder();
@@ -535,7 +535,7 @@ private slots:
         const int openingen = l.t.p().leerlingbestand().openingen();
         l.les->ververs();
         QCOMPARE(l.t.p().leerlingbestand().openingen(), openingen);
-        ander.unlock();
+        ander.laatGaan();
         l.verder();
         QVERIFY(l.t.glijpeil().lesmenu().isActief());
         QCOMPARE(l.bestand(), voor);

@@ -1,3 +1,4 @@
+#include "records/Slotbestand.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -12,7 +13,6 @@
 #include "teacher/Resultaten.h"
 
 #include <QFile>
-#include <QLockFile>
 #include <QScrollBar>
 
 #include <map>
@@ -544,15 +544,15 @@ private slots:
         s.open(2);
         s.naar(11, 2, [](int k) { return referentie(2, k); });
         s.zet(referentie(2, 10));
-        QLockFile ander(s.t.map.bestand(QStringLiteral("glijpeil.dat.lock")));
-        QVERIFY(ander.tryLock(0));
+        Slotbestand ander(s.t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
         s.t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren)
             .verwacht(QStringLiteral("Je cijfer is niet opgeslagen.\r\n\r\nVertel dit aan je leraar."));
         s.verder();
         // The boxes uncovered the page: it is painted again, without a second try.
         QCOMPARE(s.scherm->PaginaNummer, 12);
         QCOMPARE(s.regels().value(0), QStringLiteral("  Van de 10 gemeten maten heb je er  10  goed."));
-        ander.unlock();
+        ander.laatGaan();
         s.verder();
         QCOMPARE(s.scherm->PaginaNummer, 13);
         QCOMPARE(s.inBestand().Meetles2Waarden[0], 0);

@@ -1,3 +1,4 @@
+#include "records/Slotbestand.h"
 #include "records/Leerlingbestand.h"
 
 #include "support/TestHoofd.h"
@@ -6,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
-#include <QLockFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -461,8 +461,8 @@ private slots:
         TijdelijkeMap map;
         const QByteArray voor = blok(u"1A"_s, 2);
         map.schrijf(u"glijpeil.dat"_s, voor);
-        QLockFile ander(map.bestand(u"glijpeil.dat.lock"_s));
-        QVERIFY(ander.tryLock(0));
+        Slotbestand ander(map.pad(), Slotbestand::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
 
         Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
@@ -485,12 +485,12 @@ private slots:
     {
         TijdelijkeMap map;
         map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2));
-        QLockFile ander(map.bestand(u"glijpeil.dat.lock"_s));
-        QVERIFY(ander.tryLock(0));
+        Slotbestand ander(map.pad(), Slotbestand::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
 
         Vragen vragen;
         vragen.antwoord = [&] {
-            ander.unlock(); // the other workstation finished while the box was up
+            ander.laatGaan(); // the other workstation finished while the box was up
             return true;
         };
         Leerlingbestand bestand(map.pad(), vragen.maak());

@@ -1,3 +1,4 @@
+#include "records/Slotbestand.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QLockFile>
 
 // The sign-in screen driven as a pupil drives it, on a temporary program folder.
 class TestAanmelden : public QObject {
@@ -411,8 +411,8 @@ private slots:
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
         t.opstarten();
-        QLockFile ander(t.map.bestand(QStringLiteral("glijpeil.dat.lock")));
-        QVERIFY(ander.tryLock(0));
+        Slotbestand ander(t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
         // Choosing the class: retry once, then give up; the class list stays usable.
         t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::OK)
             .verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren);
@@ -420,7 +420,7 @@ private slots:
         QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       ")}));
         QVERIFY(t.bediening(QStringLiteral("Panel_List1"))->isVisible());
-        ander.unlock();
+        ander.laatGaan();
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::NaamKiezen);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));

@@ -1,0 +1,25 @@
+#pragma once
+// The pupil file and its lock are handled with the system's own calls: a
+// network share makes each call a round trip, so each is one we need, and
+// O_NOFOLLOW keeps a symbolic link under the file's name from being written
+// through. Every changing call passes Onderbreking first.
+#include <QByteArray>
+#include <QString>
+
+#include <sys/types.h>
+
+namespace Bestandshandvat {
+
+// open() of pad; a link under that name fails with ELOOP.
+int open(const QString& pad, int vlaggen, mode_t modus = 0);
+// The whole of bytes at offset; false with errno set (ENOSPC for a write
+// that the disk cut short).
+bool schrijf(int fd, const QByteArray& bytes, qint64 offset);
+// Up to `hoogstens` bytes from offset into bytes (fewer at the end of the
+// file); false with errno set on a failure.
+bool lees(int fd, qint64 offset, qint64 hoogstens, QByteArray& bytes);
+bool kort(int fd, qint64 lengte);      // ftruncate
+bool naarSchijf(int fd);               // fdatasync
+bool verwijder(const QString& pad);    // unlink; true also when it was gone
+
+} // namespace Bestandshandvat

@@ -1,0 +1,107 @@
+#pragma once
+// The lock beside the pupil file, "glijpeil.dat.lock": a file of our own,
+// created exclusively, that names its holder. It works on the file systems a
+// school's program folder lies on (SMB, SFTP, NFS as well as a local disk):
+// it asks of them only an exclusive create, a write, a read and a remove, and
+// no locks of the operating system (a remove right after a close can fail on
+// an SMB share for a file that was locked that way).
+//
+// The file's first line, padded to a fixed width, names the holder: the
+// program, its process, the workstation's own key and its computer. What
+// follows it is the journal of a change of several records in progress
+// (Journaal): a workstation that dies halfway through leaves it in the lock,
+// and whoever takes the lock over puts the old records back before anything
+// else is read.
+//
+// Waiting is quiet and fair: a workstation that has waited a while claims the
+// next turn (a second small file beside the lock, only a hint), and only a
+// lock that one holder keeps for VasthoudTijd is "in use" for the user.
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QString>
+
+class Slotbestand {
+public:
+    static inline const QString Naam = QStringLiteral("glijpeil.dat.lock");
+
+    // A visit holds the lock for milliseconds, even on a slow share (a few
+    // dozen round trips). One holder keeping it this long is stuck or gone:
+    // then the user is asked whether to wait on.
+    static constexpr int VasthoudTijd = 5000;
+    // A lock whose holder we cannot check (another computer) is taken over
+    // once it has stood this long unchanged: its workstation crashed or was
+    // switched off in the middle of a visit.
+    static constexpr int VerouderdNa = 30'000;
+    // A lock file that holds no readable owner (its maker died between
+    // creating it and writing the line) is taken over once it has stayed so
+    // for this long; a live owner writes the line within microseconds.
+    static constexpr int LeegVerlatenNa = 500;
+    // The owner line's width; the journal starts after it.
+    static constexpr int RegelBreedte = 128;
+    static constexpr int JournaalBegin = RegelBreedte + 1;
+
+    enum class Uitkomst {
+        Genomen,     // ours for this visit
+        Bezet,       // one holder kept it for VasthoudTijd: ask the user
+        GeenToegang, // the folder does not let us make the file (read-only)
+        Anders,      // a full disk, a folder or a link under the lock's name
+    };
+
+    // sleutel: this workstation's own key, the same for all its visits.
+    Slotbestand(const QString& map, const QByteArray& sleutel);
+    ~Slotbestand();
+    Slotbestand(const Slotbestand&) = delete;
+    Slotbestand& operator=(const Slotbestand&) = delete;
+
+    static QByteArray nieuweSleutel();
+
+    Uitkomst neem();
+    bool isGenomen() const { return m_fd >= 0; }
+    // The errno of what stood in the way (Anders, GeenToegang).
+    int systeemfout() const { return m_systeemfout; }
+    // Whether a link or a folder stands under the lock's name.
+    bool isVreemd() const { return m_vreemd; }
+
+    // What a holder that did not finish left after its line: the journal of
+    // its change (empty when there was none).
+    const QByteArray& achtergelaten() const { return m_achtergelaten; }
+    // That journal has been used: the records it held are back. It goes, so
+    // that it is never used again over what this visit stores.
+    bool journaalGebruikt();
+
+    // Puts the journal of this visit's change in the lock, on the disk, before
+    // the change starts. False (errno in systeemfout) when it does not fit.
+    bool schrijfJournaal(const QByteArray& journaal);
+    // Lets go: the lock file is removed, tried again when the share refuses.
+    // When it cannot be removed, its journal goes (the change is whole), and
+    // the file names us: our next visit takes it over at once.
+    void laatGaan();
+    // Lets go without removing the journal: a change that could not be undone
+    // here (the share went away). The lock is marked as left, so that whoever
+    // comes next takes it over at once and puts the old records back.
+    void verlaat();
+
+    // Tests and drills: the owner line this workstation writes.
+    QByteArray eigenRegel() const;
+    // The owner line of a lock left behind (taken over at once).
+    static QByteArray verlatenRegel();
+
+private:
+    enum class Oordeel { Wachten, Overnemen };
+    bool maak();
+    // Reads the lock file's owner line; false when it is gone.
+    bool leesEigenaar(QByteArray& regel, qint64& leeftijd);
+    Oordeel beoordeel(const QByteArray& regel, qint64 leeftijdMs, qint64 zelfdeSindsMs) const;
+    bool neemOver(const QByteArray& gezien);
+    void claimBeurt(qint64 gewacht);
+    void geefBeurtTerug();
+
+    QString m_pad;
+    QByteArray m_sleutel;
+    int m_fd = -1;
+    int m_systeemfout = 0;
+    bool m_vreemd = false;
+    bool m_beurt = false;
+    QElapsedTimer m_beurtBezetSinds;
+    QByteArray m_achtergelaten;
+};

@@ -1,0 +1,187 @@
+#include "records/Journaal.h"
+#include "records/Leerlingbestand.h"
+#include "records/Onderbreking.h"
+#include "records/Slotbestand.h"
+
+#include "support/Klassen.h"
+#include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+// A change of many records (a class or a pupil deleted, a class or a pupil
+// added) is whole or not at all: a workstation killed at any system call that
+// changes the folder leaves a file that every later reader sees exactly as it
+// was before the change, or exactly as after it.
+class TestHeelOfNiet : public QObject {
+    Q_OBJECT
+
+    using Bewerking = std::function<void(Leerlingbestand&)>;
+
+    static Bestandsvragen stil()
+    {
+        return {[] { return false; }, [](const QString&) {}, [](const QString&) { return false; }};
+    }
+
+    // Three classes; 1A of five pupils with grades, so that a pupil or a
+    // class out of place shows.
+    static void drieKlassen(const QString& map)
+    {
+        Klassen::voegToe(map, u"1A"_s, {u"Ann Aa"_s, u"Bram Bee"_s, u"Cor Cee"_s, u"Dirk Dee"_s, u"Eva Ee"_s});
+        Klassen::voegToe(map, u"2B"_s, {u"Fien Ef"_s, u"Gijs Gee"_s});
+        Klassen::voegToe(map, u"3C"_s, {u"Hans Ha"_s, u"Ida Ie"_s, u"Jet Jee"_s});
+        for (int s = 1; s <= 5; ++s) {
+            LeerlingRecord r = Klassen::lees(map, s);
+            r.Les5Cijfer = static_cast<qint16>(s + 4);
+            Klassen::schrijf(map, s, r);
+        }
+    }
+
+    // The file as the next workstation sees it: its first visit takes over
+    // whatever lock the killed one left and undoes a change cut off halfway.
+    static QByteArray zoalsGelezen(const QString& map)
+    {
+        Leerlingbestand lezer(map, stil());
+        LeerlingRecord werk;
+        if (!lezer.LeesKlassenLijst(werk))
+            return "(not read)"_ba;
+        QFile f(map + u"/glijpeil.dat"_s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : "(no file)"_ba;
+    }
+
+    static QByteArray bestand(const QString& map)
+    {
+        QFile f(map + u"/glijpeil.dat"_s);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void journaalHeelOfNiets()
+    {
+        const Journaal::Inhoud j{4240, {{0, QByteArray(212, 'a')}, {6360, QByteArray(212, 'b')}, {8480, "kort"_ba}}};
+        const QByteArray bytes = Journaal::codeer(j);
+        QCOMPARE(Journaal::decodeer(bytes), std::optional(j));
+        // Cut off anywhere while it was written: no journal at all.
+        for (qsizetype n = 0; n < bytes.size(); ++n)
+            QVERIFY2(!Journaal::decodeer(bytes.left(n)), qPrintable(u"cut at %1"_s.arg(n)));
+        QByteArray beschadigd = bytes;
+        beschadigd[40] = char(beschadigd[40] ^ 1);
+        QVERIFY(!Journaal::decodeer(beschadigd));
+    }
+
+    void gedooddBijElkeSchrijfactie_data()
+    {
+        QTest::addColumn<Bewerking>("bewerking");
+        QTest::newRow("class 1A deleted, 3C moves into its block")
+            << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#1A"_s, 1); });
+        QTest::newRow("the last class deleted") << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#3C"_s, 3); });
+        QTest::newRow("Bram deleted, three pupils move down")
+            << Bewerking([](Leerlingbestand& b) {
+                   b.WisLeerling(Leerlingbestand::Leerling::van(u"#1A"_s, Klassen::leerling(u"1A"_s, u"Bram Bee"_s)), {1, 2});
+               });
+        QTest::newRow("a new class of 30 records")
+            << Bewerking([](Leerlingbestand& b) { b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); });
+        QTest::newRow("a pupil added, empty slots after")
+            << Bewerking([](Leerlingbestand& b) { b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); });
+    }
+
+    void gedooddBijElkeSchrijfactie()
+    {
+        QFETCH(Bewerking, bewerking);
+        TijdelijkeMap voorbeeld;
+        drieKlassen(voorbeeld.pad());
+        const QByteArray voor = bestand(voorbeeld.pad());
+        {
+            Leerlingbestand b(voorbeeld.pad(), stil());
+            bewerking(b);
+        }
+        const QByteArray na = bestand(voorbeeld.pad());
+        QVERIFY(na != voor);
+
+        int gedood = 0, halfGezien = 0;
+        for (int k = 0;; ++k) {
+            TijdelijkeMap map;
+            map.schrijf(u"glijpeil.dat"_s, voor);
+            const pid_t kind = ::fork();
+            QVERIFY(kind >= 0);
+            if (kind == 0) {
+                // The workstation: stopped dead at the k-th changing call.
+                Onderbreking::zet(k);
+                Leerlingbestand b(map.pad(), stil());
+                bewerking(b);
+                ::_exit(0);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(kind, &status, 0), kind);
+            const bool gedooddNu = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+            QVERIFY2(gedooddNu || (WIFEXITED(status) && WEXITSTATUS(status) == 0), "the workstation ended otherwise");
+            const QByteArray onbewerkt = bestand(map.pad());
+            if (onbewerkt != voor && onbewerkt != na)
+                ++halfGezien; // what the killed one left in the file itself
+            const QByteArray gelezen = zoalsGelezen(map.pad());
+            QVERIFY2(gelezen == voor || gelezen == na,
+                     qPrintable(u"killed at changing call %1: the file is neither before nor after the change"_s.arg(k)));
+            const QStringList rest = QDir(map.pad()).entryList(QDir::Files | QDir::Hidden);
+            QVERIFY2(rest == QStringList{u"glijpeil.dat"_s}, qPrintable(rest.join(u", "_s)));
+            if (!gedooddNu) {
+                QCOMPARE(gelezen, na);
+                break;
+            }
+            ++gedood;
+        }
+        // The drill reached the changes in the middle, where a file left
+        // alone is half done: those are what the journal puts right.
+        QVERIFY(gedood >= 5);
+        QVERIFY2(halfGezien > 0 || QTest::currentDataTag() == QLatin1String("a new class of 30 records"),
+                 "no kill landed inside the change");
+    }
+
+    // The lock of a workstation that gave up undoing its own change (its share
+    // went away) says so; whoever comes next undoes it.
+    void verlatenJournaalWordtGebruikt()
+    {
+        TijdelijkeMap map;
+        drieKlassen(map.pad());
+        const QByteArray voor = bestand(map.pad());
+        // Halfway: record 1 overwritten, a block of growth written.
+        const Journaal::Inhoud j{voor.size(), {{0, voor.left(212)}}};
+        map.schrijf(u"glijpeil.dat"_s, QByteArray(212, 'x') + voor.mid(212) + QByteArray(212 * 30, ' '));
+        map.schrijf(u"glijpeil.dat.lock"_s, Slotbestand::verlatenRegel() + Journaal::codeer(j));
+        QCOMPARE(zoalsGelezen(map.pad()), voor);
+        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+    }
+
+    // A symbolic link under the pupil file's name is not written through:
+    // the pupils' data would land in whatever file it points at.
+    void gekoppeldBestand()
+    {
+        TijdelijkeMap map, elders;
+        const QByteArray daar = "iets anders"_ba;
+        elders.schrijf(u"doel"_s, daar);
+        QVERIFY(QFile::link(elders.bestand(u"doel"_s), map.bestand(u"glijpeil.dat"_s)));
+        QStringList problemen;
+        Leerlingbestand b(map.pad(), {[] { return false; }, [](const QString&) {},
+                                      [&](const QString& p) {
+                                          problemen << p;
+                                          return false;
+                                      }});
+        QVERIFY(!b.SchrijfRecord(1, Klassen::leerling(u"1A"_s, u"Ann Aa"_s)));
+        LeerlingRecord werk;
+        QVERIFY(!b.LeesKlassenLijst(werk));
+        QCOMPARE(elders.lees(u"doel"_s), daar);
+        const QString koppeling = u"Het leerlingbestand glijpeil.dat is een koppeling naar een ander bestand. Daarin schrijft dit "
+                                  u"programma niet: zet het bestand zelf in de map van het programma."_s;
+        QCOMPARE(problemen, QStringList(2, koppeling));
+        QVERIFY(QFileInfo(map.bestand(u"glijpeil.dat"_s)).isSymLink());
+    }
+};
+
+GLIJPEIL_TEST_MAIN(TestHeelOfNiet)
+#include "TestHeelOfNiet.moc"
