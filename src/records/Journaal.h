@@ -18,6 +18,7 @@ namespace Journaal {
 struct Stuk {
     qint64 offset = 0;
     QByteArray bytes; // what stood there before the change
+    bool operator==(const Stuk&) const = default;
 };
 
 struct Inhoud {

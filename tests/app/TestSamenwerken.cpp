@@ -279,7 +279,8 @@ private slots:
     }
 
     // The pupil the teacher shows was deleted at another workstation: a new
-    // name is not written over the pupil who took the slot.
+    // name is not written over the pupil who took the slot, and the screen
+    // shows the class as it is now.
     void leraarHernoemtEenGewisteLeerling()
     {
         Proefprogramma leraar;
@@ -301,7 +302,7 @@ private slots:
                                      "Misschien is de leerling op een andere computer gewist of hernoemd."));
         leraar.toets(QStringLiteral("Text2"), Qt::Key_Return);
         QCOMPARE(leraar.map.lees(QStringLiteral("glijpeil.dat")), voor);
-        QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("Bob"));
+        QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), QStringLiteral("Cas"));
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
         QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
     }
@@ -415,7 +416,7 @@ private slots:
         for (int k = 1; slot(map, k, 1).KlasNaam.bevat(QLatin1Char('#')); ++k)
             eersten << voornaam(map, k, 1);
         QCOMPARE(eersten, over);
-        QCOMPARE(voornaam(map, 1, 2), rij == 0 ? QStringLiteral("Gijs") : QString());
+        QCOMPARE(voornaam(map, 1, 2), rij == 0 ? QStringLiteral("Gijs") : QStringLiteral("*"));
         QCOMPARE(leraar.p().AantalKlassen, over.size());
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
         QVERIFY2(anderLeraar.boxfouten().isEmpty(), qPrintable(anderLeraar.boxfouten()));
@@ -495,10 +496,12 @@ private slots:
             alsLeraar(t);
             QVERIFY(t.klik(QStringLiteral("Command3")));
             t.kies(QStringLiteral("List1"), 0);
-            if (waar == u"leraar")
+            if (waar == u"leraar") {
                 QVERIFY(t.klik(QStringLiteral("Command8")));
-            else
+            } else {
                 QVERIFY(t.klik(QStringLiteral("Command5")));
+                QVERIFY(t.klik(QStringLiteral("Command5"))); // Cas is shown
+            }
             t.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(voornaam);
             t.bediening<QLineEdit>(QStringLiteral("Text3"))->setText(achternaam);
             if (waar == u"hernoem") {

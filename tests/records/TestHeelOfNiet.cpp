@@ -79,22 +79,28 @@ private slots:
     void gedooddBijElkeSchrijfactie_data()
     {
         QTest::addColumn<Bewerking>("bewerking");
+        // Whether the change takes more than one write to the file, so that
+        // a kill can leave the file itself half done (a single write of many
+        // records can be cut off too, by a power cut or a dropped share).
+        QTest::addColumn<bool>("tussenstand");
         QTest::newRow("class 1A deleted, 3C moves into its block")
-            << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#1A"_s, 1); });
-        QTest::newRow("the last class deleted") << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#3C"_s, 3); });
+            << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#1A"_s, 1); }) << true;
+        QTest::newRow("the last class deleted") << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#3C"_s, 3); }) << false;
         QTest::newRow("Bram deleted, three pupils move down")
             << Bewerking([](Leerlingbestand& b) {
                    b.WisLeerling(Leerlingbestand::Leerling::van(u"#1A"_s, Klassen::leerling(u"1A"_s, u"Bram Bee"_s)), {1, 2});
-               });
+               })
+            << false;
         QTest::newRow("a new class of 30 records")
-            << Bewerking([](Leerlingbestand& b) { b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); });
+            << Bewerking([](Leerlingbestand& b) { b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); }) << false;
         QTest::newRow("a pupil added, empty slots after")
-            << Bewerking([](Leerlingbestand& b) { b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); });
+            << Bewerking([](Leerlingbestand& b) { b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); }) << false;
     }
 
     void gedooddBijElkeSchrijfactie()
     {
         QFETCH(Bewerking, bewerking);
+        QFETCH(bool, tussenstand);
         TijdelijkeMap voorbeeld;
         drieKlassen(voorbeeld.pad());
         const QByteArray voor = bestand(voorbeeld.pad());
@@ -136,11 +142,10 @@ private slots:
             }
             ++gedood;
         }
-        // The drill reached the changes in the middle, where a file left
-        // alone is half done: those are what the journal puts right.
         QVERIFY(gedood >= 5);
-        QVERIFY2(halfGezien > 0 || QTest::currentDataTag() == QLatin1String("a new class of 30 records"),
-                 "no kill landed inside the change");
+        // The drill reached the middle of the change, where the file left
+        // alone is half done: that is what the journal puts right.
+        QCOMPARE(halfGezien > 0, tussenstand);
     }
 
     // The lock of a workstation that gave up undoing its own change (its share
