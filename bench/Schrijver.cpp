@@ -10,10 +10,20 @@
 // counter decides the record's place; so a record that mixes two writes, or a
 // record at the wrong place, cannot pass for a good one.
 //
+// Each round also makes one change of the classes in a second pupil file, in
+// the folder's subfolder "klassen": a class added or deleted (the last class
+// moves into its block), a pupil added or deleted (the pupils after them move
+// down). Every pupil carries their class's name as surname and a name of
+// their own; the writer notes in a log each change it starts and each it
+// finished, so that the checker knows who must be there, who must not, and
+// who may be either way.
+//
 // The checker prints one line of key=value counts and exits 1 when anything
 // is damaged: a torn or misplaced record, a file length that is not a whole
 // number of records, a settings file or a reference file that is not exactly
-// one of the two versions, or a lock that could not be taken within a second.
+// one of the two versions, a lock that could not be taken without a question,
+// a class that holds another class's pupil or only part of its own, a pupil
+// twice or missing.
 #include "records/Instellingenbestand.h"
 #include "records/Leerlingbestand.h"
 #include "records/Referentiebestand.h"
@@ -25,7 +35,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <bit>
+#include <map>
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -102,6 +114,80 @@ std::function<int()> willekeurigeSleutel()
     return [] { return int(QRandomGenerator::global()->bounded(34, 124)); };
 }
 
+// The classes of the second pupil file, as a workstation reads them.
+struct Klas {
+    QString naam; // without "#"
+    std::vector<Leerlingbestand::Leerling> leerlingen;
+};
+
+std::vector<Klas> leesKlassen(Leerlingbestand& b)
+{
+    std::vector<Klas> klassen;
+    LeerlingRecord werk;
+    const auto lijst = b.LeesKlassenLijst(werk);
+    if (!lijst)
+        return klassen;
+    for (int k = 1; k <= lijst->namen.size(); ++k) {
+        const auto namen = b.LeesLeerlingenLijst(lijst->namen[k - 1], k);
+        if (namen && namen->klas == k)
+            klassen.push_back({lijst->namen[k - 1].mid(1).trimmed(), namen->wie});
+    }
+    return klassen;
+}
+
+QString nieuweNaam(QChar soort)
+{
+    return soort + QString::number(QRandomGenerator::global()->generate64() & 0xFFFFFFFFFFull, 16).rightJustified(10, u'0');
+}
+
+LeerlingRecord kind(const QString& klas, const QString& naam)
+{
+    LeerlingRecord r = LeerlingRecord::leeg();
+    r.KlasNaam = u"#"_s + klas;
+    r.Voornaam = naam;
+    r.Achternaam = klas;
+    return r;
+}
+
+// One change of the classes, noted in the log before it starts and after it
+// is done.
+void veranderKlassen(Leerlingbestand& b, QFile& log)
+{
+    const auto noteer = [&](const QString& regel) {
+        log.write(regel.toUtf8() + '\n');
+        log.flush();
+    };
+    std::vector<Klas> klassen = leesKlassen(b);
+    auto* toeval = QRandomGenerator::global();
+    const int keuze = int(toeval->bounded(100));
+    if (klassen.size() < 2 || (keuze < 15 && klassen.size() < 6)) {
+        const QString klas = nieuweNaam(u'K').left(9), naam = nieuweNaam(u'P');
+        noteer(u"+K "_s + klas + u' ' + naam);
+        if (b.VoegKlasToe(kind(klas, naam), true).value_or(0) > 0)
+            noteer(u"=+K "_s + klas);
+        return;
+    }
+    Klas& klas = klassen[size_t(toeval->bounded(int(klassen.size())))];
+    const int k = int(&klas - klassen.data()) + 1;
+    if (keuze < 30) {
+        noteer(u"-K "_s + klas.naam);
+        if (b.WisKlas(QString(u"#"_s + klas.naam), k).value_or(false))
+            noteer(u"=-K "_s + klas.naam);
+    } else if (keuze < 65 && klas.leerlingen.size() > 1) {
+        const int i = int(toeval->bounded(int(klas.leerlingen.size())));
+        const auto& wie = klas.leerlingen[size_t(i)];
+        noteer(u"-P "_s + wie.voornaam.tekst().trimmed());
+        const auto uit = b.WisLeerling(wie, {k, i + 1});
+        if (uit && uit->wissing == Leerlingbestand::Wissing::Gewist)
+            noteer(u"=-P "_s + wie.voornaam.tekst().trimmed());
+    } else if (klas.leerlingen.size() < 29) {
+        const QString naam = nieuweNaam(u'P');
+        noteer(u"+P "_s + naam + u' ' + klas.naam);
+        if (b.VoegLeerlingToe(k, kind(klas.naam, naam), QString(u"#"_s + klas.naam)).value_or(0) > 0)
+            noteer(u"=+P "_s + naam);
+    }
+}
+
 int schrijf(const QString& map)
 {
     Leerlingbestand leerlingen(map, {[] {
@@ -112,6 +198,16 @@ int schrijf(const QString& map)
     Instellingenbestand instellingen(map, willekeurigeSleutel());
     Referentiebestand referentie(map, {});
     const ReferentieTabellen tabellen[2] = {tabel(0), tabel(1)};
+    const QString klassenMap = map + u"/klassen"_s;
+    QDir().mkpath(klassenMap);
+    Leerlingbestand klassen(klassenMap, {[] {
+                                            std::fprintf(stderr, "herhaalvraag\n");
+                                            return true;
+                                        },
+                                        [](const QString& m) { std::fprintf(stderr, "melding %s\n", qPrintable(m)); }});
+    QFile log(klassenMap + u"/log"_s);
+    if (!log.open(QIODevice::Append))
+        return 1;
 
     // Go on from the highest counter in the file, so that no round writes a
     // record that an earlier round wrote already.
@@ -130,7 +226,85 @@ int schrijf(const QString& map)
             std::fprintf(stderr, "melding %s\n", qPrintable(fout));
         if (const QString fout = referentie.SchrijfReferentiebestand(tabellen[ronde % 2]); !fout.isEmpty())
             std::fprintf(stderr, "melding %s\n", qPrintable(fout));
+        veranderKlassen(klassen, log);
     }
+}
+
+// What the classes of the second pupil file may be, from the log, against
+// what it holds. Counts: changes finished; classes holding a pupil of another
+// class, or only part of their pupils; pupils twice; pupils missing; pupils
+// present that were deleted.
+struct Klassencontrole {
+    int klaar = 0, gemengd = 0, half = 0, dubbel = 0, kwijt = 0, terug = 0;
+};
+
+Klassencontrole controleerKlassen(const QString& map)
+{
+    Klassencontrole c;
+    QFile log(map + u"/log"_s);
+    if (!log.open(QIODevice::ReadOnly))
+        return c;
+    // Each pupil: whether they must be there (1), must not (0), or may be either way (-1).
+    std::map<QString, int> moet;
+    std::map<QString, QStringList> klasVan; // class -> pupils added to it
+    std::map<QString, QString> inKlas;      // pupil -> class
+    for (const QByteArray& r : log.readAll().split('\n')) {
+        QStringList w = QString::fromUtf8(r).split(u' ');
+        while (w.size() < 3)
+            w << QString();
+        const QString soort = w[0];
+        if (soort == u"+K" || soort == u"+P") {
+            const QString klas = w[soort == u"+K" ? 1 : 2], naam = w[soort == u"+K" ? 2 : 1];
+            moet[naam] = -1;
+            klasVan[klas] << naam;
+            inKlas[naam] = klas;
+        } else if (soort == u"=+K") {
+            ++c.klaar;
+            for (const QString& n : klasVan[w[1]])
+                moet[n] = 1;
+        } else if (soort == u"=+P") {
+            ++c.klaar;
+            moet[w[1]] = 1;
+        } else if (soort == u"-P") {
+            moet[w[1]] = -1;
+        } else if (soort == u"=-P") {
+            ++c.klaar;
+            moet[w[1]] = 0;
+        } else if (soort == u"-K") {
+            for (const QString& n : klasVan[w[1]])
+                if (moet[n] != 0)
+                    moet[n] = -1;
+        } else if (soort == u"=-K") {
+            ++c.klaar;
+            for (const QString& n : klasVan[w[1]])
+                moet[n] = 0;
+        }
+    }
+    Leerlingbestand b(map, {[] { return false; }, {}});
+    std::map<QString, int> gezien;
+    for (const Klas& k : leesKlassen(b)) {
+        int eigen = 0;
+        for (const auto& l : k.leerlingen) {
+            const QString naam = l.voornaam.tekst().trimmed();
+            ++gezien[naam];
+            if (l.achternaam.tekst().trimmed() != k.naam || inKlas[naam] != k.naam)
+                ++c.gemengd;
+            else
+                ++eigen;
+        }
+        // A class is whole: every pupil of it that must be there is.
+        for (const QString& n : klasVan[k.naam])
+            if (moet[n] == 1 && !std::any_of(k.leerlingen.begin(), k.leerlingen.end(),
+                                             [&](const auto& l) { return l.voornaam.tekst().trimmed() == n; }))
+                ++c.half;
+    }
+    for (const auto& [naam, keer] : gezien) {
+        c.dubbel += keer > 1;
+        c.terug += moet.count(naam) && moet[naam] == 0;
+    }
+    for (const auto& [naam, m] : moet)
+        c.kwijt += m == 1 && !gezien.count(naam);
+    return c;
 }
 
 int controleer(const QString& map)
@@ -205,6 +379,9 @@ int controleer(const QString& map)
         goed = goed && ok;
     }
 
+    const Klassencontrole k = controleerKlassen(map + u"/klassen"_s);
+    goed = goed && k.gemengd == 0 && k.half == 0 && k.dubbel == 0 && k.kwijt == 0 && k.terug == 0;
+
     // Anything else in the folder was left behind by a write that was cut off.
     int achtergelaten = 0;
     const QStringList bekend{Leerlingbestand::Naam, u"glijpeil.dat.lock"_s, Instellingenbestand::Naam,
@@ -217,10 +394,10 @@ int controleer(const QString& map)
         }
 
     std::printf("records=%d unwritten=%d torn=%d tail=%s settings=%s reference=%s stalelock=%d emptylock=%d lockms=%.2f "
-                "retries=%d leftovers=%d highest=%lld\n",
+                "retries=%d leftovers=%d highest=%lld classchanges=%d mixed=%d halfclass=%d doubled=%d missing=%d back=%d\n",
                 aanwezig, ongeschreven, gescheurd, staartGoed ? "ok" : "bad", qPrintable(instellingen),
                 qPrintable(referentie), oudSlot ? 1 : 0, leegSlot ? 1 : 0, slotMs, herhaalvragen, achtergelaten,
-                (long long)hoogste);
+                (long long)hoogste, k.klaar, k.gemengd, k.half, k.dubbel, k.kwijt, k.terug);
     return goed ? 0 : 1;
 }
 

@@ -26,6 +26,7 @@ log=$werk/schrijver.log
 : >"$werk/achtergelaten.log"
 trap 'rm -rf "$werk"' EXIT
 
+gemengd=0; halve_klassen=0; dubbel=0; kwijt=0; terug=0; klaswijzigingen=0
 gescheurd=0; slechte_staart=0; slechte_inst=0; slechte_ref=0
 oude_sloten=0; lege_sloten=0; herhaalvragen=0; langste_slot=0; mislukte_controles=0
 zonder_schrijven=0; vorige_hoogste=-1; uitslag=
@@ -50,6 +51,12 @@ for ((ronde = 1; ronde <= rondes; ronde++)); do
   [ "$(veld tail "$uitslag")" = ok ] || slechte_staart=$((slechte_staart + 1))
   [ "$(veld settings "$uitslag")" != bad ] || slechte_inst=$((slechte_inst + 1))
   [ "$(veld reference "$uitslag")" != bad ] || slechte_ref=$((slechte_ref + 1))
+  gemengd=$((gemengd + $(veld mixed "$uitslag")))
+  halve_klassen=$((halve_klassen + $(veld halfclass "$uitslag")))
+  dubbel=$((dubbel + $(veld doubled "$uitslag")))
+  kwijt=$((kwijt + $(veld missing "$uitslag")))
+  terug=$((terug + $(veld back "$uitslag")))
+  klaswijzigingen=$(veld classchanges "$uitslag")
   oude_sloten=$((oude_sloten + $(veld stalelock "$uitslag")))
   lege_sloten=$((lege_sloten + $(veld emptylock "$uitslag")))
   herhaalvragen=$((herhaalvragen + $(veld retries "$uitslag")))
@@ -73,6 +80,12 @@ printf '%-50s %s\n' \
   "pupil file length not whole records" "$slechte_staart" \
   "bad settings files" "$slechte_inst" \
   "bad reference files" "$slechte_ref" \
+  "class and pupil changes finished" "$klaswijzigingen" \
+  "  classes holding another class's pupil" "$gemengd" \
+  "  classes missing a pupil of theirs" "$halve_klassen" \
+  "  pupils twice" "$dubbel" \
+  "  pupils missing" "$kwijt" \
+  "  deleted pupils back" "$terug" \
   "stale locks left by a killed writer" "$oude_sloten" \
   "  of which empty (killed while taking the lock)" "$lege_sloten" \
   "lock waits past a second (retry questions)" "$herhaalvragen" \

@@ -459,8 +459,12 @@ void Leraarmodule::wisCode()
     const QString tekst = QStringLiteral("De ingevoerde code is : \r\n\r\n*********\r\n\r\nWilt u deze code wissen?\r\n");
     if (m_p.dialoog().toon({tekst, QStringLiteral("Geheim.!.!"), Icoon::Geen, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return;
-    m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
-    toonLeerling();
+    const auto gedaan =
+        m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
+    if (gedaan == Programma::Wijziging::Weg)
+        toonOpnieuw();
+    else
+        toonLeerling();
 }
 
 void Leraarmodule::verbergNaamvelden()

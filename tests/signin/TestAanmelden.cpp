@@ -111,7 +111,13 @@ private slots:
         t.toets(QStringLiteral("Tekst_Klas_Voornaam"), Qt::Key_Return); // Enter moves on to the tussenvoegsel
         t.typ(QStringLiteral("Tekst_Tussenvoegsel"), QStringLiteral("van der"));
         t.toets(QStringLiteral("Tekst_Tussenvoegsel"), Qt::Key_Return);
-        t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Linde\u20AC\u0141")); // € fits the file, Ł does not
+        // Ł does not fit the file: refused, naming it, with what was typed kept; € fits.
+        t.typ(QStringLiteral("Tekst_Achternaam"), QStringLiteral("Linde\u20AC\u0141"));
+        t.dialoog.verwachtDeel(QStringLiteral("Het teken \u0141 kan niet in een naam staan"));
+        t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 30 * 212);
+        t.bediening<QLineEdit>(QStringLiteral("Tekst_Achternaam"))->backspace();
         t.dialoog.verwacht(QStringLiteral("Je gegevens zijn toegevoegd."));
         t.toets(QStringLiteral("Tekst_Achternaam"), Qt::Key_Return);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
@@ -125,7 +131,7 @@ private slots:
         QCOMPARE(eva.left(10), QByteArray("#Havo4bcdX"));
         QCOMPARE(eva.mid(10, 15), QByteArray("Eva            "));
         QCOMPARE(eva.mid(25, 10), QByteArray("van der   "));
-        QCOMPARE(eva.mid(35, 15), QByteArray("Linde\x80?        "));
+        QCOMPARE(eva.mid(35, 15), QByteArray("Linde\x80         "));
         QCOMPARE(eva.mid(50, 10), QByteArray(10, ' ')); // no password yet
         QCOMPARE(eva.mid(120), QByteArray(92, '\0'));
         for (int s = 2; s <= 30; ++s)

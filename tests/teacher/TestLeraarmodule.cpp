@@ -177,7 +177,7 @@ private slots:
             if (nu == Toestand::KlasWissen)
                 t.dialoog.verwachtDeel(QStringLiteral("zal worden gewist."), wissen ? Antwoord::OK : Antwoord::Annuleren);
             for (int i = 0; nu == Toestand::LeerlingenTypen && i < getypt; ++i) {
-                t.typ(QStringLiteral("Text2"), QStringLiteral("Ada"));
+                t.typ(QStringLiteral("Text2"), QStringLiteral("Ada%1").arg(i));
                 t.typ(QStringLiteral("Text3"), QStringLiteral("Zee"));
                 QVERIFY(t.klik(QStringLiteral("Command8")));
             }
