@@ -26,11 +26,11 @@ class TestAflezen : public QObject {
     static constexpr int Record = 1; // class 1, slot 1
 
     // What the boxes add after a wrong answer: the part that is off, and the slip.
-    static inline const QString Naast = u"Je hebt het streepje naast het goede gekozen.\rZoek het nonius-streepje dat precies in het verlengde\r"
-                                        u"van een liniaal-streepje staat: de streepjes ernaast\rwijken allebei evenveel af."_s;
-    static inline const QString TweeErnaast = u"Je zat twee streepjes naast het goede. Kijk goed welk\rnonius-streepje precies in het "
-                                              u"verlengde van een\rliniaal-streepje staat."_s;
-    static inline const QString HonderdstenFout = u"De hele millimeters kloppen, de honderdsten nog niet."_s;
+    static inline const QString Naast = u"Je hebt het streepje naast het goede gekozen.\rZoek het nonius-streepje dat precies in het\r"
+                                        u"verlengde van een liniaal-streepje staat: de\rstreepjes ernaast wijken allebei evenveel af."_s;
+    static inline const QString TweeErnaast = u"Je zat twee streepjes naast het goede. Kijk goed\rwelk nonius-streepje precies in het "
+                                              u"verlengde\rvan een liniaal-streepje staat."_s;
+    static inline const QString HonderdstenFout = u"De millimeters kloppen, de honderdsten nog niet."_s;
 
     struct Leessessie {
         Proefprogramma t;
@@ -440,17 +440,17 @@ private slots:
         // The vernier's 10 put on 102 mm: the instrument reads 83,90.
         QTest::newRow("43: 83,90") << 43 << -1558
                                    << u"De liniaal staat op 83,9 mm.\r\rJe moet de maat op  102,90 mm instellen!\r\r"
-                                      u"De honderdsten kloppen, de hele millimeters nog niet.\r"
-                                      u"Je hebt de hele millimeters bij de 10 van de nonius genomen.\r"
-                                      u"De hele millimeters lees je af bij de nonius nul."_s;
+                                      u"De honderdsten kloppen, de millimeters nog niet.\r"
+                                      u"Je hebt de hele millimeters bij de 10 van de\rnonius genomen. De hele millimeters lees je af\r"
+                                      u"bij de nonius nul."_s;
         QTest::newRow("46: 44,60 als 44,10") << 46 << -762
                                              << u"De liniaal staat niet op 44,1 mm.\r\r"_s + HonderdstenFout
-                                                    + u"\rJe bent een halve millimeter vergeten. De nonius nul staat\r"
-                                                      u"voorbij de helft van de millimeter: achter de komma\rkomt dan 0,50 of meer."_s;
+                                                    + u"\rJe bent een halve millimeter vergeten. De nonius\r"
+                                                      u"nul staat voorbij de helft van de millimeter:\rachter de komma komt dan 0,50 of meer."_s;
         // No slip explains 105,55 for 104,05: only which part is off.
         QTest::newRow("47: 104,05 als 105,55") << 47 << -1991
                                                << u"De liniaal staat niet op 105,55 mm.\r\r"
-                                                  u"De hele millimeters en de honderdsten kloppen nog niet."_s;
+                                                  u"De millimeters en de honderdsten kloppen nog niet."_s;
     }
     void instellenEnAflezenTotOpEenPixel()
     {
@@ -721,15 +721,18 @@ private slots:
         } kijker;
         kijker.bijVerf = [&] { tijdens << nonius.pixel(10 + 19 * 8, 90); };
         nonius.installEventFilter(&kijker);
-        const double gepauzeerd = s.t.klok.gepauzeerd();
+        // Each box repaints the page when it closes; the mark holds the pupil 1,5 seconds more.
+        auto pauzeNaKlik = [&s](auto klik) {
+            const double voor = s.t.klok.gepauzeerd();
+            klik();
+            return s.t.klok.gepauzeerd() - voor;
+        };
         s.t.dialoog.verwachtDeel(u"Je hebt het 0.35 millimeter streepje aangewezen."_s);
-        s.klikNoniusOp(3.5);
-        QCOMPARE(s.t.klok.gepauzeerd(), gepauzeerd); // the first miss: no mark
-        QVERIFY(!tijdens.contains(Palet::kleur(12)));
+        const double zonderTeken = pauzeNaKlik([&s] { s.klikNoniusOp(3.5); });
+        QVERIFY(!tijdens.contains(Palet::kleur(12))); // the first miss: no mark
         // A click beside the lines is a miss too.
         s.t.dialoog.verwacht(u"Je wijst wel de nonius aan, maar niet het gevraagde streepje."_s);
-        s.klikNonius(20);
-        QCOMPARE(s.t.klok.gepauzeerd(), gepauzeerd + 1.5);
+        QCOMPARE(pauzeNaKlik([&s] { s.klikNonius(20); }), zonderTeken + 1.5);
         QVERIFY(tijdens.contains(Palet::kleur(12)));
         QCOMPARE(nonius.samengesteld(), voor);
         QCOMPARE(s.pagina(), 27);
@@ -737,10 +740,8 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
         // The next exercise counts its own misses.
         s.naar(28);
-        const double opPagina28 = s.t.klok.gepauzeerd();
         s.t.dialoog.verwachtDeel(u"Dit streepje staat niet gelijk"_s);
-        s.klikNoniusOp(3);
-        QCOMPARE(s.t.klok.gepauzeerd(), opPagina28);
+        QCOMPARE(pauzeNaKlik([&s] { s.klikNoniusOp(3); }), zonderTeken);
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 

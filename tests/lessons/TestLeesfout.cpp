@@ -114,7 +114,7 @@ private slots:
     }
 
     // Every slip says what went wrong, in lines a message box shows without
-    // becoming wider than the stage's boxes: no line longer than 64 characters.
+    // wrapping them: no line longer than 50 characters.
     void elkeFoutHeeftEenKorteUitleg()
     {
         QSet<QString> gezien;
@@ -122,7 +122,7 @@ private slots:
             const QStringList regels = Leesfout::uitleg(static_cast<Soort>(i));
             QVERIFY2(!regels.isEmpty(), qPrintable(u"slip %1 has no sentence"_s.arg(i)));
             for (const QString& r : regels) {
-                QVERIFY2(!r.isEmpty() && r.size() <= 64, qPrintable(r));
+                QVERIFY2(!r.isEmpty() && r.size() <= 50, qPrintable(r));
                 QCOMPARE(r.trimmed(), r);
             }
             QVERIFY2(!gezien.contains(regels.join(u' ')), qPrintable(u"slip %1 says what another says"_s.arg(i)));
@@ -140,9 +140,9 @@ private slots:
         QTest::addColumn<int>("waar");
         QTest::addColumn<int>("aflezing");
         QTest::addColumn<QStringList>("regels");
-        const QString honderdsten = u"De hele millimeters kloppen, de honderdsten nog niet."_s;
-        const QString mm = u"De honderdsten kloppen, de hele millimeters nog niet."_s;
-        const QString beide = u"De hele millimeters en de honderdsten kloppen nog niet."_s;
+        const QString honderdsten = u"De millimeters kloppen, de honderdsten nog niet."_s;
+        const QString mm = u"De honderdsten kloppen, de millimeters nog niet."_s;
+        const QString beide = u"De millimeters en de honderdsten kloppen nog niet."_s;
         QTest::newRow("goed") << 2145 << 2145 << QStringList();
         QTest::newRow("de honderdsten, zonder fout") << 2120 << 2170 << QStringList{honderdsten};
         QTest::newRow("de honderdsten, naast") << 2145 << 2150 << (QStringList{honderdsten} + Leesfout::uitleg(Soort::NaastStreep));

@@ -203,7 +203,11 @@ QString alsTekst(const QStringList& regels)
 
 QStringList cijferVanDeel(int deel, const QString& cijfer)
 {
-    return {{}, (deel == 1 ? CijferHeleMm : CijferNonius).arg(cijfer)};
+    // After an empty line, as the page's own lines stand; page 34's text
+    // leaves room for one line more only, so there it follows straight on.
+    if (deel == 1)
+        return {{}, CijferHeleMm.arg(cijfer)};
+    return {CijferNonius.arg(cijfer)};
 }
 
 const QStringList LiniaalVerschoven = {u"  De liniaal is verschoven."_s, {}};

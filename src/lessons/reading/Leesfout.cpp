@@ -52,40 +52,40 @@ struct Geval {
 //   line; 1,00 there is the half counted twice sooner than ten lines of 0,1.
 const std::array<Geval, 10> Gevallen{{
     {Soort::NaastStreep, true, [](Stand s, int, int a) { return strepenErnaast(s, a, 1); },
-     {u"Je hebt het streepje naast het goede gekozen."_s, u"Zoek het nonius-streepje dat precies in het verlengde"_s,
-      u"van een liniaal-streepje staat: de streepjes ernaast"_s, u"wijken allebei evenveel af."_s}},
+     {u"Je hebt het streepje naast het goede gekozen."_s, u"Zoek het nonius-streepje dat precies in het"_s,
+      u"verlengde van een liniaal-streepje staat: de"_s, u"streepjes ernaast wijken allebei evenveel af."_s}},
     {Soort::MmTeVeel, false, [](Stand, int w, int a) { return a == w + 100; },
-     {u"Je hebt het liniaal-streepje ná de nonius nul genomen."_s,
-      u"De hele millimeters staan op of net vóór de nonius nul."_s}},
+     {u"Je hebt het liniaal-streepje ná de nonius nul"_s, u"genomen. De hele millimeters lees je af bij het"_s,
+      u"streepje op of net vóór de nonius nul."_s}},
     {Soort::MmTeWeinig, false, [](Stand, int w, int a) { return a == w - 100; },
-     {u"Je hebt een liniaal-streepje te vroeg genomen. Neem het"_s,
-      u"laatste streepje dat op of vóór de nonius nul staat."_s}},
+     {u"Je hebt een liniaal-streepje te vroeg genomen."_s, u"Neem het laatste streepje dat op of vóór de"_s,
+      u"nonius nul staat."_s}},
     {Soort::LaatsteStreep, false, [](Stand, int w, int a) { return a == w + 1900; },
-     {u"Je hebt de hele millimeters bij de 10 van de nonius genomen."_s,
-      u"De hele millimeters lees je af bij de nonius nul."_s}},
+     {u"Je hebt de hele millimeters bij de 10 van de"_s, u"nonius genomen. De hele millimeters lees je af"_s,
+      u"bij de nonius nul."_s}},
     {Soort::TweeStrepen, true, [](Stand s, int, int a) { return strepenErnaast(s, a, 2); },
-     {u"Je zat twee streepjes naast het goede. Kijk goed welk"_s,
-      u"nonius-streepje precies in het verlengde van een"_s, u"liniaal-streepje staat."_s}},
+     {u"Je zat twee streepjes naast het goede. Kijk goed"_s, u"welk nonius-streepje precies in het verlengde"_s,
+      u"van een liniaal-streepje staat."_s}},
     {Soort::HalveMmVergeten, false, [](Stand s, int w, int a) { return s.h >= 50 && a == w - 50; },
-     {u"Je bent een halve millimeter vergeten. De nonius nul staat"_s,
-      u"voorbij de helft van de millimeter: achter de komma"_s, u"komt dan 0,50 of meer."_s}},
+     {u"Je bent een halve millimeter vergeten. De nonius"_s, u"nul staat voorbij de helft van de millimeter:"_s,
+      u"achter de komma komt dan 0,50 of meer."_s}},
     {Soort::HalveMmErbij, false, [](Stand s, int w, int a) { return s.h >= 50 && a == w + 50; },
-     {u"Je hebt er een halve millimeter te veel bij gedaan."_s,
-      u"De nonius geeft alles achter de komma, ook die halve."_s}},
+     {u"Je hebt er een halve millimeter te veel bij"_s, u"gedaan. De nonius geeft alles achter de komma,"_s,
+      u"ook die halve millimeter."_s}},
     {Soort::VerkeerdeStappen, false,
      [](Stand s, int, int a) {
          const int v = a - 100 * s.mm;
          return s.h > 0 && (v == 2 * s.h || (s.h % 10 == 0 && 2 * v == s.h));
      },
-     {u"Je hebt de stappen van de nonius verkeerd geteld. Elk streepje"_s,
-      u"is 0,05 mm en de cijfers zijn tienden: bij de 4 hoort 0,40 mm."_s}},
+     {u"Je hebt de stappen van de nonius verkeerd geteld."_s, u"Elk streepje is 0,05 mm en de cijfers zijn"_s,
+      u"tienden: bij de 4 hoort 0,40 mm."_s}},
     {Soort::OpgeteldAlsMm, false,
      [](Stand s, int, int a) { return s.h > 0 && (a == 100 * s.mm + 10 * s.h || a == 100 * (s.mm + s.h)); },
-     {u"Je hebt de nonius bij de hele millimeters opgeteld. De nonius"_s,
-      u"geeft wat achter de komma komt: 21 + 0,45 = 21,45 mm."_s}},
+     {u"Je hebt de nonius bij de hele millimeters"_s, u"opgeteld. De nonius geeft wat achter de komma"_s,
+      u"komt: 21 + 0,45 = 21,45 mm."_s}},
     {Soort::Afgetrokken, false, [](Stand s, int, int a) { return s.h > 0 && a == 100 * s.mm - s.h; },
-     {u"Je hebt de nonius van de hele millimeters afgetrokken."_s,
-      u"Tel ze op: hele millimeters + nonius = de maat."_s}},
+     {u"Je hebt de nonius van de hele millimeters"_s, u"afgetrokken. Tel ze bij elkaar op:"_s,
+      u"hele millimeters + nonius = de maat."_s}},
 }};
 
 Soort zoek(int waar, int aflezing, bool alleenStreep)
@@ -123,11 +123,11 @@ QString welkDeel(int waar, int aflezing)
 {
     const bool mm = waar / 100 != aflezing / 100, h = waar % 100 != aflezing % 100;
     if (mm && h)
-        return u"De hele millimeters en de honderdsten kloppen nog niet."_s;
+        return u"De millimeters en de honderdsten kloppen nog niet."_s;
     if (mm)
-        return u"De honderdsten kloppen, de hele millimeters nog niet."_s;
+        return u"De honderdsten kloppen, de millimeters nog niet."_s;
     if (h)
-        return u"De hele millimeters kloppen, de honderdsten nog niet."_s;
+        return u"De millimeters kloppen, de honderdsten nog niet."_s;
     return {};
 }
 
