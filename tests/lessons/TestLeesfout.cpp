@@ -56,6 +56,7 @@ private slots:
         QTest::newRow("als mm opgeteld: 21,45 als 25,50") << 2145 << 2550 << Soort::OpgeteldAlsMm;
         QTest::newRow("als mm opgeteld: 12,30 als 15,00") << 1230 << 1500 << Soort::OpgeteldAlsMm;
         QTest::newRow("als mm opgeteld: 21,45 als 66,00") << 2145 << 6600 << Soort::OpgeteldAlsMm;
+        QTest::newRow("als mm opgeteld: 120,05 als 120,50") << 12005 << 12050 << Soort::OpgeteldAlsMm;
 
         QTest::newRow("afgetrokken: 21,45 als 20,55") << 2145 << 2055 << Soort::Afgetrokken;
         QTest::newRow("afgetrokken: 12,30 als 11,70") << 1230 << 1170 << Soort::Afgetrokken;

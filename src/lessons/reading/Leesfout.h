@@ -24,7 +24,7 @@ enum class Soort {
     HalveMmVergeten,  // 0,50 too little where the vernier's 0 is past the half
     HalveMmErbij,     // 0,50 too many there: the vernier had it already
     VerkeerdeStappen, // 0,1 a vernier line (hundredths doubled), or its numbers as 0,05 (halved)
-    OpgeteldAlsMm,    // the vernier's value added as whole millimetres
+    OpgeteldAlsMm,    // the vernier's value added as millimetres: 4,5 or 45 for 0,45
     Afgetrokken,      // the vernier's value taken off the whole millimetres
 };
 
