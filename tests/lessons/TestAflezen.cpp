@@ -25,6 +25,13 @@ class TestAflezen : public QObject {
 
     static constexpr int Record = 1; // class 1, slot 1
 
+    // What the boxes add after a wrong answer: the part that is off, and the slip.
+    static inline const QString Naast = u"Je hebt het streepje naast het goede gekozen.\rZoek het nonius-streepje dat precies in het\r"
+                                        u"verlengde van een liniaal-streepje staat: de\rstreepjes ernaast wijken allebei evenveel af."_s;
+    static inline const QString TweeErnaast = u"Je zat twee streepjes naast het goede. Kijk goed\rwelk nonius-streepje precies in het "
+                                              u"verlengde\rvan een liniaal-streepje staat."_s;
+    static inline const QString HonderdstenFout = u"De millimeters kloppen, de honderdsten nog niet."_s;
+
     struct Leessessie {
         Proefprogramma t;
         GlijpeilerAflezen* les = nullptr;
@@ -379,7 +386,16 @@ private slots:
         QTest::newRow("25: de 4") << 25 << 162
                                   << u"Je hebt het 0.4 millimeter streepje aangewezen.\r\rDit streepje staat niet gelijk met een liniaal streepje."_s
                                   << 1 << u" 1"_s.leftJustified(15);
-        QTest::newRow("25: de nul") << 25 << 10 << u"Dit is de nonius nul."_s << 1 << u" 1"_s.leftJustified(15);
+        // The 0 beside the 0,10 line asked: two lines off.
+        QTest::newRow("25: de nul") << 25 << 10 << u"Dit is de nonius nul.\r\r"_s + TweeErnaast << 1 << u" 1"_s.leftJustified(15);
+        QTest::newRow("25: de 1,5, ernaast") << 25 << 67
+                                             << u"Je hebt het 0.15 millimeter streepje aangewezen.\r\rDit streepje staat niet gelijk met een "
+                                                u"liniaal streepje.\r\r"_s + Naast
+                                             << 1 << u" 1"_s.leftJustified(15);
+        QTest::newRow("26: de tien, voor de 9") << 26 << 390
+                                                << u"Dit is de nonius tien.\r\rDe nonius tien wordt niet gebruikt voor het aflezen.\r\r"_s
+                                                       + TweeErnaast
+                                                << 1 << u"  1"_s.leftJustified(15);
         QTest::newRow("25: de tien") << 25 << 390 << u"Dit is de nonius tien.\r\rDe nonius tien wordt niet gebruikt voor het aflezen."_s << 1
                                      << u" 1"_s.leftJustified(15);
         // Beside the lines: a miss, but no error.
@@ -415,11 +431,26 @@ private slots:
         QTest::addColumn<int>("pagina");
         QTest::addColumn<int>("waarde"); // scroll value
         QTest::addColumn<QString>("bericht"); // empty: right
-        QTest::newRow("44: 33,40") << 44 << -548 << u"De liniaal staat op 33,4 mm.\r\rJe moet de maat op  33,35 mm instellen!"_s;
+        const QString naast = u"\r\r"_s + HonderdstenFout + u"\r"_s + Naast;
+        QTest::newRow("44: 33,40") << 44 << -548 << u"De liniaal staat op 33,4 mm.\r\rJe moet de maat op  33,35 mm instellen!"_s + naast;
         QTest::newRow("44: 33,35") << 44 << -547 << QString();
-        QTest::newRow("40: 14,15") << 40 << -163 << u"De liniaal staat op 14,15 mm.\r\rJe moet de maat op  14,20 mm instellen!"_s;
+        QTest::newRow("40: 14,15") << 40 << -163 << u"De liniaal staat op 14,15 mm.\r\rJe moet de maat op  14,20 mm instellen!"_s + naast;
         QTest::newRow("45: 21,25") << 45 << -305 << QString();
-        QTest::newRow("45: 21,30") << 45 << -306 << u"De liniaal staat niet op 21,3 mm."_s;
+        QTest::newRow("45: 21,30") << 45 << -306 << u"De liniaal staat niet op 21,3 mm."_s + naast;
+        // The vernier's 10 put on 102 mm: the instrument reads 83,90.
+        QTest::newRow("43: 83,90") << 43 << -1558
+                                   << u"De liniaal staat op 83,9 mm.\r\rJe moet de maat op  102,90 mm instellen!\r\r"
+                                      u"De honderdsten kloppen, de millimeters nog niet.\r"
+                                      u"Je hebt de hele millimeters bij de 10 van de\rnonius genomen. De hele millimeters lees je af\r"
+                                      u"bij de nonius nul."_s;
+        QTest::newRow("46: 44,60 als 44,10") << 46 << -762
+                                             << u"De liniaal staat niet op 44,1 mm.\r\r"_s + HonderdstenFout
+                                                    + u"\rJe bent een halve millimeter vergeten. De nonius\r"
+                                                      u"nul staat voorbij de helft van de millimeter:\rachter de komma komt dan 0,50 of meer."_s;
+        // No slip explains 105,55 for 104,05: only which part is off.
+        QTest::newRow("47: 104,05 als 105,55") << 47 << -1991
+                                               << u"De liniaal staat niet op 105,55 mm.\r\r"
+                                                  u"De millimeters en de honderdsten kloppen nog niet."_s;
     }
     void instellenEnAflezenTotOpEenPixel()
     {
@@ -554,7 +585,7 @@ private slots:
         s.t.dialoog.verwachtDeel(u"maar niet het gevraagde streepje."_s);
         s.klikNonius(20);
         s.naar(25);
-        s.t.dialoog.verwacht(u"Dit is de nonius nul."_s);
+        s.t.dialoog.verwacht(u"Dit is de nonius nul.\r\r"_s + TweeErnaast);
         s.klikNonius(10);
         s.naar(34);
         QCOMPARE(resultaten(), QByteArray("  1       9    11        9    ") + QByteArray(15, ' '));
@@ -667,6 +698,94 @@ private slots:
         QVERIFY(s.ins().Label1->text().isEmpty());
         s.t.dialoog.verwachtDeel(u"De nonius nul staat op of voorbij de 2 maar nog voor de 3 mm.\r\n"_s);
         s.t.klik(u"Knop_Help_Nonius"_s);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // From the second miss on one exercise the vernier line in line with the
+    // ruler is marked for a moment, after the box.
+    void deTweedeMisserWijstDeStreepAan()
+    {
+        Leessessie s;
+        s.naar(27); // 0,40: line 8
+        Tekenvlak& nonius = *s.ins().Nonius;
+        const QImage voor = nonius.samengesteld();
+        QList<QColor> tijdens;
+        struct Kijker : QObject {
+            std::function<void()> bijVerf;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    bijVerf();
+                return false;
+            }
+        } kijker;
+        kijker.bijVerf = [&] { tijdens << nonius.pixel(10 + 19 * 8, 90); };
+        nonius.installEventFilter(&kijker);
+        // Each box repaints the page when it closes; the mark holds the pupil 1,5 seconds more.
+        auto pauzeNaKlik = [&s](auto klik) {
+            const double voor = s.t.klok.gepauzeerd();
+            klik();
+            return s.t.klok.gepauzeerd() - voor;
+        };
+        s.t.dialoog.verwachtDeel(u"Je hebt het 0.35 millimeter streepje aangewezen."_s);
+        const double zonderTeken = pauzeNaKlik([&s] { s.klikNoniusOp(3.5); });
+        QVERIFY(!tijdens.contains(Palet::kleur(12))); // the first miss: no mark
+        // A click beside the lines is a miss too.
+        s.t.dialoog.verwacht(u"Je wijst wel de nonius aan, maar niet het gevraagde streepje."_s);
+        QCOMPARE(pauzeNaKlik([&s] { s.klikNonius(20); }), zonderTeken + 1.5);
+        QVERIFY(tijdens.contains(Palet::kleur(12)));
+        QCOMPARE(nonius.samengesteld(), voor);
+        QCOMPARE(s.pagina(), 27);
+        QCOMPARE(s.les->FoutenNoniusAanwijzen, 1);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        // The next exercise counts its own misses.
+        s.naar(28);
+        s.t.dialoog.verwachtDeel(u"Dit streepje staat niet gelijk"_s);
+        QCOMPARE(pauzeNaKlik([&s] { s.klikNoniusOp(3); }), zonderTeken);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // Pages 22 and 34 end with the grade of the part just finished, in the
+    // words of page 50, inside the text area.
+    void hetCijferVanHetDeelDatKlaarIs()
+    {
+        Leessessie s;
+        auto laatsteRegel = [&s](const QString& tekst) {
+            const Tekenaar::Afdruk& a = s.les->afdrukken().last();
+            QCOMPARE(a.tekst, tekst);
+            QVERIFY2(a.plaats.y() + s.les->tekstHoogte() <= 431, qPrintable(QString::number(a.plaats.y())));
+        };
+        s.naar(13);
+        s.t.dialoog.verwachtDeel(u"Je moet de maat op  21 mm instellen!"_s);
+        s.verder();
+        s.naar(22);
+        laatsteRegel(u"  Cijfer aflezen hele millimeters:  9 "_s);
+        s.verder();
+        s.t.klik(u"Knop_Terug_Nonius"_s); // back from 23: the grade is still the grade
+        laatsteRegel(u"  Cijfer aflezen hele millimeters:  9 "_s);
+        s.naar(24);
+        for (int i = 0; i < 2; ++i) {
+            s.t.dialoog.verwachtDeel(u"Dit is de nonius nul."_s);
+            s.klikNoniusOp(0);
+        }
+        s.naar(34);
+        laatsteRegel(u"  Cijfer aanwijzen van de nonius :  8 "_s);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    void hetCijferBijVerderGaan_data()
+    {
+        QTest::addColumn<QString>("les3");
+        QTest::addColumn<QString>("regel");
+        QTest::newRow("na deel 1") << QString() << u"  Cijfer aflezen hele millimeters:  7 "_s;
+        QTest::newRow("na deel 2") << u"  1       10"_s << u"  Cijfer aanwijzen van de nonius :  10 "_s;
+    }
+    void hetCijferBijVerderGaan()
+    {
+        QFETCH(QString, les3);
+        QFETCH(QString, regel);
+        Leessessie s(u"1 2       7"_s, les3, Antwoord::Nee);
+        QCOMPARE(s.les->afdrukken().last().tekst, regel);
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 

@@ -104,6 +104,38 @@ private slots:
         QCOMPARE(t.instrument.Nonius->samengesteld(), nonius);
     }
 
+    // A vernier line marked for a moment: red over the line while clicks wait,
+    // then the vernier exactly as before, the drawing of a page included.
+    void eenNoniusstreepAanwijzen()
+    {
+        struct Kijkklok : DirecteKlok {
+            std::function<void()> bijPauze;
+            void pauzeer(double s) override
+            {
+                bijPauze();
+                DirecteKlok::pauzeer(s);
+            }
+        };
+        Proefscherm t;
+        Tekenvlak& n = *t.instrument.Nonius;
+        n.blok(5, 32, 120, 80, Palet::kleur(2)); // what a page drew on the vernier stays
+        n.zetPositie(32, 38);
+        const QImage voor = n.samengesteld();
+        Kijkklok klok;
+        QList<QColor> tijdens;
+        klok.bijPauze = [&] {
+            // Line 9 (the 4,5) at x 181: red across it, its neighbours untouched.
+            tijdens << n.pixel(181, 90) << n.pixel(180, 90) << n.pixel(182, 90) << n.pixel(181, 110) << n.pixel(162, 90);
+        };
+        t.instrument.wijsNoniusStreepAan(9, klok);
+        const QColor rood = Palet::kleur(12);
+        QCOMPARE(tijdens, QList<QColor>({rood, rood, rood, rood, QColor(Qt::black)}));
+        QCOMPARE(klok.gepauzeerd(), 1.5);
+        QCOMPARE(n.samengesteld(), voor);
+        QCOMPARE(QPointF(n.huidigeX(), n.huidigeY()), QPointF(32, 38));
+        QVERIFY(n.vasthouden());
+    }
+
     void liniaalBovenDeNonius()
     {
         Proefscherm t;

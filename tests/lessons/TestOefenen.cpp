@@ -179,6 +179,52 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
+    // A round of practice as a pupil makes it: after each wrong reading or
+    // setting the box names the slip that explains it, when one does.
+    void deFoutWordtBenoemd()
+    {
+        Oefensessie s;
+        const QString fout = QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ");
+        const QString naast = QStringLiteral("\r\n\r\nJe hebt het streepje naast het goede gekozen.\r\nZoek het nonius-streepje dat precies "
+                                             "in het\r\nverlengde van een liniaal-streepje staat: de\r\n"
+                                             "streepjes ernaast wijken allebei evenveel af.");
+        auto antwoord = [&s](int honderdsten) {
+            s.schuif(Maat::positie(honderdsten));
+            s.t.klik(QStringLiteral("CMD_Volgende_Maat"));
+        };
+        s.t.klik(QStringLiteral("Optie_Keuze_1")); // Aflezen: 75,65 mm
+        s.t.dialoog.verwacht(fout + QStringLiteral("75,65 mm.") + naast);
+        antwoord(7570);
+        s.t.dialoog.verwacht(fout + QStringLiteral("12,15 mm.\r\n\r\nJe hebt de hele millimeters bij de 10 van de\r\n"
+                                                   "nonius genomen. De hele millimeters lees je af\r\nbij de nonius nul."));
+        antwoord(3115);
+        // Nothing explains 30,55 for 30,00: the box says only that it is not right.
+        s.t.dialoog.verwacht(fout + QStringLiteral("30,00 mm."));
+        antwoord(3055);
+        antwoord(7565);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+
+        // Instellen: the instrument set to 30,50 for 30,00, then to 75,60 for 75,65.
+        s.t.klik(QStringLiteral("Optie_Keuze_2"));
+        QCOMPARE(s.ins().Label1->text(), QStringLiteral("30,00"));
+        // The pupil believes 30,50 reads 30,00: the half past the vernier's 0 is missed.
+        s.t.dialoog.verwacht(fout + QStringLiteral("30,50 mm.\r\n\r\nJe bent een halve millimeter vergeten. De nonius\r\n"
+                                                   "nul staat voorbij de helft van de millimeter:\r\nachter de komma komt dan 0,50 of meer."));
+        antwoord(3050);
+        QCOMPARE(s.ins().Label1->text(), QStringLiteral("75,65"));
+        s.t.dialoog.verwacht(fout + QStringLiteral("75,60 mm.") + naast);
+        antwoord(7560);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+
+        // Counted as always.
+        s.t.dialoog.verwachtDeel(QStringLiteral("Totaal 4 afgelezen, waarvan 1 goed.\r\nJe krijgt pas een cijfer na tien oefeningen."
+                                                "\r\n\r\nInstellen.\r\nTotaal 2 ingesteld, waarvan 0 goed."));
+        s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
+        s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
+        QVERIFY(s.t.glijpeil().lesmenu().isActief());
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
     void deEersteVolgendeMaatBeoordeeltNietsEnStopKiestOefenen()
     {
         Oefensessie s;

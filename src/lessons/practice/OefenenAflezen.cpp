@@ -4,6 +4,7 @@
 #include "Oefenteksten.h"
 
 #include "lessons/reading/Instrument.h"
+#include "lessons/reading/Leesfout.h"
 #include "lessons/reading/Maat.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -26,6 +27,14 @@ Paneel3D* paneel(QWidget* ouder, const char* naam, QRect r)
     p->zetAchtergrond(Knopgrijs);
     p->zetTekstkleur(Groen);
     return p;
+}
+
+// A wrong answer's message with the slip that explains it, when one does. A
+// setting is a reading the other way round: the instrument holds the true
+// value, and the pupil believes it reads the measurement asked.
+QString metUitleg(const QString& bericht, int waar, int aflezing)
+{
+    return Leesfout::metRegels(bericht, Leesfout::uitleg(Leesfout::benoem(waar, aflezing)), QStringLiteral("\r\n"));
 }
 
 void scheidingslijn(QWidget* ouder, QRect r)
@@ -189,8 +198,9 @@ void OefenenAflezen::volgendeMaat()
             m_goed = m_instrument->HScroll1_Nonius->waarde() == p;
             if (!m_goed) {
                 ++FoutAfgelezen;
-                m_p.dialoog().meld(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
-                                   + QStringLiteral(" mm."));
+                m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
+                                                 + QStringLiteral(" mm."),
+                                             m_gevraagd, Maat::honderdsten(m_instrument->HScroll1_Nonius->waarde())));
             }
         } else {
             m_goed = false;
@@ -206,8 +216,9 @@ void OefenenAflezen::volgendeMaat()
             m_goed = p == Maat::positie(m_gevraagd);
             if (!m_goed) {
                 ++FoutIngesteld;
-                m_p.dialoog().meld(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(Maat::honderdsten(p))
-                                   + QStringLiteral(" mm."));
+                m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ")
+                                                 + Maat::metKomma(Maat::honderdsten(p)) + QStringLiteral(" mm."),
+                                             Maat::honderdsten(p), m_gevraagd));
             }
         } else {
             m_goed = false;

@@ -24,6 +24,10 @@ const QStringList Aflezen = {u"{12|  Op welke maat staat de glijpeiler?.}"_s, {}
                              u"  Pas wanneer de maat goed is klik je op verder."_s};
 const QStringList AflezenHelp = {u"Lees eerst het aantal hele millimeters af."_s, {}, u"Kijk daarna welk nonius streepje gelijk staat."_s};
 
+// The grades of the first two parts, on page 50 and where each part ends.
+const QString CijferHeleMm = u"  Cijfer aflezen hele millimeters: %1"_s;
+const QString CijferNonius = u"  Cijfer aanwijzen van de nonius : %1"_s;
+
 const std::array<Paginatekst, 51> Paginas = {{
     // 0
     {{u"  Met een glijpeiler kun je nauwkeurig meten."_s, {}, u"  De kleinste maat die kunt meten is 5/100 mm."_s, {},
@@ -172,8 +176,8 @@ const std::array<Paginatekst, 51> Paginas = {{
     // 45 to 49
     {Aflezen, AflezenHelp}, {Aflezen, AflezenHelp}, {Aflezen, AflezenHelp}, {Aflezen, AflezenHelp}, {Aflezen, AflezenHelp},
     // 50
-    {{u"  Je bent klaar met de les over het aflezen van de glijpeiler."_s, {}, u"  Cijfer aflezen hele millimeters: %1"_s, {},
-      u"  Cijfer aanwijzen van de nonius : %2"_s, {}, u"  Cijfer 10 maten 5/100 millimeter:%3"_s, {}, u"  Klik op verder om de les af te sluiten."_s},
+    {{u"  Je bent klaar met de les over het aflezen van de glijpeiler."_s, {}, CijferHeleMm.arg(u"%1"_s), {},
+      CijferNonius.arg(u"%2"_s), {}, u"  Cijfer 10 maten 5/100 millimeter:%3"_s, {}, u"  Klik op verder om de les af te sluiten."_s},
      {u"Geen hulp beschikbaar."_s}},
 }};
 
@@ -195,6 +199,15 @@ QStringList ingevuld(QStringList regels, const QStringList& stukken)
 QString alsTekst(const QStringList& regels)
 {
     return regels.join(u"\r\n"_s);
+}
+
+QStringList cijferVanDeel(int deel, const QString& cijfer)
+{
+    // After an empty line, as the page's own lines stand; page 34's text
+    // leaves room for one line more only, so there it follows straight on.
+    if (deel == 1)
+        return {{}, CijferHeleMm.arg(cijfer)};
+    return {CijferNonius.arg(cijfer)};
 }
 
 const QStringList LiniaalVerschoven = {u"  De liniaal is verschoven."_s, {}};

@@ -30,6 +30,10 @@ extern const QStringList GoedGedaan;         // the exercises after a right answ
 extern const QStringList TienMatenIngesteld; // page 22 from 21
 extern const QStringList VorigeKeerIngesteld; // page 22 on resuming
 
+// Printed after the text of pages 22 and 34: the grade of part 1 or 2, just
+// finished, in the words of page 50 (the grade as printing writes a number).
+QStringList cijferVanDeel(int deel, const QString& cijfer);
+
 // The clickable words of page 1.
 extern const QString LiniaalTitel, LiniaalUitleg;
 extern const QString NoniusTitel, NoniusUitleg;

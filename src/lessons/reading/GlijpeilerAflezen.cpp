@@ -2,6 +2,7 @@
 
 #include "Aflezenteksten.h"
 #include "Instrument.h"
+#include "Leesfout.h"
 #include "Leesoefeningen.h"
 #include "Leesoordeel.h"
 #include "Maat.h"
@@ -14,6 +15,7 @@
 #include "platform/Paneel3D.h"
 #include "platform/Schuifbalk.h"
 #include "platform/Tekenvlak.h"
+#include "records/Lesresultaat.h"
 #include "state/BezigWacht.h"
 #include "state/Maker.h"
 #include "state/Programma.h"
@@ -62,6 +64,17 @@ bool wistVenster(int n)
 }
 
 const QColor Donkergrijs(128, 128, 128);
+
+// The slip in pointing at the vernier line with this value on a pointing
+// exercise, said in lines of the message box; none when no slip fits.
+QStringList noniusUitleg(int oefening, double waarde)
+{
+    if (waarde < 0)
+        return {};
+    const int waar = Maat::honderdsten(Leesoefeningen::Noniusstreepjes[oefening - 1].positie);
+    // The line stands for the hundredths; the pupil who points at it reads the whole millimetres right.
+    return Leesfout::uitleg(Leesfout::benoemStreep(waar, 100 * (waar / 100) + qRound(10 * waarde)));
+}
 
 } // namespace
 
@@ -232,7 +245,8 @@ bool GlijpeilerAflezen::magVerder()
         if (positie() == Maat::positie(gevraagd))
             return true;
         noteerMisser(Deel::TienMaten, oefeningDeel3(n));
-        d.meld(T::instellingFout(positie(), gevraagd));
+        d.meld(Leesfout::metRegels(T::instellingFout(positie(), gevraagd),
+                                   Leesfout::deelEnUitleg(Maat::honderdsten(positie()), gevraagd), u"\r"_s));
         telFout(Deel::TienMaten, oefeningDeel3(n));
         return false;
     }
@@ -240,7 +254,9 @@ bool GlijpeilerAflezen::magVerder()
         if (schuifwaarde() == qRound(GevraagdeMaat))
             return true;
         noteerMisser(Deel::TienMaten, oefeningDeel3(n));
-        d.meld(T::aflezingFout(schuifwaarde()));
+        d.meld(Leesfout::metRegels(T::aflezingFout(schuifwaarde()),
+                                   Leesfout::deelEnUitleg(Maat::honderdsten(qRound(GevraagdeMaat)), Maat::honderdsten(schuifwaarde())),
+                                   u"\r"_s));
         telFout(Deel::TienMaten, oefeningDeel3(n));
         return false;
     }
@@ -304,14 +320,18 @@ void GlijpeilerAflezen::klikOpNonius(QPointF positie)
             ++FoutenNoniusAanwijzen;
         zetTrefwoord(Leesoordeel::stand(oefening, FoutenNoniusAanwijzen));
         noteerMisser(Deel::Nonius, oefening);
+        const QStringList uitleg = noniusUitleg(oefening, waarde);
         if (waarde == -1)
             d.meld(T::NietHetGevraagde);
         else if (waarde == 0)
-            d.meld(T::NoniusNul);
+            d.meld(Leesfout::metRegels(T::NoniusNul, uitleg, u"\r"_s));
         else if (waarde == 10)
-            d.meld(T::NoniusTien);
+            d.meld(Leesfout::metRegels(T::NoniusTien, uitleg, u"\r"_s));
         else
-            d.meld(T::noniusStreepGekozen(waarde));
+            d.meld(Leesfout::metRegels(T::noniusStreepGekozen(waarde), uitleg, u"\r"_s));
+        // From the second miss on, the pupil is shown the line to look for.
+        if (missers(programma().LeerlingRecord, 3, oefening) >= 2)
+            m_instrument->wijsNoniusStreepAan(qRound(2 * GevraagdeMaat), programma().klok());
     } else if (n == 34) {
         if (waarde == Leesoefeningen::Honderdsten.noniuswaarde)
             volgendePagina();

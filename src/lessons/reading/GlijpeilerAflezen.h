@@ -77,6 +77,8 @@ private:
     // Lines printed because of where the pupil came from.
     void drukVooraf(const QStringList& regels);
     QString werkelijkeMaat() const;
+    // The grade of part 1 or 2 at the end of the page that follows it.
+    void drukCijferVanDeel(int deel);
 
     // The pages.
     void pagina0();

@@ -151,3 +151,20 @@ void Instrument::SchuifLiniaal(int van, int tot, Klok& klok)
     zetLiniaal(van);
     animeer(klok, std::abs(tot - van), [&](int i) { zetLiniaal(van + stap * i); });
 }
+
+void Instrument::wijsNoniusStreepAan(int k, Klok& klok)
+{
+    // On the vernier's temporary layer: clearing it takes the mark away and
+    // leaves the scales, and whatever a page drew, as they were.
+    const QPointF druk(Nonius->huidigeX(), Nonius->huidigeY());
+    Nonius->zetVasthouden(false);
+    const int x = 10 + 19 * k;
+    const QColor rood = Palet::kleur(12);
+    Nonius->blok(x - 1, 85, x + 1, 100, rood);
+    Nonius->lijn(x, 104, x, 119, rood);
+    Nonius->pijl(x, 104, x - 3, 109, x + 3, 109, rood);
+    klok.pauzeer(1.5);
+    Nonius->wis();
+    Nonius->zetVasthouden(true);
+    Nonius->zetPositie(druk.x(), druk.y());
+}

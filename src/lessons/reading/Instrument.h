@@ -30,6 +30,10 @@ public:
     // The ruler moves from van to tot at the pace of the display (one pixel a
     // frame, at most two seconds a move). The scroll bar stays where it is.
     void SchuifLiniaal(int van, int tot, Klok& klok);
+    // Marks millimetre-vernier line k (0 to 20) in red for a moment, so that a
+    // pupil who keeps missing it sees which line is meant; clicks and keys wait
+    // until the mark is gone.
+    void wijsNoniusStreepAan(int k, Klok& klok);
 
     Tekenvlak* Liniaal;
     Tekenvlak* Nonius;

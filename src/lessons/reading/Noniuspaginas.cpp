@@ -36,6 +36,7 @@ void GlijpeilerAflezen::pagina22()
         drukVooraf(kwamVan(21) ? T::TienMatenIngesteld : T::VorigeKeerIngesteld);
     }
     drukRegels(tekst(22));
+    drukCijferVanDeel(1);
 }
 
 void GlijpeilerAflezen::pagina23()
@@ -77,6 +78,16 @@ void GlijpeilerAflezen::pagina34()
     GevraagdeMaat = Leesoefeningen::Honderdsten.noniuswaarde;
     schuif(positie(), Leesoefeningen::Honderdsten.positie);
     drukRegels(tekst(34));
+    drukCijferVanDeel(2);
+}
+
+// The part has its grade when its last page is left, or from an earlier visit
+// when the pupil goes on after it.
+void GlijpeilerAflezen::drukCijferVanDeel(int deel)
+{
+    const int cijfer = lesCijfer(programma().LeerlingRecord, deel + 1);
+    if (cijfer > 0)
+        drukRegels(T::cijferVanDeel(deel, Tekenaar::getalTekst(cijfer)));
 }
 
 void GlijpeilerAflezen::pagina35()
