@@ -5,7 +5,7 @@
 // the end every counter must hold exactly what was added to it; anything less
 // is an update that one workstation overwrote for another.
 //
-//     bench_leerlingbestand [N] [FOLDER] [--map DIR]... [--processen 1,2,4,8] [--tijd S]
+//     bench_leerlingbestand [N] [FOLDER] [--map DIR]... [--processen 1,2,4,8] [--tijd S] [--controle DIR]
 //
 //     N            visits per process (default 1000)
 //     FOLDER       the folder of every process (default: a scratch folder)
@@ -16,6 +16,8 @@
 //     --processen  the rounds to run (default 1,2,4,8)
 //     --tijd       a round that has not ended after S seconds hangs: the
 //                  processes are stopped and report what they did
+//     --controle   the shared folder as the server sees it, to check the file
+//                  afterwards without going through a mount that may hang
 //
 // The processes are copies of this program (--werker); they all wait for one
 // start signal, so process start-up is not counted.
@@ -120,15 +122,15 @@ struct Uitslag {
     bool goed = true;
 };
 
-Uitslag ronde(const QStringList& mappen, int processen, int n, int tijd)
+Uitslag ronde(const QStringList& mappen, const QString& controle, int processen, int n, int tijd)
 {
     Uitslag u;
     u.processen = processen;
     const QString map = mappen.first();
     QFile::remove(map + u'/' + Leerlingbestand::Naam);
     // What the round before left was reported with it.
-    for (const QString& slot : werkplekken::slotbestanden(map))
-        QFile::remove(map + u'/' + slot);
+    for (const QString& slot : werkplekken::slotbestanden(controle))
+        QFile::remove(controle + u'/' + slot);
     Leerlingbestand bestand(map, {});
     LeerlingRecord gedeeld = LeerlingRecord::leeg();
     gedeeld.KlasNaam = u"#BENCH"_s;
@@ -149,25 +151,14 @@ Uitslag ronde(const QStringList& mappen, int processen, int n, int tijd)
                  {u"--werker"_s, mappen[w % mappen.size()], QString::number(w), QString::number(n)});
         werkers.push_back(std::move(p));
     }
-    for (auto& p : werkers) {
-        while (!p->canReadLine() && p->state() != QProcess::NotRunning)
-            p->waitForReadyRead(10'000);
-        if (p->readLine().trimmed() != "klaar")
-            u.goed = false;
-    }
-
+    const QDeadlineTimer deadline = werkplekken::tijdslimiet(tijd);
+    if (!werkplekken::geefStart(werkers, deadline))
+        u.goed = false;
     QElapsedTimer klok;
     klok.start();
-    // QProcess only hands buffered input to a process inside a wait on that
-    // process: without the flush here the later processes would start only
-    // when the parent got round to waiting for them.
-    for (auto& p : werkers) {
-        p->write("start\n");
-        p->waitForBytesWritten(10'000);
-    }
-    u.vastgelopen = werkplekken::wachtOpEinde(werkers, tijd);
+    u.vastgelopen = werkplekken::wachtOpEinde(werkers, deadline);
     u.seconden = klok.nsecsElapsed() / 1e9;
-    u.slotresten = int(werkplekken::slotbestanden(map).size());
+    u.slotresten = int(werkplekken::slotbestanden(controle).size());
 
     qint64 som = 0;
     qint64 langste = 0;
@@ -196,7 +187,7 @@ Uitslag ronde(const QStringList& mappen, int processen, int n, int tijd)
     u.langsteMs = langste / 1e6;
 
     // Read without the lock: every process has ended.
-    const std::vector<LeerlingRecord> inhoud = werkplekken::records(map);
+    const std::vector<LeerlingRecord> inhoud = werkplekken::records(controle);
     const auto lees = [&](int nummer) {
         return nummer <= int(inhoud.size()) ? inhoud[size_t(nummer - 1)] : LeerlingRecord::leeg();
     };
@@ -220,6 +211,7 @@ int main(int argc, char** argv)
     int n = 1000;
     int tijd = 0;
     QStringList mappen;
+    QString controle;
     QList<int> rondes{1, 2, 4, 8};
     bool nGelezen = false;
     for (int i = 1; i < args.size(); ++i) {
@@ -231,6 +223,8 @@ int main(int argc, char** argv)
                 rondes << std::max(1, p.toInt());
         } else if (args[i] == u"--tijd" && i + 1 < args.size()) {
             tijd = args[++i].toInt();
+        } else if (args[i] == u"--controle" && i + 1 < args.size()) {
+            controle = args[++i];
         } else if (!nGelezen) {
             n = std::max(1, args[i].toInt());
             nGelezen = true;
@@ -243,6 +237,8 @@ int main(int argc, char** argv)
         mappen << tijdelijk.path();
     const QString map = mappen.first();
     QDir().mkpath(map);
+    if (controle.isEmpty())
+        controle = map;
 
     std::printf("Pupil file, %d locked visits per process; a visit adds 1 to the shared record\n"
                 "and 1 to the process's own record. Folder %s\n\n",
@@ -254,14 +250,15 @@ int main(int argc, char** argv)
                 "first/last done s", "retries", "lost updates", "locks", "hung");
     bool goed = true;
     for (const int processen : rondes) {
-        const Uitslag u = ronde(mappen, processen, n, tijd);
+        const Uitslag u = ronde(mappen, controle, processen, n, tijd);
         std::printf("%9d %8lld %10.0f %9.3f %9.2f %8.2f / %-7.2f %8d %13lld %6d %5d\n", u.processen,
                     (long long)u.bezoeken, u.bezoeken / u.seconden, u.gemiddeldMs, u.langsteMs, u.eersteKlaar,
                     u.laatsteKlaar, u.herhaalvragen, (long long)u.verloren, u.slotresten, u.vastgelopen);
         std::fflush(stdout);
         if (!u.goed || u.verloren != 0 || u.mislukt != 0 || u.slotresten != 0 || u.vastgelopen != 0) {
-            std::printf("          ^ FAILED (%d visits failed; locks: lock files left; hung: processes stopped after %d s)\n",
-                        u.mislukt, tijd);
+            std::printf("          ^ FAILED:%s%s%s%s%s\n", u.goed ? "" : " a process gave no report;",
+                        u.verloren ? " updates lost;" : "", u.mislukt ? " visits failed;" : "",
+                        u.slotresten ? " lock files left;" : "", u.vastgelopen ? " processes hung (stopped);" : "");
             goed = false;
         }
     }

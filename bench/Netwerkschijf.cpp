@@ -40,6 +40,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -269,6 +270,19 @@ int gedrag(const QString& a, const QString& b)
                 l.l_whence = SEEK_SET;
                 return f < 0 ? errno : ::fcntl(f, F_SETLK, &l) == 0 ? 0 : errno;
             })));
+
+    // A lock file is taken over as stale by its age: the modification time
+    // of a file just made must be now, as seen from either mount.
+    const auto leeftijd = [](const QString& pad) {
+        struct stat s {};
+        struct timespec nu {};
+        ::clock_gettime(CLOCK_REALTIME, &nu);
+        if (::stat(pad8(pad).constData(), &s) != 0)
+            return fout(errno);
+        return u"%1 s"_s.arg(double(nu.tv_sec - s.st_mtim.tv_sec) + (nu.tv_nsec - s.st_mtim.tv_nsec) / 1e9, 0, 'f', 3);
+    };
+    uitslag("age of the new file by its modification time, on A", leeftijd(pa));
+    uitslag("  on B", leeftijd(pb));
 
     // Seen at once on the other mount?
     const char woord[] = "zichtbaar";

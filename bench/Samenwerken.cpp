@@ -1,6 +1,6 @@
 // A teacher and four pupils at work on the pupil file at the same moment.
 //
-//     bench_samenwerken [N] [oud] [--map DIR]... [--tijd S]
+//     bench_samenwerken [N] [oud] [--map DIR]... [--tijd S] [--controle DIR]
 //
 //     N        operations per workstation (default 300)
 //     oud      the whole-record writes at a remembered slot, as the program
@@ -11,6 +11,8 @@
 //              first one is prepared and checked. Default: a scratch folder.
 //     --tijd   a run that has not ended after S seconds hangs: the
 //              workstations are stopped and report what they did
+//     --controle the shared folder as the server sees it, to check the
+//              file afterwards without going through a mount that may hang
 //
 // Class 1 holds 30 pupils. Four pupil workstations (copies of this program,
 // --leerling) each own a quarter of them and store results for them over and
@@ -268,6 +270,7 @@ int main(int argc, char** argv)
     bool oud = false;
     int tijd = 0;
     QStringList mappen;
+    QString controle;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == u"oud")
             oud = true;
@@ -275,6 +278,8 @@ int main(int argc, char** argv)
             mappen << args[++i];
         else if (args[i] == u"--tijd" && i + 1 < args.size())
             tijd = args[++i].toInt();
+        else if (args[i] == u"--controle" && i + 1 < args.size())
+            controle = args[++i];
         else
             n = std::max(30, args[i].toInt());
     }
@@ -282,6 +287,8 @@ int main(int argc, char** argv)
     if (mappen.isEmpty())
         mappen << tijdelijk.path();
     const QString map = mappen.first();
+    if (controle.isEmpty())
+        controle = map;
     QFile::remove(map + u'/' + Leerlingbestand::Naam);
     {
         Leerlingbestand bestand(map, {});
@@ -303,21 +310,14 @@ int main(int argc, char** argv)
             p->start(QCoreApplication::applicationFilePath(), {u"--leraar"_s, eigenMap, QString::number(n), soort});
         werkplekken.push_back(std::move(p));
     }
-    for (auto& p : werkplekken) {
-        while (!p->canReadLine() && p->state() != QProcess::NotRunning)
-            p->waitForReadyRead(10'000);
-        p->readLine();
-    }
+    const QDeadlineTimer deadline = werkplekken::tijdslimiet(tijd);
+    werkplekken::geefStart(werkplekken, deadline);
     QElapsedTimer klok;
     klok.start();
-    for (auto& p : werkplekken) {
-        p->write("start\n");
-        p->waitForBytesWritten(10'000);
-    }
-    const int vastgelopen = werkplekken::wachtOpEinde(werkplekken, tijd);
+    const int vastgelopen = werkplekken::wachtOpEinde(werkplekken, deadline);
     const double seconden = klok.nsecsElapsed() / 1e9;
     // Counted before anything here takes the lock: a stale lock would be taken over.
-    const QStringList slotresten = werkplekken::slotbestanden(map);
+    const QStringList slotresten = werkplekken::slotbestanden(controle);
 
     QMap<QString, int> opgeslagen; // stores each pupil's workstation made
     QSet<QString> gewist, weg, toegevoegd{u"T-eerste"_s};
@@ -348,7 +348,7 @@ int main(int argc, char** argv)
     }
 
     // What the file holds now, read without the lock: every workstation has ended.
-    const std::vector<LeerlingRecord> inhoud = werkplekken::records(map);
+    const std::vector<LeerlingRecord> inhoud = werkplekken::records(controle);
     const auto lees = [&](int nummer) {
         return nummer <= int(inhoud.size()) ? inhoud[size_t(nummer - 1)] : LeerlingRecord::leeg();
     };

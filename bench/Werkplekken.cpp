@@ -47,11 +47,43 @@ bool gestopt()
     return stopGevraagd != 0;
 }
 
-int wachtOpEinde(const std::vector<std::unique_ptr<QProcess>>& processen, int seconden)
+namespace {
+int resterend(const QDeadlineTimer& deadline, int hoogstens = -1)
 {
-    const QDeadlineTimer deadline = seconden > 0 ? QDeadlineTimer(seconden * 1000LL) : QDeadlineTimer(QDeadlineTimer::Forever);
+    if (deadline.isForever())
+        return hoogstens;
+    const qint64 ms = std::max<qint64>(1, deadline.remainingTime());
+    return int(hoogstens < 0 ? ms : std::min<qint64>(ms, hoogstens));
+}
+} // namespace
+
+QDeadlineTimer tijdslimiet(int seconden)
+{
+    return seconden > 0 ? QDeadlineTimer(seconden * 1000LL) : QDeadlineTimer(QDeadlineTimer::Forever);
+}
+
+bool geefStart(const std::vector<std::unique_ptr<QProcess>>& processen, const QDeadlineTimer& deadline)
+{
+    bool allen = true;
+    for (const auto& p : processen) {
+        while (!p->canReadLine() && p->state() != QProcess::NotRunning && !deadline.hasExpired())
+            p->waitForReadyRead(resterend(deadline, 10'000));
+        allen = p->canReadLine() && p->readLine().trimmed() == "klaar" && allen;
+    }
+    // QProcess only hands buffered input to a process inside a wait on that
+    // process: without the flush here the later processes would start only
+    // when the parent got round to waiting for them.
+    for (const auto& p : processen) {
+        p->write("start\n");
+        p->waitForBytesWritten(10'000);
+    }
+    return allen;
+}
+
+int wachtOpEinde(const std::vector<std::unique_ptr<QProcess>>& processen, const QDeadlineTimer& deadline)
+{
     for (const auto& p : processen)
-        p->waitForFinished(deadline.isForever() ? -1 : int(std::max<qint64>(1, deadline.remainingTime())));
+        p->waitForFinished(resterend(deadline));
     int vast = 0;
     for (const auto& p : processen) {
         if (p->state() == QProcess::NotRunning)

@@ -6,6 +6,7 @@
 // neither takes the lock nor tidies anything up.
 #include "records/LeerlingRecord.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStringList>
@@ -59,9 +60,17 @@ struct Bezoekklok {
     double langsteMs() const { return langsteNs / 1e6; }
 };
 
-// Waits for the processes to end, at most seconden in all (0: for ever).
-// Those still running then are asked to stop, and killed when they do not
-// within ten seconds. Gives the number that had not ended in time.
-int wachtOpEinde(const std::vector<std::unique_ptr<QProcess>>& processen, int seconden);
+// The time a run may take, from its processes' start on (seconden 0: for ever).
+QDeadlineTimer tijdslimiet(int seconden);
+
+// Waits until every process has said that it is ready ("klaar"; a
+// workstation reads its pupils first) and then gives all of them the start
+// signal at once. False when one did not say so before the deadline.
+bool geefStart(const std::vector<std::unique_ptr<QProcess>>& processen, const QDeadlineTimer& deadline);
+
+// Waits for the processes to end, at most until the deadline. Those still
+// running then are asked to stop, and killed when they do not within ten
+// seconds. Gives the number that had not ended in time.
+int wachtOpEinde(const std::vector<std::unique_ptr<QProcess>>& processen, const QDeadlineTimer& deadline);
 
 } // namespace werkplekken

@@ -127,13 +127,15 @@ for fs in $SCHIJVEN; do
   done
   # Workstation w takes mount w: the first five of the list.
   map_args "$fs" samenwerken
-  draai "$fs-samenwerken" "$BUILD/bench/bench_samenwerken" "$OPERATIES" "${ARGS[@]}" --tijd "$TIJD"
+  draai "$fs-samenwerken" "$BUILD/bench/bench_samenwerken" "$OPERATIES" "${ARGS[@]}" --tijd "$TIJD" \
+    --controle "$(serverkant "$fs" samenwerken)"
   sed 's/^/  /' "$UIT/$fs-samenwerken.uit"
   echo "  left in the folder: $(ls -A "$(serverkant "$fs" samenwerken)" | grep -v '^glijpeil.dat$' | tr '\n' ' ')"
 
   echo "== $fs: the contention bench, $CONTENTIE_N visits per process, one mount each"
   map_args "$fs" contentie
-  draai "$fs-contentie" "$BUILD/bench/bench_leerlingbestand" "$CONTENTIE_N" "${ARGS[@]}" --processen "$PROCESSEN" --tijd "$TIJD"
+  draai "$fs-contentie" "$BUILD/bench/bench_leerlingbestand" "$CONTENTIE_N" "${ARGS[@]}" --processen "$PROCESSEN" \
+    --tijd "$TIJD" --controle "$(serverkant "$fs" contentie)"
   sed 's/^/  /' "$UIT/$fs-contentie.uit"
 
   echo "== $fs: one uncontended visit against a bare file, $VERGELIJK_N rounds"

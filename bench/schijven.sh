@@ -203,9 +203,13 @@ koppel_smb() {
   interfaces = 127.0.0.1
   bind interfaces only = yes
 EOF
+  # smbnetfs tells statfs a free space of free_space_size pages, 0 unless
+  # set; the program would take the share for a full disk. 1 GiB, as a
+  # share with room would say.
   cat >"$h/.smb/smbnetfs.conf" <<EOF
 smb_query_browsers "false"
 use_libsecret "false"
+free_space_size 262144
 include "smbnetfs.auth"
 EOF
   ( umask 077; printf 'auth "127.0.0.1" "root" "%s"\n' "$(cat "$SCHIJF_TMP/samba/private/wachtwoord")" >"$h/.smb/smbnetfs.auth" )
