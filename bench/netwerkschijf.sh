@@ -42,9 +42,12 @@ done
 source "$HIER/schijven.sh"
 schijven_begin
 trap schijven_stop EXIT
-# A run that is stopped for hanging gets this much longer before the whole
-# process group is killed from outside (timeout sends to its group).
+# A run that is stopped for hanging gets two minutes more before the whole
+# process group is killed from outside (timeout sends to its group); the
+# contention bench has a time limit for each of its rounds.
 RUIM=$(( TIJD + 120 ))
+RONDES=$(( $(tr -cd , <<<"$PROCESSEN" | wc -c) + 1 ))
+RUIM_CONTENTIE=$(( RONDES * (TIJD + 30) + 120 ))
 UIT=$SCHIJF_TMP/uitslag
 mkdir -p "$UIT"
 
@@ -95,14 +98,14 @@ serverkant() { # fs sub
 }
 
 # Runs a bench with a limit from outside too; its output in $UIT/NAME.uit, .fout.
-draai() { # naam commando...
-  local naam=$1; shift
+draai() { # naam seconden commando...
+  local naam=$1 grens=$2; shift 2
   local begin rc
   begin=$(date +%s%N)
-  timeout -k 15 "$RUIM" "$@" >"$UIT/$naam.uit" 2>"$UIT/$naam.fout"
+  timeout -k 15 "$grens" "$@" >"$UIT/$naam.uit" 2>"$UIT/$naam.fout"
   rc=$?
   echo "$rc $(( ($(date +%s%N) - begin) / 1000000 ))" >"$UIT/$naam.rc"
-  [ "$rc" = 124 ] || [ "$rc" = 137 ] && echo "  (killed from outside after ${RUIM} s)" >>"$UIT/$naam.uit"
+  if [ "$rc" = 124 ] || [ "$rc" = 137 ]; then echo "  (killed from outside after $grens s)" >>"$UIT/$naam.uit"; fi
   return 0
 }
 
@@ -127,25 +130,25 @@ for fs in $SCHIJVEN; do
   done
   # Workstation w takes mount w: the first five of the list.
   map_args "$fs" samenwerken
-  draai "$fs-samenwerken" "$BUILD/bench/bench_samenwerken" "$OPERATIES" "${ARGS[@]}" --tijd "$TIJD" \
+  draai "$fs-samenwerken" "$RUIM" "$BUILD/bench/bench_samenwerken" "$OPERATIES" "${ARGS[@]}" --tijd "$TIJD" \
     --controle "$(serverkant "$fs" samenwerken)"
   sed 's/^/  /' "$UIT/$fs-samenwerken.uit"
   echo "  left in the folder: $(ls -A "$(serverkant "$fs" samenwerken)" | grep -v '^glijpeil.dat$' | tr '\n' ' ')"
 
   echo "== $fs: the contention bench, $CONTENTIE_N visits per process, one mount each"
   map_args "$fs" contentie
-  draai "$fs-contentie" "$BUILD/bench/bench_leerlingbestand" "$CONTENTIE_N" "${ARGS[@]}" --processen "$PROCESSEN" \
+  draai "$fs-contentie" "$RUIM_CONTENTIE" "$BUILD/bench/bench_leerlingbestand" "$CONTENTIE_N" "${ARGS[@]}" --processen "$PROCESSEN" \
     --tijd "$TIJD" --controle "$(serverkant "$fs" contentie)"
   sed 's/^/  /' "$UIT/$fs-contentie.uit"
 
   echo "== $fs: one uncontended visit against a bare file, $VERGELIJK_N rounds"
   map=$(map_nr "$fs" vergelijk 1)
-  draai "$fs-vergelijk" "$BUILD/bench/bench_netwerkschijf" vergelijk "$map" "$VERGELIJK_N"
+  draai "$fs-vergelijk" "$RUIM" "$BUILD/bench/bench_netwerkschijf" vergelijk "$map" "$VERGELIJK_N"
   sed 's/^/  /' "$UIT/$fs-vergelijk.uit"
 
   echo "== $fs: the system calls of one visit on the share (strace)"
   map=$(map_nr "$fs" spoor 1)
-  draai "$fs-spoor" strace -f -y -qq -s 40 -o "$UIT/$fs-spoor.strace" \
+  draai "$fs-spoor" "$RUIM" strace -f -y -qq -s 40 -o "$UIT/$fs-spoor.strace" \
     -e trace=%file,%desc,flock,fcntl,fsync,fdatasync "$BUILD/bench/bench_netwerkschijf" spoor "$map"
   # Between each pair of markers, the calls that name the share's folder
   # (a path, or a descriptor that strace -y shows with its path).
@@ -173,7 +176,7 @@ for fs in $SCHIJVEN; do
   echo
 
   echo "== $fs: how the share behaves (a second mount as the other workstation)"
-  draai "$fs-gedrag" "$BUILD/bench/bench_netwerkschijf" gedrag "$(map_nr "$fs" gedrag 1)" "$(map_nr "$fs" gedrag 2)"
+  draai "$fs-gedrag" "$RUIM" "$BUILD/bench/bench_netwerkschijf" gedrag "$(map_nr "$fs" gedrag 1)" "$(map_nr "$fs" gedrag 2)"
   sed 's/^/  /' "$UIT/$fs-gedrag.uit"
   echo
 done
