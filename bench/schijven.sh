@@ -254,6 +254,9 @@ stop_pid() { # pid [group]
 }
 
 schijven_stop() {
+  # Everything here is tried, whatever failed before it.
+  local -
+  set +e
   local i mnt vast=0
   for i in "${!SCHIJF_MOUNTS[@]}"; do
     mnt=${SCHIJF_MOUNTS[$i]}

@@ -31,6 +31,7 @@ stop_werkplekken() {
 }
 opruimen() {
   local rc=$?
+  set +e
   if [ $rc -ne 0 ]; then
     for l in $LOG1 $LOG2; do [ -s "$l" ] && { echo "--- $l:" >&2; cat "$l" >&2; }; done
   fi
@@ -66,15 +67,19 @@ for fs in "${SOORTEN[@]}"; do
   "koppel_$fs" 1; W1=$SCHIJF_MAP/$fs
   "koppel_$fs" 2; W2=$SCHIJF_MAP/$fs
 
-  # The administrator's part, on the server: the program and a class.
+  # The administrator's part: the program, copied onto the share from a
+  # workstation (smbnetfs shows a file as executable only when it carries
+  # the archive attribute that such a copy gives it), and a class.
   mkdir -p "$SCHIJF_DEEL/$fs"
-  cp "$E2E_PROGRAMMA" "$SCHIJF_DEEL/$fs/glijpeil"
+  cp "$E2E_PROGRAMMA" "$W1/glijpeil"
   klasblok 2B Sam:Smit >"$SCHIJF_DEEL/$fs/glijpeil.dat"
 
   LOG1=$SCHIJF_TMP/werkplek1-$fs.log LOG2=$SCHIJF_TMP/werkplek2-$fs.log
   op 1; (cd "$W1" && exec ./glijpeil >"$LOG1" 2>&1) & APP1=$!
   op 2; (cd "$W2" && exec ./glijpeil >"$LOG2" 2>&1) & APP2=$!
   sleep 3
+  op 1; foto "${fs}_start1" >/dev/null
+  op 2; foto "${fs}_start2" >/dev/null
 
   # The teacher, on workstation 2: the class overview before the lesson.
   op 2
