@@ -310,10 +310,12 @@ int main(int argc, char** argv)
             p->start(QCoreApplication::applicationFilePath(), {u"--leraar"_s, eigenMap, QString::number(n), soort});
         werkplekken.push_back(std::move(p));
     }
+    // Timed from here: a workstation may hang already while it reads its
+    // pupils, before the start.
     const QDeadlineTimer deadline = werkplekken::tijdslimiet(tijd);
-    werkplekken::geefStart(werkplekken, deadline);
     QElapsedTimer klok;
     klok.start();
+    werkplekken::geefStart(werkplekken, deadline);
     const int vastgelopen = werkplekken::wachtOpEinde(werkplekken, deadline);
     const double seconden = klok.nsecsElapsed() / 1e9;
     // Counted before anything here takes the lock: a stale lock would be taken over.
