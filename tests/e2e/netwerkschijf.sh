@@ -120,7 +120,8 @@ for fs in "${SOORTEN[@]}"; do
   [ "$(head -c 5 "$SCHIJF_DEEL/$fs/Klasoverzicht.pdf" 2>/dev/null)" = "%PDF-" ] \
     || { echo "FAIL ($fs): no Klasoverzicht.pdf on the share" >&2; ls -la "$SCHIJF_DEEL/$fs" >&2; exit 1; }
   if command -v pdftotext >/dev/null 2>&1; then
-    regel=$(pdftotext -layout "$SCHIJF_DEEL/$fs/Klasoverzicht.pdf" - | grep -m1 'Sam')
+    tekst=$(pdftotext -layout "$SCHIJF_DEEL/$fs/Klasoverzicht.pdf" -)
+    regel=$(grep -m1 'Sam' <<<"$tekst" || true)
     # The row: the name, then lesson 1's 9 and nine dashes, the average 9,0.
     [[ "$regel" =~ Sam\ +Smit\ +9\ +- ]] || { echo "FAIL ($fs): the printed row is '$regel'" >&2; exit 1; }
   fi
