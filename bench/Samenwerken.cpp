@@ -1,8 +1,18 @@
 // A teacher and four pupils at work on the pupil file at the same moment.
 //
-//     bench_samenwerken [N] [oud]     N operations per workstation (default 300);
-//                                     "oud": the whole-record writes at a remembered slot,
-//                                     as the program made them before, for comparison
+//     bench_samenwerken [N] [oud] [--map DIR]... [--tijd S] [--controle DIR]
+//
+//     N        operations per workstation (default 300)
+//     oud      the whole-record writes at a remembered slot, as the program
+//              made them before, for comparison
+//     --map    the folder of a workstation, once for each (workstation w
+//              uses the w-th, modulo their number): on a network share one
+//              mount per workstation, all naming the same shared folder; the
+//              first one is prepared and checked. Default: a scratch folder.
+//     --tijd   a run that has not ended after S seconds hangs: the
+//              workstations are stopped and report what they did
+//     --controle the shared folder as the server sees it, to check the
+//              file afterwards without going through a mount that may hang
 //
 // Class 1 holds 30 pupils. Four pupil workstations (copies of this program,
 // --leerling) each own a quarter of them and store results for them over and
@@ -15,11 +25,13 @@
 // the pupils add themselves to it. At the end every surviving pupil's counter
 // must hold exactly what their workstation stored, no pupil may be missing
 // or doubled, and every pupil added to class 2 must be there.
+#include "Werkplekken.h"
 #include "records/Leerlingbestand.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -57,13 +69,40 @@ LeerlingRecord leerling(const QString& klas, const QString& voornaam)
     return r;
 }
 
+// Each text a workstation was shown, once, on its error output.
+void meldEenmaal(const char* soort, const QString& tekst)
+{
+    static QSet<QString> gemeld;
+    if (!gemeld.contains(tekst)) {
+        gemeld << tekst;
+        std::fprintf(stderr, "%s: %s\n", soort, qPrintable(QString(tekst).replace(u"\r\n"_s, u" "_s)));
+    }
+}
+
+// The user says "again" to every question, until the bench's time limit
+// stops the workstation.
 Bestandsvragen vragen(int& herhaalvragen, int& meldingen)
 {
     return {[&] {
                 ++herhaalvragen;
-                return true;
+                return !werkplekken::gestopt();
             },
-            [&](const QString&) { ++meldingen; }};
+            [&](const QString& melding) {
+                ++meldingen;
+                meldEenmaal("melding", melding);
+            },
+            [&](const QString& probleem) {
+                ++herhaalvragen;
+                meldEenmaal("probleem", probleem);
+                return !werkplekken::gestopt();
+            }};
+}
+
+// What every workstation reports at its end, after its own lines.
+void einde(int herhaalvragen, int meldingen, int verschoven, int weg, const werkplekken::Bezoekklok& klok)
+{
+    std::printf("einde %d %d %d %d %lld %lld %lld %d\n", herhaalvragen, meldingen, verschoven, weg,
+                (long long)klok.aantal, (long long)klok.somNs, (long long)klok.langsteNs, werkplekken::gestopt() ? 1 : 0);
 }
 
 bool wachtOpStart()
@@ -80,6 +119,7 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
 {
     int herhaalvragen = 0, meldingen = 0;
     Leerlingbestand bestand(map, vragen(herhaalvragen, meldingen));
+    werkplekken::Bezoekklok klok;
     struct Eigen {
         QString naam;
         Leerlingbestand::Plaats plaats;
@@ -98,18 +138,20 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
 
     int verschoven = 0, weg = 0;
     QStringList toegevoegd;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !werkplekken::gestopt(); ++i) {
         Eigen& e = eigen[size_t(i) % eigen.size()];
         if (e.weg)
             continue;
         QThread::usleep(500); // the lesson goes on between two stores, as the teacher's questions do
         if (oud) {
             ++e.geheugen.Meetles1Waarden[1];
-            if (bestand.SchrijfRecord(Leerlingbestand::RecordNummer(1, e.plaats.slot), e.geheugen))
+            if (klok.meet([&] { return bestand.SchrijfRecord(Leerlingbestand::RecordNummer(1, e.plaats.slot), e.geheugen); }))
                 ++e.opgeslagen;
         } else {
-            const auto plaats = bestand.WijzigLeerling(Leerlingbestand::Leerling::van(Klas1, e.geheugen), e.plaats,
-                                                       [](LeerlingRecord& r) { ++r.Meetles1Waarden[1]; });
+            const auto plaats = klok.meet([&] {
+                return bestand.WijzigLeerling(Leerlingbestand::Leerling::van(Klas1, e.geheugen), e.plaats,
+                                              [](LeerlingRecord& r) { ++r.Meetles1Waarden[1]; });
+            });
             if (plaats && plaats->klas == 0) {
                 e.weg = true;
                 ++weg;
@@ -121,7 +163,7 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
         }
         if (i % (n / 3 + 1) == n / 6) {
             const QString nieuw = u"L%1-%2"_s.arg(index).arg(toegevoegd.size());
-            if (bestand.VoegLeerlingToe(2, leerling(QString(), nieuw)).value_or(0) > 0)
+            if (klok.meet([&] { return bestand.VoegLeerlingToe(2, leerling(QString(), nieuw)); }).value_or(0) > 0)
                 toegevoegd << nieuw;
         }
     }
@@ -129,14 +171,14 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
         std::printf("opgeslagen %s %d %d\n", qPrintable(e.naam), e.opgeslagen, e.weg ? 1 : 0);
     for (const QString& t : toegevoegd)
         std::printf("toegevoegd %s\n", qPrintable(t));
-    std::printf("einde %d %d %d %d\n", herhaalvragen, meldingen, verschoven, weg);
+    einde(herhaalvragen, meldingen, verschoven, weg, klok);
     return 0;
 }
 
 // The teacher's deletion of the pupil in slot s, as the teacher module makes it.
-void wis(Leerlingbestand& bestand, int s)
+bool wis(Leerlingbestand& bestand, int s)
 {
-    bestand.bezoek([&](Leerlingbestand::Toegang& t) {
+    return bestand.bezoek([&](Leerlingbestand::Toegang& t) {
         const auto nr = [](int slot) { return Leerlingbestand::RecordNummer(1, slot); };
         int e = s + 1;
         while (e <= Leerlingen && !t.lees(nr(e)).isLeegSlot())
@@ -157,44 +199,49 @@ int leraarWerkplek(const QString& map, int n, bool oud)
 {
     int herhaalvragen = 0, meldingen = 0;
     Leerlingbestand bestand(map, vragen(herhaalvragen, meldingen));
+    werkplekken::Bezoekklok klok;
     QRandomGenerator toeval(20'250'101);
     if (!wachtOpStart())
         return 1;
 
     QStringList gewist, toegevoegd;
     int nieuweSlot = 2; // the old way: the teacher's own counter of the new class's slots
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !werkplekken::gestopt(); ++i) {
         if (i % (n / Gewist + 1) == n / (2 * Gewist) && gewist.size() < Gewist) {
             // Delete the pupil in a slot among the first ones still taken.
             const int s = 1 + int(toeval.bounded(Leerlingen - Gewist));
             LeerlingRecord r;
-            bestand.LeesRecord(Leerlingbestand::RecordNummer(1, s), r);
-            wis(bestand, s);
+            klok.meet([&] { return bestand.LeesRecord(Leerlingbestand::RecordNummer(1, s), r); });
+            klok.meet([&] { return wis(bestand, s); });
             gewist << r.Voornaam.tekst().trimmed();
             continue;
         }
         if (i % 20 == 10 && toegevoegd.size() < 10) {
             const QString nieuw = u"T-%1"_s.arg(toegevoegd.size());
             LeerlingRecord r = leerling(Klas2, nieuw);
-            if (oud ? bestand.SchrijfRecord(Leerlingbestand::RecordNummer(2, nieuweSlot++), r)
-                    : bestand.VoegLeerlingToe(2, r).value_or(0) > 0)
+            if (klok.meet([&] {
+                    return oud ? bestand.SchrijfRecord(Leerlingbestand::RecordNummer(2, nieuweSlot++), r)
+                               : bestand.VoegLeerlingToe(2, r).value_or(0) > 0;
+                }))
                 toegevoegd << nieuw;
             continue;
         }
         // Clear a password or let the pupil redo lesson 6: read, the question, write.
         const int s = 1 + int(toeval.bounded(Leerlingen - Gewist));
         LeerlingRecord gelezen;
-        bestand.LeesRecord(Leerlingbestand::RecordNummer(1, s), gelezen);
+        klok.meet([&] { return bestand.LeesRecord(Leerlingbestand::RecordNummer(1, s), gelezen); });
         if (gelezen.isLeegSlot())
             continue;
         QThread::usleep(500); // the teacher reads the question and answers
         const bool code = i % 2 == 0;
         if (oud) {
             code ? void(gelezen.Wachtwoord = QString()) : void(gelezen.Les6Cijfer = 0);
-            bestand.SchrijfRecord(Leerlingbestand::RecordNummer(1, s), gelezen);
+            klok.meet([&] { return bestand.SchrijfRecord(Leerlingbestand::RecordNummer(1, s), gelezen); });
         } else {
-            bestand.WijzigLeerling(Leerlingbestand::Leerling::van(Klas1, gelezen), {1, s}, [code](LeerlingRecord& r) {
-                code ? void(r.Wachtwoord = QString()) : void(r.Les6Cijfer = 0);
+            klok.meet([&] {
+                return bestand.WijzigLeerling(Leerlingbestand::Leerling::van(Klas1, gelezen), {1, s}, [code](LeerlingRecord& r) {
+                    code ? void(r.Wachtwoord = QString()) : void(r.Les6Cijfer = 0);
+                });
             });
         }
     }
@@ -202,7 +249,7 @@ int leraarWerkplek(const QString& map, int n, bool oud)
         std::printf("gewist %s\n", qPrintable(g));
     for (const QString& t : toegevoegd)
         std::printf("toegevoegd %s\n", qPrintable(t));
-    std::printf("einde %d %d 0 0\n", herhaalvragen, meldingen);
+    einde(herhaalvragen, meldingen, 0, 0, klok);
     return 0;
 }
 
@@ -212,15 +259,37 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() > 1 && (args[1] == u"--leerling" || args[1] == u"--leraar"))
+        werkplekken::stopBijSigterm();
     if (args.size() == 6 && args[1] == u"--leerling")
         return leerlingWerkplek(args[2], args[3].toInt(), args[4].toInt(), args[5] == u"oud");
     if (args.size() == 5 && args[1] == u"--leraar")
         return leraarWerkplek(args[2], args[3].toInt(), args[4] == u"oud");
 
-    const int n = args.size() > 1 ? std::max(30, args[1].toInt()) : 300;
-    const bool oud = args.contains(u"oud"_s);
+    int n = 300;
+    bool oud = false;
+    int tijd = 0;
+    QStringList mappen;
+    QString controle;
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i] == u"oud")
+            oud = true;
+        else if (args[i] == u"--map" && i + 1 < args.size())
+            mappen << args[++i];
+        else if (args[i] == u"--tijd" && i + 1 < args.size())
+            tijd = args[++i].toInt();
+        else if (args[i] == u"--controle" && i + 1 < args.size())
+            controle = args[++i];
+        else
+            n = std::max(30, args[i].toInt());
+    }
     QTemporaryDir tijdelijk;
-    const QString map = tijdelijk.path();
+    if (mappen.isEmpty())
+        mappen << tijdelijk.path();
+    const QString map = mappen.first();
+    if (controle.isEmpty())
+        controle = map;
+    QFile::remove(map + u'/' + Leerlingbestand::Naam);
     {
         Leerlingbestand bestand(map, {});
         bestand.VoegKlasToe(leerling(Klas1, naam(1)));
@@ -234,31 +303,30 @@ int main(int argc, char** argv)
         auto p = std::make_unique<QProcess>();
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString soort = oud ? u"oud"_s : u"nieuw"_s;
+        const QString eigenMap = mappen[w % mappen.size()];
         if (w < Werkplekken)
-            p->start(QCoreApplication::applicationFilePath(), {u"--leerling"_s, map, QString::number(w), QString::number(n), soort});
+            p->start(QCoreApplication::applicationFilePath(), {u"--leerling"_s, eigenMap, QString::number(w), QString::number(n), soort});
         else
-            p->start(QCoreApplication::applicationFilePath(), {u"--leraar"_s, map, QString::number(n), soort});
+            p->start(QCoreApplication::applicationFilePath(), {u"--leraar"_s, eigenMap, QString::number(n), soort});
         werkplekken.push_back(std::move(p));
     }
-    for (auto& p : werkplekken) {
-        while (!p->canReadLine() && p->state() != QProcess::NotRunning)
-            p->waitForReadyRead(10'000);
-        p->readLine();
-    }
+    // Timed from here: a workstation may hang already while it reads its
+    // pupils, before the start.
+    const QDeadlineTimer deadline = werkplekken::tijdslimiet(tijd);
     QElapsedTimer klok;
     klok.start();
-    for (auto& p : werkplekken) {
-        p->write("start\n");
-        p->waitForBytesWritten(10'000);
-    }
-    for (auto& p : werkplekken)
-        p->waitForFinished(-1);
+    werkplekken::geefStart(werkplekken, deadline);
+    const int vastgelopen = werkplekken::wachtOpEinde(werkplekken, deadline);
     const double seconden = klok.nsecsElapsed() / 1e9;
+    // Counted before anything here takes the lock: a stale lock would be taken over.
+    const QStringList slotresten = werkplekken::slotbestanden(controle);
 
     QMap<QString, int> opgeslagen; // stores each pupil's workstation made
     QSet<QString> gewist, weg, toegevoegd{u"T-eerste"_s};
-    int herhaalvragen = 0, meldingen = 0, verschoven = 0, geweigerd = 0;
+    int herhaalvragen = 0, meldingen = 0, verschoven = 0, geweigerd = 0, zonderVerslag = 0;
+    werkplekken::Bezoekklok bezoeken;
     for (auto& p : werkplekken) {
+        bool verslag = false;
         for (const QByteArray& regel : p->readAllStandardOutput().split('\n')) {
             const QList<QByteArray> w = regel.trimmed().split(' ');
             if (w[0] == "opgeslagen" && w.size() == 4) {
@@ -269,23 +337,28 @@ int main(int argc, char** argv)
                 gewist << QString::fromLatin1(w[1]);
             } else if (w[0] == "toegevoegd" && w.size() == 2) {
                 toegevoegd << QString::fromLatin1(w[1]);
-            } else if (w[0] == "einde" && w.size() == 5) {
+            } else if (w[0] == "einde" && w.size() == 9) {
+                verslag = true;
                 herhaalvragen += w[1].toInt();
                 meldingen += w[2].toInt();
                 verschoven += w[3].toInt();
                 geweigerd += w[4].toInt();
+                bezoeken.voegToe({w[5].toLongLong(), w[6].toLongLong(), w[7].toLongLong()});
             }
         }
+        zonderVerslag += !verslag;
     }
 
-    // What the file holds now.
-    Leerlingbestand bestand(map, {});
+    // What the file holds now, read without the lock: every workstation has ended.
+    const std::vector<LeerlingRecord> inhoud = werkplekken::records(controle);
+    const auto lees = [&](int nummer) {
+        return nummer <= int(inhoud.size()) ? inhoud[size_t(nummer - 1)] : LeerlingRecord::leeg();
+    };
     qint64 verloren = 0, teveel = 0;
     int ontbreekt = 0, dubbel = 0, klas2Weg = 0;
     QMap<QString, int> gevonden;
     for (int s = 1; s <= Leerlingen; ++s) {
-        LeerlingRecord r;
-        bestand.LeesRecord(Leerlingbestand::RecordNummer(1, s), r);
+        const LeerlingRecord r = lees(Leerlingbestand::RecordNummer(1, s));
         if (r.isLeegSlot())
             break;
         const QString v = r.Voornaam.tekst().trimmed();
@@ -301,16 +374,14 @@ int main(int argc, char** argv)
             ++ontbreekt;
     QSet<QString> inKlas2;
     for (int s = 1; s <= Leerlingen; ++s) {
-        LeerlingRecord r;
-        bestand.LeesRecord(Leerlingbestand::RecordNummer(2, s), r);
+        const LeerlingRecord r = lees(Leerlingbestand::RecordNummer(2, s));
         if (r.isLeegSlot())
             break;
         inKlas2 << r.Voornaam.tekst().trimmed();
     }
     for (const QString& t : toegevoegd)
         klas2Weg += !inKlas2.contains(t);
-    LeerlingRecord eerste;
-    bestand.LeesRecord(1, eerste);
+    const LeerlingRecord eerste = lees(1);
 
     qint64 totaal = 0;
     for (int o : opgeslagen)
@@ -330,7 +401,15 @@ int main(int argc, char** argv)
     std::printf("%-58s %d\n", "  of which missing", klas2Weg);
     std::printf("%-58s %s\n", "class 1 still in the class list", eerste.KlasNaam.bevat(u'#') ? "yes" : "NO");
     std::printf("%-58s %d\n", "retry questions, write failures", herhaalvragen + meldingen);
+    std::printf("%-58s %lld\n", "visits to the pupil file", (long long)bezoeken.aantal);
+    std::printf("%-58s %.2f / %.1f\n", "  mean / max ms per visit", bezoeken.gemiddeldMs(), bezoeken.langsteMs());
+    std::printf("%-58s %lld%s%s\n", "lock files left", (long long)slotresten.size(), slotresten.isEmpty() ? "" : ": ",
+                qPrintable(slotresten.join(u", "_s)));
+    std::printf("%-58s %d%s\n", "workstations not done in time (hung, stopped)", vastgelopen,
+                vastgelopen && tijd ? qPrintable(u" after %1 s"_s.arg(tijd)) : "");
+    std::printf("%-58s %d\n", "workstations that gave no report (killed)", zonderVerslag);
     const bool goed = verloren == 0 && teveel == 0 && ontbreekt == 0 && dubbel == 0 && klas2Weg == 0
-        && eerste.KlasNaam.bevat(u'#') && herhaalvragen + meldingen == 0;
+        && eerste.KlasNaam.bevat(u'#') && herhaalvragen + meldingen == 0 && slotresten.isEmpty() && vastgelopen == 0
+        && zonderVerslag == 0;
     return goed ? 0 : 1;
 }

@@ -12,26 +12,7 @@ klik 80 145                        # Sam Smit
 toets Return                       # the password instruction
 typ kaas; toets Return
 wacht_op_pixel lesmenu 590 110 "#E0E0E0"
-klik 180 124                       # Les 1 Benamingen
-wacht_op_pixel pagina00 570 250 "#80FF80"
-for i in $(seq -w 1 22); do
-  klik 68 456                      # Verder
-  [ "$i" = 09 ] && sleep 2         # the slider slides in
-  foto "pagina$i" >/dev/null
-done
-verwacht_pixel pagina22 117 40 "#C0C0C0"   # the question-mark buttons stand
-# The middle of each part's button, in the order the test asks them.
-declare -A KNOP=([1]="117 34" [2]="223 34" [3]="330 34" [4]="277 133" [5]="277 160" [6]="277 187" [7]="277 213" [8]="543 34" [9]="543 160")
-klik ${KNOP[3]}                    # practice: the slider
-klik 68 456                        # the test begins
-klik ${KNOP[1]}                    # wrong: Binnen bekken for Losse bek
-n=23
-for deel in 6 3 9 7 8 2 4 1 5; do
-  klik ${KNOP[$deel]}
-  klik 68 456
-  foto "pagina$((n + 1))" >/dev/null
-  n=$((n + 1))
-done
+les1_met_een_fout
 resultaat=$(dd if="$MAP/glijpeil.dat" bs=1 skip=60 count=15 2>/dev/null)
 [ "$resultaat" = "1        9     " ] || { echo "FAIL: Les1Resultaat is '$resultaat'" >&2; exit 1; }
 klik 68 456                        # Verder on the result ends the lesson

@@ -128,3 +128,29 @@ klasblok() { # klasnaam voornaam:achternaam...
   for leerling in "$@"; do record "#$klas" "${leerling%%:*}" "${leerling#*:}"; n=$((n + 1)); done
   while [ $n -lt 30 ]; do record "" "*" ""; n=$((n + 1)); done
 }
+
+# Lesson 1 from the lesson menu up to its grade page: every page (a
+# screenshot of each), a question-mark button on the practice page, and the
+# naming test with one wrong click, which gives a 9.
+les1_met_een_fout() {
+  klik 180 124                       # Les 1 Benamingen
+  wacht_op_pixel pagina00 570 250 "#80FF80"
+  for i in $(seq -w 1 22); do
+    klik 68 456                      # Verder
+    [ "$i" = 09 ] && sleep 2         # the slider slides in
+    foto "pagina$i" >/dev/null
+  done
+  verwacht_pixel pagina22 117 40 "#C0C0C0"   # the question-mark buttons stand
+  # The middle of each part's button, in the order the test asks them.
+  local -A knop=([1]="117 34" [2]="223 34" [3]="330 34" [4]="277 133" [5]="277 160" [6]="277 187" [7]="277 213" [8]="543 34" [9]="543 160")
+  klik ${knop[3]}                    # practice: the slider
+  klik 68 456                        # the test begins
+  klik ${knop[1]}                    # wrong: Binnen bekken for Losse bek
+  local n=23 deel
+  for deel in 6 3 9 7 8 2 4 1 5; do
+    klik ${knop[$deel]}
+    klik 68 456
+    foto "pagina$((n + 1))" >/dev/null
+    n=$((n + 1))
+  done
+}
