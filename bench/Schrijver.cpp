@@ -312,10 +312,10 @@ int controleer(const QString& map)
     bool goed = true;
 
     // Pupil file, under the lock as every workstation reads it.
-    const QFileInfo slot(map + u"/glijpeil.dat.lock"_s);
-    const bool oudSlot = slot.exists();
-    // Killed between making the lock file and writing its process number in it.
-    const bool leegSlot = oudSlot && slot.size() == 0;
+    const bool oudSlot = QFileInfo::exists(map + u"/glijpeil.dat.slot"_s);
+    // Killed between making the lock and writing its process number in it.
+    const QFileInfo eigenaar(map + u"/glijpeil.dat.slot/eigenaar"_s);
+    const bool leegSlot = oudSlot && (!eigenaar.exists() || eigenaar.size() == 0);
     int herhaalvragen = 0;
     Leerlingbestand leerlingen(map, {[&] {
                                          ++herhaalvragen;
@@ -384,7 +384,7 @@ int controleer(const QString& map)
 
     // Anything else in the folder was left behind by a write that was cut off.
     int achtergelaten = 0;
-    const QStringList bekend{Leerlingbestand::Naam, u"glijpeil.dat.lock"_s, Instellingenbestand::Naam,
+    const QStringList bekend{Leerlingbestand::Naam, Instellingenbestand::Naam,
                              Referentiebestand::Naam};
     for (const QString& naam : QDir(map).entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (!bekend.contains(naam, Qt::CaseInsensitive)) {

@@ -19,8 +19,8 @@ QStringList slotbestanden(const QString& map)
 {
     QStringList slot;
     for (const QString& naam : QDir(map).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-        if (naam.startsWith(QStringLiteral("glijpeil.dat.lock"), Qt::CaseInsensitive)
-            || naam.endsWith(QStringLiteral(".rmlock"), Qt::CaseInsensitive))
+        if (naam.startsWith(QStringLiteral("glijpeil.dat.slot"), Qt::CaseInsensitive)
+            || naam.startsWith(QStringLiteral("glijpeil.dat.lock"), Qt::CaseInsensitive))
             slot << naam;
     return slot;
 }

@@ -17,8 +17,8 @@
 
 namespace werkplekken {
 
-// The lock files of the pupil file in the folder (glijpeil.dat.lock and what
-// grows from it, *.rmlock), by name.
+// What the pupil file's lock leaves in the folder (the lock glijpeil.dat.slot,
+// the hints beside it; glijpeil.dat.lock* of the lock before it), by name.
 QStringList slotbestanden(const QString& map);
 
 // Every record of the pupil file, read straight from the file without the

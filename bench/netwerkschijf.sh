@@ -114,14 +114,6 @@ waarde() { # bestand label
   grep -m1 -F "$2" "$1" | cut -c60- | sed 's/^ *//'
 }
 
-# Lines of the program's warnings about the lock, by kind.
-slotwaarschuwingen() { # bestand
-  local n1 n2
-  n1=$(grep -c 'Could not remove our own lock file' "$1")
-  n2=$(grep -c 'setNativeLocks failed' "$1")
-  echo "$n1 / $n2"
-}
-
 for fs in $SCHIJVEN; do
   [ "${KAN[$fs]}" = 1 ] || continue
   echo "== $fs: the teacher-and-pupils drill, $WERKPLEKKEN workstations x $OPERATIES operations"
@@ -204,7 +196,6 @@ vragen() { waarde "$1.uit" 'retry questions'; }
 bezoeken() { waarde "$1.uit" 'visits to the pupil file'; }
 ms() { waarde "$1.uit" 'mean / max ms'; }
 wandklok() { awk '{ printf "%.1f", $2 / 1000 }' "$1.rc"; }
-waarschuwingen() { slotwaarschuwingen "$1.fout"; }
 printf '%-46s' ""; for fs in $SCHIJVEN; do printf ' %18s' "$fs"; done; echo
 regel "results stored by the pupils" opgeslagen
 regel "lost / extra" verloren
@@ -216,6 +207,5 @@ regel "retry questions, write failures" vragen
 regel "visits to the pupil file" bezoeken
 regel "mean / max ms per visit" ms
 regel "wall time s (whole run)" wandklok
-regel "lock warnings: not removed / no native lock" waarschuwingen
 echo
 echo "Logs: $UIT (kept with SCHIJF_BEWAAR=1)"

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <filesystem>
 #include <system_error>
@@ -65,7 +66,14 @@ QString maakTijdelijk(const QString& pad, QString* fout)
 QString zetOpZijnPlaats(const QString& tijdelijk, const QString& pad)
 {
     std::error_code ec;
-    std::filesystem::rename(systeempad(tijdelijk), systeempad(pad), ec);
+    // An SMB share refuses to rename over a file that another workstation has
+    // open (reading it at its start): tried again until it has let go.
+    for (const unsigned long wacht : {0ul, 5ul, 20ul, 50ul, 100ul, 200ul, 400ul, 800ul}) {
+        QThread::msleep(wacht);
+        std::filesystem::rename(systeempad(tijdelijk), systeempad(pad), ec);
+        if (!ec || (ec != std::errc::file_exists && ec != std::errc::device_or_resource_busy))
+            break;
+    }
     return ec ? QString::fromLocal8Bit(ec.message().c_str()) : QString();
 }
 

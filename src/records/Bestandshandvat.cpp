@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Bestandshandvat {
@@ -69,6 +70,18 @@ bool verwijder(const QString& pad)
 {
     Onderbreking::punt();
     return ::unlink(QFile::encodeName(pad).constData()) == 0 || errno == ENOENT;
+}
+
+bool maakMap(const QString& pad)
+{
+    Onderbreking::punt();
+    return ::mkdir(QFile::encodeName(pad).constData(), 0777) == 0;
+}
+
+bool verwijderMap(const QString& pad)
+{
+    Onderbreking::punt();
+    return ::rmdir(QFile::encodeName(pad).constData()) == 0 || errno == ENOENT;
 }
 
 } // namespace Bestandshandvat

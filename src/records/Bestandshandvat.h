@@ -21,5 +21,7 @@ bool lees(int fd, qint64 offset, qint64 hoogstens, QByteArray& bytes);
 bool kort(int fd, qint64 lengte);      // ftruncate
 bool naarSchijf(int fd);               // fdatasync
 bool verwijder(const QString& pad);    // unlink; true also when it was gone
+bool maakMap(const QString& pad);      // mkdir: made here and now, or false (EEXIST when it was there)
+bool verwijderMap(const QString& pad); // rmdir; true also when it was gone
 
 } // namespace Bestandshandvat

@@ -4,7 +4,7 @@
 #include "Bestandsnaam.h"
 #include "Journaal.h"
 #include "Schijffout.h"
-#include "Slotbestand.h"
+#include "Slot.h"
 #include "Spaties.h"
 
 #include <QFileInfo>
@@ -25,32 +25,25 @@ qint64 offsetVan(int nummer)
     return qint64(nummer - 1) * Grootte;
 }
 
-bool isVol(const QString& map)
-{
-    // Less than a block free: not even the few bytes of the lock fit.
-    QStorageInfo schijf(map);
-    return schijf.isValid() && schijf.bytesAvailable() < 4096;
-}
-
 const QString AlleenLezen = QStringLiteral(": de gegevens kunnen worden bekeken, maar er kan niets worden bewaard");
 
 // What keeps us from making the lock file, in words.
-QString slotProbleem(Slotbestand::Uitkomst uitkomst, const Slotbestand& slot, const QString& map)
+QString slotProbleem(Slot::Uitkomst uitkomst, const Slot& slot, const QString& map)
 {
-    if (uitkomst == Slotbestand::Uitkomst::GeenToegang)
+    if (uitkomst == Slot::Uitkomst::GeenToegang)
         return QStorageInfo(map).isReadOnly()
             ? QStringLiteral("De schijf met de leerlinggegevens is alleen-lezen") + AlleenLezen + u'.'
             : QStringLiteral("De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten")
                 + AlleenLezen + u'.';
     if (slot.isVreemd())
-        return (slot.systeemfout() == ELOOP
-                    ? QStringLiteral("Op de plaats van het slotbestand %1 staat een koppeling naar een ander bestand")
-                    : QStringLiteral("Op de plaats van het slotbestand %1 staat een map"))
-                   .arg(Slotbestand::Naam)
+        return (slot.systeemfout() == ELOOP ? QStringLiteral("Op de plaats van het slot %1 staat een koppeling naar een andere plek")
+                                            : QStringLiteral("Op de plaats van het slot %1 staat een bestand"))
+                   .arg(Slot::Naam)
             + AlleenLezen + u'.';
-    if (slot.systeemfout() == ENOSPC || isVol(map))
+    // By the system's own answer: a share may report no free space at all.
+    if (slot.systeemfout() == ENOSPC)
         return QStringLiteral("De schijf is vol") + AlleenLezen + u'.';
-    return QStringLiteral("Het slotbestand %1 kon niet worden gemaakt").arg(Slotbestand::Naam) + AlleenLezen + u'.';
+    return QStringLiteral("Het slot %1 kon niet worden gemaakt").arg(Slot::Naam) + AlleenLezen + u'.';
 }
 
 // What keeps us from opening the pupil file, in words.
@@ -114,7 +107,7 @@ bool zetTerug(int fd, const Journaal::Inhoud& j)
 } // namespace
 
 Leerlingbestand::Leerlingbestand(const QString& programmamap, Bestandsvragen vragen)
-    : m_map(programmamap), m_sleutel(Slotbestand::nieuweSleutel()), m_vragen(std::move(vragen))
+    : m_map(programmamap), m_sleutel(Slot::nieuweSleutel()), m_vragen(std::move(vragen))
 {
 }
 
@@ -135,10 +128,12 @@ QString Leerlingbestand::Toegang::leesfout() const
 
 void Leerlingbestand::Toegang::haalOp(int van, int tot)
 {
-    van = std::max(van, 1);
+    // From the first record not read yet: those before it are known.
+    for (van = std::max(van, 1); van <= tot && m_gelezen.count(van); ++van) {
+    }
     const qint64 begin = offsetVan(van);
     const qint64 eind = std::min(offsetVan(tot + 1), m_lengte);
-    if (begin >= eind || m_gelezen.count(van))
+    if (begin >= eind)
         return;
     QByteArray bytes;
     if (!Bestandshandvat::lees(m_fd, begin, eind - begin, bytes)) {
@@ -181,7 +176,7 @@ void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
     m_wachtend[nummer] = codeer(record);
 }
 
-QString Leerlingbestand::Toegang::bewaar(Slotbestand& slot)
+QString Leerlingbestand::Toegang::bewaar(Slot& slot)
 {
     if (m_wachtend.empty())
         return {};
@@ -280,14 +275,14 @@ QString Leerlingbestand::herstel(const QByteArray& journaal)
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort soort)
 {
     for (;;) {
-        Slotbestand slot(m_map, m_sleutel);
-        const Slotbestand::Uitkomst uitkomst = slot.neem();
-        if (uitkomst == Slotbestand::Uitkomst::Bezet) {
+        Slot slot(m_map, m_sleutel);
+        const Slot::Uitkomst uitkomst = slot.neem();
+        if (uitkomst == Slot::Uitkomst::Bezet) {
             if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
                 return false;
             continue;
         }
-        const bool genomen = uitkomst == Slotbestand::Uitkomst::Genomen;
+        const bool genomen = uitkomst == Slot::Uitkomst::Genomen;
         // A folder where the lock cannot be made at all (read-only, a full
         // disk) still shows the classes and names: where no lock can be made,
         // nobody writes, and reading without it is safe.
@@ -573,6 +568,9 @@ int Leerlingbestand::zoekKlas(Toegang& t, QStringView klasNaam, int vermoed)
 
 Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist)
 {
+    // The class where it was seen, in one read: usually it is still there.
+    if (vermoed.klas >= 1 && vermoed.klas <= MaxKlassen)
+        t.haalOp(RecordNummer(vermoed.klas, 1), RecordNummer(vermoed.klas, SlotsPerKlas));
     const int klas = zoekKlas(t, wie.klas.tekst(), vermoed.klas);
     if (klas == 0)
         return {};

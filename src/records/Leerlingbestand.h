@@ -1,7 +1,7 @@
 #pragma once
 // The pupil file "glijpeil.dat": fixed 212-byte records without a header, 30 per
 // class. The file is never kept open. Every operation takes an exclusive lock
-// beside the file for its whole length (Slotbestand), opens the file, does its
+// beside the file for its whole length (Slot), opens the file, does its
 // reads and writes, and closes it again, so that the workstations of a
 // classroom that share the folder never see half of another's work. A change
 // of several records is whole or not at all, also when the workstation dies
@@ -21,7 +21,7 @@
 #include <optional>
 #include <vector>
 
-class Slotbestand;
+class Slot;
 
 class Leerlingbestand {
 public:
@@ -55,7 +55,7 @@ public:
         // journal in the lock first. On failure it puts the file back as it
         // was and gives the reason; when even that fails, verlaten is set
         // and the journal stays in the lock for the next visitor.
-        QString bewaar(Slotbestand& slot);
+        QString bewaar(Slot& slot);
         QString leesfout() const;
         int m_fd;
         bool m_bestondAl;

@@ -128,7 +128,7 @@ for fs in "${SOORTEN[@]}"; do
   for bestand in GLIJPEIL.INI METEN.DAT; do
     [ -s "$SCHIJF_DEEL/$fs/$bestand" ] || { echo "FAIL ($fs): $bestand not made on the share" >&2; exit 1; }
   done
-  rest=$(ls -A "$SCHIJF_DEEL/$fs" | grep -E 'glijpeil-tijdelijk|\.lock|\.rmlock|fuse_hidden' || true)
+  rest=$(ls -A "$SCHIJF_DEEL/$fs" | grep -E 'glijpeil-tijdelijk|glijpeil\.dat\.slot|\.lock|fuse_hidden' || true)
   [ -z "$rest" ] || { echo "FAIL ($fs): left on the share: $rest" >&2; exit 1; }
   stop_werkplekken
   echo "ok $fs"

@@ -1,4 +1,4 @@
-#include "records/Slotbestand.h"
+#include "records/Slot.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -618,8 +618,8 @@ private slots:
     {
         Leessessie s;
         s.naar(21);
-        Slotbestand ander(s.t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
-        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
+        Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
             .verwacht(u"Je cijfer is niet opgeslagen.\r\n\r\nMeld dit aan je leraar."_s);
         s.stapGoed();

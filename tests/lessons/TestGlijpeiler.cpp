@@ -1,4 +1,4 @@
-#include "records/Slotbestand.h"
+#include "records/Slot.h"
 #include "support/Klassen.h"
 #include "support/Paginaloper.h"
 #include "support/Proefprogramma.h"
@@ -522,8 +522,8 @@ private slots:
         l.naar(31);
         l.klikOnderdeel(5);
         const QByteArray voor = l.bestand();
-        Slotbestand ander(l.t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
-        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
+        Slot ander(l.t.map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         l.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
             .verwacht(u"Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar."_s, Antwoord::OK, u"De Glijpeiler."_s);
         l.verder();

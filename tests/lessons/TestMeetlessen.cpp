@@ -1,4 +1,4 @@
-#include "records/Slotbestand.h"
+#include "records/Slot.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -544,8 +544,8 @@ private slots:
         s.open(2);
         s.naar(11, 2, [](int k) { return referentie(2, k); });
         s.zet(referentie(2, 10));
-        Slotbestand ander(s.t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
-        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
+        Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         s.t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren)
             .verwacht(QStringLiteral("Je cijfer is niet opgeslagen.\r\n\r\nVertel dit aan je leraar."));
         s.verder();

@@ -1,7 +1,7 @@
 #include "records/Journaal.h"
 #include "records/Leerlingbestand.h"
 #include "records/Onderbreking.h"
-#include "records/Slotbestand.h"
+#include "records/Slot.h"
 
 #include "support/Klassen.h"
 #include "support/TestHoofd.h"
@@ -134,7 +134,7 @@ private slots:
             const QByteArray gelezen = zoalsGelezen(map.pad());
             QVERIFY2(gelezen == voor || gelezen == na,
                      qPrintable(u"killed at changing call %1: the file is neither before nor after the change"_s.arg(k)));
-            const QStringList rest = QDir(map.pad()).entryList(QDir::Files | QDir::Hidden);
+            const QStringList rest = QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
             QVERIFY2(rest == QStringList{u"glijpeil.dat"_s}, qPrintable(rest.join(u", "_s)));
             if (!gedooddNu) {
                 QCOMPARE(gelezen, na);
@@ -158,9 +158,10 @@ private slots:
         // Halfway: record 1 overwritten, a block of growth written.
         const Journaal::Inhoud j{voor.size(), {{0, voor.left(212)}}};
         map.schrijf(u"glijpeil.dat"_s, QByteArray(212, 'x') + voor.mid(212) + QByteArray(212 * 30, ' '));
-        map.schrijf(u"glijpeil.dat.lock"_s, Slotbestand::verlatenRegel() + Journaal::codeer(j));
+        QVERIFY(QDir(map.pad()).mkdir(Slot::Naam));
+        map.schrijf(Slot::Naam + u"/eigenaar"_s, Slot::verlatenRegel() + Journaal::codeer(j));
         QCOMPARE(zoalsGelezen(map.pad()), voor);
-        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        QVERIFY(!map.bestaat(Slot::Naam));
     }
 
     // A symbolic link under the pupil file's name is not written through:

@@ -1,4 +1,4 @@
-#include "records/Slotbestand.h"
+#include "records/Slot.h"
 #include "records/Leerlingbestand.h"
 
 #include "support/TestHoofd.h"
@@ -461,8 +461,8 @@ private slots:
         TijdelijkeMap map;
         const QByteArray voor = blok(u"1A"_s, 2);
         map.schrijf(u"glijpeil.dat"_s, voor);
-        Slotbestand ander(map.pad(), Slotbestand::nieuweSleutel()); // another workstation
-        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
+        Slot ander(map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
 
         Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
@@ -485,8 +485,8 @@ private slots:
     {
         TijdelijkeMap map;
         map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2));
-        Slotbestand ander(map.pad(), Slotbestand::nieuweSleutel()); // another workstation
-        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
+        Slot ander(map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
 
         Vragen vragen;
         vragen.antwoord = [&] {
@@ -498,7 +498,7 @@ private slots:
         QVERIFY(bestand.SchrijfRecord(2, r));
         QCOMPARE(vragen.herhaalvragen, 1);
         QCOMPARE(map.lees(u"glijpeil.dat"_s).mid(212, 212), codeer(r));
-        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        QVERIFY(!map.bestaat(Slot::Naam));
     }
 
     // Something else than another workstation stands in the way: the user is
@@ -506,17 +506,17 @@ private slots:
     // and may try again after someone has looked.
     void ietsAndersInDeWeg_data()
     {
-        QTest::addColumn<QString>("map");     // a folder made under this name
+        QTest::addColumn<QString>("map");     // a folder made under this name (the lock: a file)
         QTest::addColumn<bool>("lezen");
         QTest::addColumn<QString>("probleem");
         QTest::addColumn<bool>("gelezen");   // read without the lock, and told once
         const QString bestand = u"Op de plaats van het leerlingbestand glijpeil.dat staat een map."_s;
-        const QString slot = u"Op de plaats van het slotbestand glijpeil.dat.lock staat een map: "
+        const QString slot = u"Op de plaats van het slot glijpeil.dat.slot staat een bestand: "
                              u"de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s;
         QTest::newRow("a folder for the file, reading") << u"glijpeil.dat"_s << true << bestand << false;
         QTest::newRow("a folder for the file, writing") << u"glijpeil.dat"_s << false << bestand << false;
-        QTest::newRow("a folder for the lock, reading") << u"glijpeil.dat.lock"_s << true << slot << true;
-        QTest::newRow("a folder for the lock, writing") << u"glijpeil.dat.lock"_s << false << slot << false;
+        QTest::newRow("a file for the lock, reading") << Slot::Naam << true << slot << true;
+        QTest::newRow("a file for the lock, writing") << Slot::Naam << false << slot << false;
     }
 
     void ietsAndersInDeWeg()
@@ -527,7 +527,10 @@ private slots:
         QFETCH(bool, gelezen);
         TijdelijkeMap m;
         m.schrijf(u"GLIJPEIL.DAT"_s, blok(u"1A"_s, 1));
-        QVERIFY(QDir(m.pad()).mkdir(map));
+        if (map == Slot::Naam)
+            m.schrijf(map, "geen slot"_ba);
+        else
+            QVERIFY(QDir(m.pad()).mkdir(map));
         Vragen vragen;
         int keer = 0;
         vragen.antwoord = [&] { return ++keer < 3; }; // OK twice, then Cancel
@@ -603,22 +606,23 @@ private slots:
     {
         QTest::addColumn<QByteArray>("slot");
         QTest::newRow("its process is gone")
-            << QByteArray("999999999\nglijpeil\n"_ba + QSysInfo::machineHostName().toUtf8() + "\n");
-        // Killed between creating the lock file and writing its number in it.
-        QTest::newRow("empty lock file") << QByteArray();
+            << QByteArray("glijpeil 999999999 abc "_ba + QSysInfo::machineHostName().toUtf8()).leftJustified(Slot::RegelBreedte) + '\n';
+        // Killed between making the lock and writing its number in it.
+        QTest::newRow("empty owner") << QByteArray();
     }
 
     void verlatenSlotWordtOvergenomen()
     {
         QFETCH(QByteArray, slot);
         TijdelijkeMap map;
-        map.schrijf(u"glijpeil.dat.lock"_s, slot);
+        QVERIFY(QDir(map.pad()).mkdir(Slot::Naam));
+        map.schrijf(Slot::Naam + u"/eigenaar"_s, slot);
         Vragen vragen;
         Leerlingbestand bestand(map.pad(), vragen.maak());
         QVERIFY(bestand.SchrijfRecord(1, LeerlingRecord::leeg()));
         QCOMPARE(vragen.herhaalvragen, 0);
         QCOMPARE(map.lees(u"glijpeil.dat"_s), codeer(LeerlingRecord::leeg()));
-        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        QVERIFY(!map.bestaat(Slot::Naam));
     }
 
     // A disk that fills up halfway through a visit: this process may not make
@@ -659,7 +663,7 @@ private slots:
         QCOMPARE(vragen.meldingen,
                  QStringList(2, u"De leerlinggegevens konden niet worden bewaard: het bestand mag niet groter worden.\r\n\r\n"
                                 u"Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."_s));
-        QVERIFY(!map.bestaat(u"glijpeil.dat.lock"_s));
+        QVERIFY(!map.bestaat(Slot::Naam));
         // With room again, the same visit is stored once.
         QCOMPARE(bestand.VoegLeerlingToe(1, jan), std::optional<int>(2));
         QCOMPARE(map.lees(u"glijpeil.dat"_s), QByteArray(voor.left(212) + codeer(jan) + leeg(28)));

@@ -88,7 +88,7 @@ int speel(const QString& map)
         std::printf("klas %s\n", klas ? qPrintable(QString::number(*klas)) : "-");
     }
     std::printf("ongewijzigd %d\n", inhoud() == voor ? 1 : 0);
-    std::printf("slot %d\n", QFile::exists(map + u"/glijpeil.dat.lock"_s) ? 1 : 0);
+    std::printf("slot %d\n", QFile::exists(map + u"/glijpeil.dat.slot"_s) ? 1 : 0);
     return 0;
 }
 

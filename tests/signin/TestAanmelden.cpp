@@ -1,4 +1,4 @@
-#include "records/Slotbestand.h"
+#include "records/Slot.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -417,8 +417,8 @@ private slots:
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
         t.opstarten();
-        Slotbestand ander(t.map.pad(), Slotbestand::nieuweSleutel()); // another workstation
-        QCOMPARE(ander.neem(), Slotbestand::Uitkomst::Genomen);
+        Slot ander(t.map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         // Choosing the class: retry once, then give up; the class list stays usable.
         t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::OK)
             .verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren);

@@ -1,4 +1,4 @@
-#include "Slotbestand.h"
+#include "Slot.h"
 
 #include "Bestandshandvat.h"
 
@@ -17,7 +17,7 @@
 
 namespace {
 
-// The file a workstation makes while it takes over a lock left behind, so
+// The folder a workstation makes while it takes over a lock left behind, so
 // that two never take over the same lock at once. It is held for a few round
 // trips; one older than this was left by a workstation that died right then.
 // It guards only the lock: it is removed, never taken over in turn.
@@ -27,12 +27,17 @@ constexpr int OvernameVerlatenNa = 2000;
 constexpr int BeurtVerlatenNa = 2000;
 // A workstation claims the next turn once it has waited this long.
 constexpr int BeurtNa = 20;
-// How often a waiting workstation reads who holds the lock.
-constexpr int KijkElke = 50;
+// When a waiting workstation first reads who holds the lock, and how often
+// after that. Seldom: on an SMB share the holder cannot remove its owner file
+// while another workstation has it open to read it.
+constexpr int EersteBlik = 200;
+constexpr int KijkElke = 1000;
 // However the turns go, a workstation that has waited this long asks the user.
-constexpr int LangsteWacht = 4 * Slotbestand::VasthoudTijd;
+constexpr int LangsteWacht = 4 * Slot::VasthoudTijd;
 
 const QByteArray Programma = QByteArrayLiteral("glijpeil");
+// What is seen of a lock folder that holds no owner file (yet).
+const QByteArray GeenEigenaar = QByteArrayLiteral("@geen eigenaar");
 const QByteArray Verlaten = QByteArrayLiteral("verlaten");
 
 QByteArray dezeComputer()
@@ -48,10 +53,10 @@ QByteArray dezeComputer()
 
 QByteArray regel(const QList<QByteArray>& velden)
 {
-    return velden.join(' ').leftJustified(Slotbestand::RegelBreedte, ' ', true) + '\n';
+    return velden.join(' ').leftJustified(Slot::RegelBreedte, ' ', true) + '\n';
 }
 
-struct Eigenaar {
+struct Houder {
     bool leesbaar = false;
     bool verlaten = false;
     qint64 pid = 0;
@@ -59,10 +64,10 @@ struct Eigenaar {
     QByteArray computer;
 };
 
-Eigenaar ontleed(const QByteArray& r)
+Houder ontleed(const QByteArray& r)
 {
     const QList<QByteArray> velden = r.simplified().split(' ');
-    Eigenaar e;
+    Houder e;
     if (velden.value(0) != Programma)
         return e;
     if (velden.size() == 2 && velden[1] == Verlaten) {
@@ -93,38 +98,38 @@ qint64 gewijzigdOp(const struct stat& st)
 // (yet) readable: two lock files without an owner are not the same lock.
 QByteArray kenmerk(const QByteArray& inhoud, const struct stat& st)
 {
-    const QByteArray r = inhoud.left(Slotbestand::JournaalBegin);
+    const QByteArray r = inhoud.left(Slot::JournaalBegin);
     return ontleed(r).leesbaar ? r : r + '@' + QByteArray::number(gewijzigdOp(st));
 }
 
 } // namespace
 
-Slotbestand::Slotbestand(const QString& map, const QByteArray& sleutel)
-    : m_pad(map + u'/' + Naam), m_sleutel(sleutel)
+Slot::Slot(const QString& map, const QByteArray& sleutel)
+    : m_map(map + u'/' + Naam), m_eigenaar(m_map + u'/' + Eigenaar), m_sleutel(sleutel)
 {
 }
 
-Slotbestand::~Slotbestand()
+Slot::~Slot()
 {
     laatGaan();
 }
 
-QByteArray Slotbestand::nieuweSleutel()
+QByteArray Slot::nieuweSleutel()
 {
     return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
 }
 
-QByteArray Slotbestand::eigenRegel() const
+QByteArray Slot::eigenRegel() const
 {
     return regel({Programma, QByteArray::number(qint64(::getpid())), m_sleutel, dezeComputer()});
 }
 
-QByteArray Slotbestand::verlatenRegel()
+QByteArray Slot::verlatenRegel()
 {
     return regel({Programma, Verlaten});
 }
 
-Slotbestand::Uitkomst Slotbestand::neem()
+Slot::Uitkomst Slot::neem()
 {
     m_achtergelaten.clear();
     m_systeemfout = 0;
@@ -133,7 +138,8 @@ Slotbestand::Uitkomst Slotbestand::neem()
     gewacht.start();
     QByteArray gezien;       // the lock as last read: its owner line
     QElapsedTimer zelfdeSinds; // since when it has been that
-    qint64 volgendeBlik = 0;
+    qint64 volgendeBlik = EersteBlik;
+    bool mapGezien = false;
     unsigned long slaap = 1;
     const auto klaar = [this](Uitkomst u) {
         geefBeurtTerug();
@@ -142,9 +148,22 @@ Slotbestand::Uitkomst Slotbestand::neem()
     for (;;) {
         if (maak())
             return klaar(Uitkomst::Genomen);
-        if (m_systeemfout != EEXIST)
+        if (m_systeemfout != EEXIST && m_systeemfout != EIO && !bestaat())
             return klaar(m_systeemfout == EACCES || m_systeemfout == EPERM || m_systeemfout == EROFS ? Uitkomst::GeenToegang
                                                                                                     : Uitkomst::Anders);
+        if (!mapGezien) {
+            // Once, cheaply: a file or a link under the lock's name is no
+            // lock that anyone will let go.
+            struct stat st {};
+            if (::lstat(QFile::encodeName(m_map).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+                m_vreemd = true;
+                m_systeemfout = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+                return klaar(Uitkomst::Anders);
+            }
+            mapGezien = true;
+        }
+        if (gewacht.elapsed() >= LangsteWacht)
+            return klaar(Uitkomst::Bezet);
         if (gewacht.elapsed() >= volgendeBlik) {
             QByteArray lock;
             qint64 leeftijd = 0;
@@ -159,7 +178,7 @@ Slotbestand::Uitkomst Slotbestand::neem()
             }
             if (beoordeel(lock, leeftijd, zelfdeSinds.elapsed()) == Oordeel::Overnemen && neemOver(gezien))
                 return klaar(Uitkomst::Genomen);
-            if (zelfdeSinds.elapsed() >= VasthoudTijd || gewacht.elapsed() >= LangsteWacht)
+            if (zelfdeSinds.elapsed() >= VasthoudTijd)
                 return klaar(Uitkomst::Bezet);
             volgendeBlik = gewacht.elapsed() + KijkElke;
         }
@@ -171,52 +190,80 @@ Slotbestand::Uitkomst Slotbestand::neem()
     }
 }
 
-bool Slotbestand::maak()
+bool Slot::maak()
 {
-    const int fd = Bestandshandvat::open(m_pad, O_CREAT | O_EXCL | O_RDWR, 0666);
-    if (fd < 0) {
+    if (!Bestandshandvat::maakMap(m_map)) {
         m_systeemfout = errno;
         return false;
     }
-    if (!Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
-        // Not even the line fits (a full disk): the lock is not ours.
-        m_systeemfout = errno;
+    const int fd = Bestandshandvat::open(m_eigenaar, O_CREAT | O_EXCL | O_RDWR, 0666);
+    if (fd >= 0 && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
+        m_fd = fd;
+        return true;
+    }
+    // Not even the line fits (a full disk): the lock is not ours.
+    m_systeemfout = errno;
+    if (fd >= 0) {
         ::close(fd);
-        Bestandshandvat::verwijder(m_pad);
-        return false;
+        Bestandshandvat::verwijder(m_eigenaar);
     }
-    m_fd = fd;
-    return true;
+    Bestandshandvat::verwijderMap(m_map);
+    return false;
 }
 
-bool Slotbestand::leesEigenaar(QByteArray& regel, qint64& leeftijd)
+bool Slot::bestaat() const
 {
-    const int fd = Bestandshandvat::open(m_pad, O_RDONLY);
-    if (fd < 0) {
-        // A link under the lock's name would make every workstation wait for ever.
-        m_vreemd = errno == ELOOP;
+    // A share may answer the making of a folder that is there with another
+    // answer than "it exists" (an SFTP server says only that it failed). What
+    // counts is whether the lock is there.
+    struct stat st {};
+    return ::lstat(QFile::encodeName(m_map).constData(), &st) == 0;
+}
+
+bool Slot::leesEigenaar(QByteArray& regel, qint64& leeftijd)
+{
+    // Only a folder of our making is a lock: a file or a link under its name
+    // would make every workstation wait for ever, or write elsewhere.
+    struct stat map {};
+    if (::lstat(QFile::encodeName(m_map).constData(), &map) != 0) {
         m_systeemfout = errno;
         return false;
     }
+    if (!S_ISDIR(map.st_mode)) {
+        m_vreemd = true;
+        m_systeemfout = S_ISLNK(map.st_mode) ? ELOOP : ENOTDIR;
+        return false;
+    }
+    const int fd = Bestandshandvat::open(m_eigenaar, O_RDONLY);
     struct stat st {};
     QByteArray inhoud;
-    const bool gelezen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
-    const int fout = errno;
-    ::close(fd);
-    if (!gelezen) {
-        // A folder under the lock's name: the same.
-        m_vreemd = true;
-        m_systeemfout = S_ISDIR(st.st_mode) ? EISDIR : fout;
-        return false;
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            m_vreemd = errno == ELOOP;
+            m_systeemfout = errno;
+            return false;
+        }
+        regel = GeenEigenaar;
+        leeftijd = QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(map);
+        return true;
+    } else {
+        const bool gelezen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
+        const int fout = errno;
+        ::close(fd);
+        if (!gelezen) {
+            m_vreemd = true;
+            m_systeemfout = fout;
+            return false;
+        }
     }
     regel = kenmerk(inhoud, st);
     leeftijd = QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(st);
     return true;
 }
 
-Slotbestand::Oordeel Slotbestand::beoordeel(const QByteArray& regel, qint64 leeftijdMs, qint64 zelfdeSindsMs) const
+Slot::Oordeel Slot::beoordeel(const QByteArray& regel, qint64 leeftijdMs, qint64 zelfdeSindsMs) const
 {
-    const Eigenaar e = ontleed(regel);
+    const Houder e = ontleed(regel);
     if (!e.leesbaar)
         return zelfdeSindsMs >= LeegVerlatenNa ? Oordeel::Overnemen : Oordeel::Wachten;
     // Left on purpose, or ours: a remove that the share refused.
@@ -227,28 +274,33 @@ Slotbestand::Oordeel Slotbestand::beoordeel(const QByteArray& regel, qint64 leef
     return leeftijdMs >= VerouderdNa || zelfdeSindsMs >= VerouderdNa ? Oordeel::Overnemen : Oordeel::Wachten;
 }
 
-bool Slotbestand::neemOver(const QByteArray& gezien)
+bool Slot::neemOver(const QByteArray& gezien)
 {
     // The lock is taken over where it stands, never removed and made anew:
-    // at no moment can a third workstation find the name free, and the
-    // journal after the line stays in place until it has been used.
-    const QString overnamePad = m_pad + QStringLiteral(".overname");
-    const int bewaker = Bestandshandvat::open(overnamePad, O_CREAT | O_EXCL | O_WRONLY, 0666);
-    if (bewaker < 0) {
+    // at no moment can a third workstation find it free, and the journal
+    // after the line stays in place until it has been used.
+    const QString overname = m_map + QStringLiteral(".overname");
+    if (!Bestandshandvat::maakMap(overname)) {
         struct stat st {};
-        if (errno == EEXIST && ::stat(QFile::encodeName(overnamePad).constData(), &st) == 0
+        if (errno == EEXIST && ::lstat(QFile::encodeName(overname).constData(), &st) == 0
             && QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(st) >= OvernameVerlatenNa)
-            Bestandshandvat::verwijder(overnamePad);
+            Bestandshandvat::verwijderMap(overname);
         return false;
     }
-    ::close(bewaker);
     bool genomen = false;
-    const int fd = Bestandshandvat::open(m_pad, O_RDWR);
-    if (fd >= 0) {
+    int fd = Bestandshandvat::open(m_eigenaar, O_RDWR);
+    QByteArray nu;
+    QByteArray inhoud;
+    if (fd < 0 && errno == ENOENT) {
+        nu = GeenEigenaar;
+        fd = Bestandshandvat::open(m_eigenaar, O_RDWR | O_CREAT | O_EXCL, 0666);
+    } else if (fd >= 0) {
         struct stat st {};
-        QByteArray inhoud;
-        if (::fstat(fd, &st) == 0 && Bestandshandvat::lees(fd, 0, st.st_size, inhoud) && kenmerk(inhoud, st) == gezien
-            && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
+        if (::fstat(fd, &st) == 0 && Bestandshandvat::lees(fd, 0, st.st_size, inhoud))
+            nu = kenmerk(inhoud, st);
+    }
+    if (fd >= 0) {
+        if (nu == gezien && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
             m_fd = fd;
             m_achtergelaten = inhoud.mid(JournaalBegin);
             genomen = true;
@@ -256,15 +308,15 @@ bool Slotbestand::neemOver(const QByteArray& gezien)
             ::close(fd);
         }
     }
-    Bestandshandvat::verwijder(overnamePad);
+    Bestandshandvat::verwijderMap(overname);
     return genomen;
 }
 
-void Slotbestand::claimBeurt(qint64 gewacht)
+void Slot::claimBeurt(qint64 gewacht)
 {
     if (m_beurt || gewacht < BeurtNa)
         return;
-    const QString beurtPad = m_pad + QStringLiteral(".beurt");
+    const QString beurtPad = m_map + QStringLiteral(".beurt");
     const int fd = Bestandshandvat::open(beurtPad, O_CREAT | O_EXCL | O_WRONLY, 0666);
     if (fd >= 0) {
         ::close(fd);
@@ -280,16 +332,16 @@ void Slotbestand::claimBeurt(qint64 gewacht)
         m_beurtBezetSinds.invalidate();
 }
 
-void Slotbestand::geefBeurtTerug()
+void Slot::geefBeurtTerug()
 {
     m_beurtBezetSinds.invalidate();
     if (!m_beurt)
         return;
     m_beurt = false;
-    Bestandshandvat::verwijder(m_pad + QStringLiteral(".beurt"));
+    Bestandshandvat::verwijder(m_map + QStringLiteral(".beurt"));
 }
 
-bool Slotbestand::journaalGebruikt()
+bool Slot::journaalGebruikt()
 {
     if (m_fd < 0 || !Bestandshandvat::kort(m_fd, JournaalBegin)) {
         m_systeemfout = errno;
@@ -299,7 +351,7 @@ bool Slotbestand::journaalGebruikt()
     return true;
 }
 
-bool Slotbestand::schrijfJournaal(const QByteArray& journaal)
+bool Slot::schrijfJournaal(const QByteArray& journaal)
 {
     if (m_fd < 0)
         return false;
@@ -314,28 +366,33 @@ bool Slotbestand::schrijfJournaal(const QByteArray& journaal)
     return true;
 }
 
-void Slotbestand::laatGaan()
+void Slot::laatGaan()
 {
     if (m_fd < 0)
         return;
     ::close(m_fd);
     m_fd = -1;
-    // An SMB share now and then refuses to remove a file just closed.
-    for (const unsigned long wacht : {0ul, 5ul, 20ul, 100ul, 400ul}) {
+    // An SMB share refuses to remove a file that another workstation has
+    // open (to read who holds it): tried again until it has let go.
+    bool weg = false;
+    for (const unsigned long wacht : {0ul, 2ul, 5ul, 10ul, 20ul, 50ul, 100ul, 200ul, 400ul, 800ul}) {
         QThread::msleep(wacht);
-        if (Bestandshandvat::verwijder(m_pad))
+        weg = weg || Bestandshandvat::verwijder(m_eigenaar);
+        if (weg && Bestandshandvat::verwijderMap(m_map))
             return;
     }
+    if (weg)
+        return; // a folder without its owner: taken over after a moment
     // It names us; our next visit takes it over at once, and nobody must
     // undo the change it guarded, which is whole.
-    const int fd = Bestandshandvat::open(m_pad, O_WRONLY);
+    const int fd = Bestandshandvat::open(m_eigenaar, O_WRONLY);
     if (fd >= 0) {
         Bestandshandvat::kort(fd, JournaalBegin);
         ::close(fd);
     }
 }
 
-void Slotbestand::verlaat()
+void Slot::verlaat()
 {
     if (m_fd < 0)
         return;

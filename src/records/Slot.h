@@ -1,28 +1,30 @@
 #pragma once
-// The lock beside the pupil file, "glijpeil.dat.lock": a file of our own,
-// created exclusively, that names its holder. It works on the file systems a
+// The lock beside the pupil file: a folder "glijpeil.dat.slot" that names its
+// holder in the file "eigenaar" inside it. It works on the file systems a
 // school's program folder lies on (SMB, SFTP, NFS as well as a local disk):
-// it asks of them only an exclusive create, a write, a read and a remove, and
-// no locks of the operating system (a remove right after a close can fail on
-// an SMB share for a file that was locked that way).
+// making a folder is the one step that every one of them does exclusively
+// on the server (an SMB share mounted through FUSE lets two workstations
+// both "create exclusively" the same file), and it asks no locks of the
+// operating system, which a share does not pass on.
 //
-// The file's first line, padded to a fixed width, names the holder: the
-// program, its process, the workstation's own key and its computer. What
+// The owner file's first line, padded to a fixed width, names the holder:
+// the program, its process, the workstation's own key and its computer. What
 // follows it is the journal of a change of several records in progress
 // (Journaal): a workstation that dies halfway through leaves it in the lock,
 // and whoever takes the lock over puts the old records back before anything
 // else is read.
 //
 // Waiting is quiet and fair: a workstation that has waited a while claims the
-// next turn (a second small file beside the lock, only a hint), and only a
-// lock that one holder keeps for VasthoudTijd is "in use" for the user.
+// next turn (a small file beside the lock, only a hint), and only a lock that
+// one holder keeps for VasthoudTijd is "in use" for the user.
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QString>
 
-class Slotbestand {
+class Slot {
 public:
-    static inline const QString Naam = QStringLiteral("glijpeil.dat.lock");
+    static inline const QString Naam = QStringLiteral("glijpeil.dat.slot");
+    static inline const QString Eigenaar = QStringLiteral("eigenaar");
 
     // A visit holds the lock for milliseconds, even on a slow share (a few
     // dozen round trips). One holder keeping it this long is stuck or gone:
@@ -32,9 +34,9 @@ public:
     // once it has stood this long unchanged: its workstation crashed or was
     // switched off in the middle of a visit.
     static constexpr int VerouderdNa = 30'000;
-    // A lock file that holds no readable owner (its maker died between
-    // creating it and writing the line) is taken over once it has stayed so
-    // for this long; a live owner writes the line within microseconds.
+    // A lock that holds no readable owner (its maker died between making the
+    // folder and writing the line) is taken over once it has stayed so for
+    // this long; a live owner writes the line within a round trip or two.
     static constexpr int LeegVerlatenNa = 500;
     // The owner line's width; the journal starts after it.
     static constexpr int RegelBreedte = 128;
@@ -43,15 +45,15 @@ public:
     enum class Uitkomst {
         Genomen,     // ours for this visit
         Bezet,       // one holder kept it for VasthoudTijd: ask the user
-        GeenToegang, // the folder does not let us make the file (read-only)
-        Anders,      // a full disk, a folder or a link under the lock's name
+        GeenToegang, // the folder does not let us make the lock (read-only)
+        Anders,      // a full disk, a file or a link under the lock's name
     };
 
     // sleutel: this workstation's own key, the same for all its visits.
-    Slotbestand(const QString& map, const QByteArray& sleutel);
-    ~Slotbestand();
-    Slotbestand(const Slotbestand&) = delete;
-    Slotbestand& operator=(const Slotbestand&) = delete;
+    Slot(const QString& map, const QByteArray& sleutel);
+    ~Slot();
+    Slot(const Slot&) = delete;
+    Slot& operator=(const Slot&) = delete;
 
     static QByteArray nieuweSleutel();
 
@@ -59,7 +61,7 @@ public:
     bool isGenomen() const { return m_fd >= 0; }
     // The errno of what stood in the way (Anders, GeenToegang).
     int systeemfout() const { return m_systeemfout; }
-    // Whether a link or a folder stands under the lock's name.
+    // Whether a file or a link stands under the lock's name.
     bool isVreemd() const { return m_vreemd; }
 
     // What a holder that did not finish left after its line: the journal of
@@ -72,9 +74,10 @@ public:
     // Puts the journal of this visit's change in the lock, on the disk, before
     // the change starts. False (errno in systeemfout) when it does not fit.
     bool schrijfJournaal(const QByteArray& journaal);
-    // Lets go: the lock file is removed, tried again when the share refuses.
-    // When it cannot be removed, its journal goes (the change is whole), and
-    // the file names us: our next visit takes it over at once.
+    // Lets go: the lock is removed, tried again while the share refuses (an
+    // SMB share does while another workstation reads who holds it). When it
+    // cannot be removed, its journal goes (the change is whole), and it names
+    // us: our next visit takes it over at once.
     void laatGaan();
     // Lets go without removing the journal: a change that could not be undone
     // here (the share went away). The lock is marked as left, so that whoever
@@ -89,16 +92,18 @@ public:
 private:
     enum class Oordeel { Wachten, Overnemen };
     bool maak();
-    // Reads the lock file's owner line; false when it is gone.
+    bool bestaat() const;
+    // Reads who holds the lock; false when it is gone (or is no lock).
     bool leesEigenaar(QByteArray& regel, qint64& leeftijd);
     Oordeel beoordeel(const QByteArray& regel, qint64 leeftijdMs, qint64 zelfdeSindsMs) const;
     bool neemOver(const QByteArray& gezien);
     void claimBeurt(qint64 gewacht);
     void geefBeurtTerug();
 
-    QString m_pad;
+    QString m_map;       // the lock: the folder
+    QString m_eigenaar;  // the owner file in it
     QByteArray m_sleutel;
-    int m_fd = -1;
+    int m_fd = -1;       // the owner file, while the lock is ours
     int m_systeemfout = 0;
     bool m_vreemd = false;
     bool m_beurt = false;
