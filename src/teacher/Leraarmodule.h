@@ -34,6 +34,8 @@ public:
     void klikCommand3();
     void lijstKeuze(int positie);
     void muisNeer();
+    // A key that reached the window itself (no control took it) in a teacher state.
+    void toets(int toets);
     int toetsInText1(int code);
 
 private:
@@ -84,4 +86,5 @@ private:
     std::unique_ptr<Klasoverzicht> m_overzicht;
     std::unique_ptr<Referentiescherm> m_referenties;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
+    bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
 };
