@@ -79,11 +79,21 @@ GlijpeilerHoofdmenu::GlijpeilerHoofdmenu(Podium& podium, Programma& programma)
     connect(Btn_Hoofdmenu, &QPushButton::clicked, this, &GlijpeilerHoofdmenu::klikHoofdmenu);
 }
 
+void GlijpeilerHoofdmenu::opActiveren()
+{
+    KleurLesknoppen();
+    // The keyboard starts on the lesson to do next (on practice when all are
+    // done), and shows where it is from the start, not only after a Tab.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    (m_volgendeLes ? m_volgendeLes : Btn_OefenenIJken)->setFocus(Qt::OtherFocusReason);
+}
+
 void GlijpeilerHoofdmenu::KleurLesknoppen()
 {
     const LeerlingRecord& r = m_p.LeerlingRecord;
     bool gevonden = false; // a lesson still to do has been found
-    auto kleur = [&gevonden](Knop3D* knop, bool gedaan) {
+    m_volgendeLes = nullptr;
+    auto kleur = [this, &gevonden](Knop3D* knop, bool gedaan) {
         if (gedaan) {
             knop->zetTekstkleur(Palet::kleur(8));
         } else if (gevonden) {
@@ -91,6 +101,7 @@ void GlijpeilerHoofdmenu::KleurLesknoppen()
         } else {
             knop->zetTekstkleur(Palet::kleur(2));
             gevonden = true;
+            m_volgendeLes = knop;
         }
     };
     kleur(Btn_Benamingen, Lesstatus::benamingenGedaan(r));

@@ -20,7 +20,7 @@ public:
     void KleurLesknoppen();
 
 protected:
-    void opActiveren() override { KleurLesknoppen(); }
+    void opActiveren() override;
 
 private:
     void klikBenamingen();
@@ -33,6 +33,7 @@ private:
     bool openLes(SchermRol rol, bool menuBlijft);
 
     Programma& m_p;
+    Knop3D* m_volgendeLes = nullptr; // the green button: the first lesson still to do
     Paneel3D* Panel_Kop;
     Paneel3D* Panel_Bediening;
     Knop3D* Btn_Benamingen;

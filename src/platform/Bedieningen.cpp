@@ -236,6 +236,10 @@ void Lijst::vul(const QStringList& regels)
 {
     clear();
     addItems(regels);
+    // The focus rectangle starts on the first entry, where the keys start:
+    // Enter chooses it, the first arrow key selects it.
+    if (count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
 }
 
 void Lijst::mousePressEvent(QMouseEvent* e)
@@ -246,17 +250,28 @@ void Lijst::mousePressEvent(QMouseEvent* e)
 
 void Lijst::keyPressEvent(QKeyEvent* e)
 {
+    const bool nietsGekozen = selectedItems().isEmpty();
+    // Before any entry has the focus rectangle, every key starts at the first.
+    if (!currentIndex().isValid() && count() > 0)
+        setCurrentRow(0, QItemSelectionModel::NoUpdate);
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // Enter chooses the entry with the focus rectangle, also when no key
+        // or click has selected it yet.
+        if (nietsGekozen && currentItem())
+            setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
         emit gekozen();
         return;
     }
     static constexpr std::array Verplaatsen = {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down,
                                                Qt::Key_PageUp, Qt::Key_PageDown};
     const bool verplaatst = std::find(Verplaatsen.begin(), Verplaatsen.end(), e->key()) != Verplaatsen.end();
-    // Before any entry has the focus rectangle, Qt would send every one of these
-    // keys to the first entry; End must reach the last.
-    if (verplaatst && !currentIndex().isValid() && count() > 0)
-        setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    // With nothing selected the first arrow selects the entry with the focus
+    // rectangle, as the classic list box does, rather than pass it by: Down
+    // on a fresh list is the first pupil, not the second.
+    if (nietsGekozen && currentItem() && (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down)) {
+        setCurrentItem(currentItem(), QItemSelectionModel::ClearAndSelect);
+        return;
+    }
     QListWidget::keyPressEvent(e);
     // The classic list box selects the entry that a key moves to, also when it
     // had the focus rectangle already (Home on the first entry): Enter then

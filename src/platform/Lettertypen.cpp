@@ -1,13 +1,11 @@
 #include "Lettertypen.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
+#include <QResource>
 #include <QStringList>
-#include <QTemporaryFile>
 #include <QtMath>
 
-#include <memory>
+#include <fontconfig/fontconfig.h>
 
 namespace Lettertypen {
 
@@ -27,11 +25,15 @@ QFont bouw(const Stijl& s)
 }
 
 // Registers embedded font files; gives the family name of the first that loads.
+// The font is handed over as the resource's own bytes in the program, not as
+// a file: read as a file, Qt would copy each font into memory twice (once to
+// register it, once for the first text drawn in it), more than a megabyte at
+// start for the two faces of the sign-in screen.
 QString registreer(std::initializer_list<const char*> bestanden, const QString& anders)
 {
     QString familie;
     for (const char* b : bestanden) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(b));
+        const int id = QFontDatabase::addApplicationFontFromData(QResource(QString::fromLatin1(b)).uncompressedData());
         if (id < 0) {
             qWarning("font %s could not be loaded", b);
             continue;
@@ -45,25 +47,25 @@ QString registreer(std::initializer_list<const char*> bestanden, const QString& 
 
 bool g_comicGeladen = false;
 
-// The font configuration made by voorbereiden(), until the fonts are loaded.
-std::unique_ptr<QTemporaryFile> g_configuratie;
-
 } // namespace
 
 void voorbereiden()
 {
-    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+    static bool gedaan = false;
+    if (gedaan || qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+        return; // once; and a configuration the user chose stays theirs
+    gedaan = true;
+    // An empty configuration of the program's own, made in memory before Qt
+    // starts fontconfig, which then keeps it: no font folders, no rules, and
+    // no file read at all. Left to itself fontconfig reads the system's
+    // configuration and then every template configuration it has (some sixty
+    // files) at each start, and a configuration file of ours would be one
+    // more file in the shared temporary folder.
+    FcConfig* leeg = FcConfigCreate();
+    if (!leeg)
         return;
-    static const QByteArray inhoud = "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
-    // A file of this process's own: made new under a name nobody can foresee,
-    // readable by us alone. A configuration that anyone could have left in
-    // the shared temporary folder would decide which fonts and files the
-    // program reads. It goes again once the fonts are loaded (laad).
-    auto nieuw = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/glijpeil-lettertypen-XXXXXX.conf"));
-    if (!nieuw->open() || nieuw->write(inhoud) != inhoud.size() || !nieuw->flush())
-        return; // then the system's own configuration serves
-    qputenv("FONTCONFIG_FILE", QFile::encodeName(nieuw->fileName()));
-    g_configuratie = std::move(nieuw);
+    FcConfigSetCurrent(leeg); // takes its own reference
+    FcConfigDestroy(leeg);
 }
 
 void laad()
@@ -73,9 +75,6 @@ void laad()
         return;
     geladen = true;
     g_sans = registreer({":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}, g_sans);
-    // Registering a font has read the font configuration: its file is no
-    // longer needed, and a program that is killed leaves nothing behind.
-    g_configuratie.reset();
 }
 
 int pixels(double punten)

@@ -61,6 +61,14 @@ void Tekenvlak::zetAchtergrond(const QColor& kleur)
 void Tekenvlak::zetAchtergrondbeeld(const QImage& beeld)
 {
     m_beeld = beeld;
+    m_tekening = nullptr;
+    update();
+}
+
+void Tekenvlak::zetAchtergrondbeeld(std::function<void(QPainter&)> teken)
+{
+    m_beeld = QImage();
+    m_tekening = std::move(teken);
     update();
 }
 
@@ -76,6 +84,7 @@ bool Tekenvlak::laadAchtergrondbeeld(const QString& pad)
 void Tekenvlak::wisAchtergrondbeeld()
 {
     m_beeld = QImage();
+    m_tekening = nullptr;
     update();
 }
 
@@ -179,6 +188,8 @@ QImage Tekenvlak::samenstellen(QImage::Format formaat) const
     beeld.setDevicePixelRatio(dpr);
     beeld.fill(m_achtergrond);
     QPainter p(&beeld);
+    if (m_tekening)
+        m_tekening(p);
     if (!m_beeld.isNull())
         p.drawImage(0, 0, m_beeld);
     if (!m_vastLeeg)
@@ -244,7 +255,16 @@ void Tekenvlak::paintEvent(QPaintEvent* event)
     sluitSchilder();
     QPainter p(this);
     const int r = randBreedte();
-    p.fillRect(event->rect(), m_achtergrond);
+    if (m_tekening) {
+        // It paints every pixel: the background colour would only be painted over.
+        p.save();
+        p.translate(r, r);
+        p.setClipRect(QRect(QPoint(0, 0), binnenGrootte()));
+        m_tekening(p);
+        p.restore();
+    } else {
+        p.fillRect(event->rect(), m_achtergrond);
+    }
     if (!m_beeld.isNull())
         p.drawImage(r, r, m_beeld);
     if (!m_vastLeeg)

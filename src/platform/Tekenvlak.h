@@ -36,10 +36,14 @@ public:
 
     // The background picture, drawn unscaled from the top-left corner, below the drawing.
     void zetAchtergrondbeeld(const QImage& beeld);
+    // A background picture that is only ever shown, as a routine that paints
+    // every pixel of the surface: no image is kept for it, and it is painted
+    // straight to the screen.
+    void zetAchtergrondbeeld(std::function<void(QPainter&)> teken);
     void wisAchtergrondbeeld();
     // Loads a bitmap file as the background picture; false when it cannot be read.
     bool laadAchtergrondbeeld(const QString& pad);
-    bool heeftAchtergrondbeeld() const { return !m_beeld.isNull(); }
+    bool heeftAchtergrondbeeld() const { return !m_beeld.isNull() || m_tekening; }
 
     // Clears the drawing and puts the print position at the top-left corner.
     void wis();
@@ -82,6 +86,7 @@ private:
 
     QColor m_achtergrond = QColor(0xC0, 0xC0, 0xC0);
     QImage m_beeld;
+    std::function<void(QPainter&)> m_tekening; // the background picture as a routine
     QImage m_vast; // permanent layer
     QImage m_los;  // temporary layer
     // A layer nothing was drawn on since it was cleared is not painted: most

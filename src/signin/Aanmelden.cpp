@@ -71,10 +71,12 @@ void HoofdmenuVolgsysteem::opMuisNeer(QPointF positie, Qt::MouseButton)
     }
 }
 
-void HoofdmenuVolgsysteem::opToets(int, const QString&)
+void HoofdmenuVolgsysteem::opToets(int toets, const QString&)
 {
     if (m_p.SchermToestand == Toestand::Openingsbeeld)
         m_p.ToetsGedrukt = true;
+    else
+        m_leraar->toets(toets);
 }
 
 void HoofdmenuVolgsysteem::ToonKlassenLijst()

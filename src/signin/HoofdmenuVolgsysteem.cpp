@@ -51,7 +51,7 @@ HoofdmenuVolgsysteem::HoofdmenuVolgsysteem(Podium& podium, Programma& programma)
     setFont(Lettertypen::scherm(8.25));
     zetLettertype({8.25, true});
     zetEenheden(15);
-    zetAchtergrondbeeld(Openingsbeeld::maak(Maker::ColofonRegel()));
+    zetAchtergrondbeeld([regel = Maker::ColofonRegel()](QPainter& p) { Openingsbeeld::teken(p, regel); });
     maakBedieningen();
     m_leraar = std::make_unique<Leraarmodule>(*this, m_p);
     koppel();

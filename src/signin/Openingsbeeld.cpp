@@ -37,18 +37,15 @@ void tekenGlijpeiler(QPainter& p, QPointF o)
 
 } // namespace
 
-QImage maak(const QString& makerregel)
+void teken(QPainter& p, const QString& makerregel)
 {
-    // Only the top-left 641 x 479 pixels are ever seen: the rest is plain, and
-    // the picture uses few text sizes, each of which costs time to prepare at start.
-    QImage beeld(1440, 600, QImage::Format_RGB32);
-    beeld.fill(QColor(0x30, 0x70, 0xB0));
-    QPainter p(&beeld);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient lucht(0, 0, 0, 479);
+    // The picture uses few text sizes: each costs time to prepare at start.
+    p.save();
+    QLinearGradient lucht(0, 0, 0, Hoogte);
     lucht.setColorAt(0, QColor(0x10, 0x20, 0x60));
     lucht.setColorAt(1, QColor(0x30, 0x70, 0xB0));
-    p.fillRect(QRect(0, 0, 641, 479), lucht);
+    p.fillRect(QRect(0, 0, Breedte, Hoogte), lucht);
+    p.setRenderHint(QPainter::Antialiasing);
 
     p.setPen(QColor(0xFF, 0xE0, 0x60));
     p.setFont(Lettertypen::scherm(40));
@@ -65,7 +62,7 @@ QImage maak(const QString& makerregel)
     p.setFont(Lettertypen::scherm(12));
     p.setPen(Qt::white);
     p.drawText(QRect(0, 425, 641, 24), Qt::AlignHCenter, QStringLiteral("Druk op de linker muisknop om te beginnen."));
-    return beeld;
+    p.restore();
 }
 
 } // namespace Openingsbeeld

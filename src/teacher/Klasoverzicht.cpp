@@ -8,6 +8,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
+#include "records/Afdruknaam.h"
 #include "state/Programma.h"
 
 #include <array>
@@ -156,11 +157,23 @@ void Klasoverzicht::teken(Tekenaar& t)
     drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("De resultaten wor-"), QStringLiteral("den dan gewist.")});
 }
 
+namespace {
+// Without a printer the printout is a PDF named after the class, and never
+// over an earlier one: a teacher who prints 2B and then 3C keeps both.
+QString pdfNaam(const Programma& p)
+{
+    QString klas = Afdruknaam::veilig(p.KlassenLijst[p.KlasNummer].mid(1));
+    if (klas.isEmpty())
+        klas = QStringLiteral("klas");
+    return Afdruknaam::vrij(p.programmamap(), QStringLiteral("Klasoverzicht - ") + klas);
+}
+} // namespace
+
 void Klasoverzicht::druk()
 {
     Zandloper zandloper;
     const QList<LeerlingRecord> leerlingen = leesKlas();
-    std::unique_ptr<Printer> printer = m_p.diensten().printer(QStringLiteral("Klasoverzicht.pdf"));
+    std::unique_ptr<Printer> printer = m_p.diensten().printer(pdfNaam(m_p));
     Printer& t = *printer;
     Bewaakt doe(t, [this] { return printerNogmaals(m_p.dialoog()); });
     t.zetLettertype({10, false});

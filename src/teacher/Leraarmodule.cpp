@@ -17,6 +17,7 @@
 #include "state/Programma.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace {
@@ -138,8 +139,11 @@ void Leraarmodule::toonOpties(int x, int y0, int stap)
 void Leraarmodule::openHoofdscherm()
 {
     // What belongs to the sign-in goes; the typed password is forgotten.
+    // "Info" too: it would stand over the class overview and the results, and
+    // keep the keyboard there (Enter would open the about box).
+    m_infoTerug = !b.About->isHidden();
     for (QWidget* w : {static_cast<QWidget*>(b.Panel_Schoolnaam), static_cast<QWidget*>(b.CMD_Klas_Naam_Toevoegen),
-                       static_cast<QWidget*>(b.CMD_Help)})
+                       static_cast<QWidget*>(b.CMD_Help), static_cast<QWidget*>(b.About)})
         w->hide();
     m_p.GetyptWachtwoord.clear();
     naarHoofdscherm();
@@ -381,6 +385,17 @@ void Leraarmodule::muisNeer()
     }
 }
 
+void Leraarmodule::toets(int toets)
+{
+    // Escape leaves a state in which a class is still to be typed or chosen,
+    // changing nothing: there every bottom button is disabled, so a teacher
+    // who clicked the wrong one would have no other way back.
+    static constexpr std::array Kiezen = {Toestand::KlasnaamTypen, Toestand::KlasWissen, Toestand::KlasBeheren,
+                                          Toestand::KlasVoorResultaten, Toestand::KlasVoorOverzicht};
+    if (toets == Qt::Key_Escape && std::ranges::find(Kiezen, m_p.SchermToestand) != Kiezen.end())
+        naarHoofdscherm();
+}
+
 void Leraarmodule::stoppen()
 {
     switch (m_p.SchermToestand) {
@@ -389,6 +404,7 @@ void Leraarmodule::stoppen()
         m_venster.ToonKlassenLijst();
         b.CMD_Klas_Naam_Toevoegen->show();
         b.CMD_Help->show();
+        b.About->setVisible(m_infoTerug);
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
             w->hide();
         m_scherm.wis();

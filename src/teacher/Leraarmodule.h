@@ -36,6 +36,8 @@ public:
     void klikCommand3();
     void lijstKeuze(int positie);
     void muisNeer();
+    // A key that reached the window itself (no control took it) in a teacher state.
+    void toets(int toets);
     int toetsInText1(int code);
 
 private:
@@ -89,4 +91,5 @@ private:
     std::unique_ptr<Referentiescherm> m_referenties;
     std::vector<Leerlingbestand::Leerling> m_lijstWie; // who the results' pupil list shows, row by row
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
+    bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
 };

@@ -42,7 +42,10 @@ klik 80 145
 foto overzicht
 klik 564 428                       # Afdrukken Printer
 toets Return                       # where the PDF is
-verwacht_bestand Klasoverzicht.pdf
+verwacht_bestand "Klasoverzicht - 4A.pdf"
+klik 564 428                       # printed again: a file of its own
+toets Return
+verwacht_bestand "Klasoverzicht - 4A (2).pdf"
 klik 564 460                       # S T O P P E N
 
 klik 408 428                       # Referentie Maten

@@ -1,18 +1,18 @@
 #!/usr/bin/env bash
 # The sign-in and the teacher module with the keyboard only, as a pupil or a
-# teacher without a mouse uses them: Home and End with Enter choose in the
-# lists, Enter moves on through the name boxes, Enter on a focused button
-# presses it, on the screens and in the message boxes.
+# teacher without a mouse uses them: Enter chooses the entry with the focus
+# rectangle, the arrows select from the first entry on, Enter moves on through
+# the name boxes, Enter on a focused button presses it, on the screens and in
+# the message boxes.
 source "$(dirname "$0")/lib.sh"
 start_x 640 480
 { klasblok 1A Jan:Jansen Piet:Pook; klasblok 2B Kim:Kok; } > "$MAP/glijpeil.dat"
 start_programma
 klik 300 300                       # the opening picture; the class list has the focus
-toets Return                       # nothing selected yet: nothing happens
 foto klassen
-toets Home Return                  # class 1A
+toets Return                       # the class with the focus rectangle, the first: 1A
 foto namen
-toets End Return                   # Piet Pook, the last name
+toets Down Down Return             # the first Down selects Jan, the second Piet Pook
 toets Return                       # the password instruction: OK
 typ kaas; toets Return
 wacht_op_pixel lesmenu 590 110 "#E0E0E0"

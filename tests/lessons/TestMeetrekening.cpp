@@ -3,6 +3,7 @@
 
 #include "lessons/measuring/Grafiekafdruk.h"
 #include "lessons/measuring/Meetrekening.h"
+#include "records/Afdruknaam.h"
 
 #include <QFile>
 
@@ -165,12 +166,12 @@ private slots:
     {
         TijdelijkeMap map;
         const QString naam = QStringLiteral("Meetles 1 - 2A - Sam Smit");
-        QCOMPARE(Grafiekafdruk::vrijeNaam(map.pad(), naam), naam + QStringLiteral(".pdf"));
+        QCOMPARE(Afdruknaam::vrij(map.pad(), naam), naam + QStringLiteral(".pdf"));
         map.schrijf(QStringLiteral("meetles 1 - 2a - SAM SMIT.PDF"), "oud");
-        QCOMPARE(Grafiekafdruk::vrijeNaam(map.pad(), naam), naam + QStringLiteral(" (2).pdf"));
+        QCOMPARE(Afdruknaam::vrij(map.pad(), naam), naam + QStringLiteral(" (2).pdf"));
         // A link of that name, even one that leads nowhere, is taken too.
         QVERIFY(QFile::link(map.bestand(QStringLiteral("nergens")), map.bestand(naam + QStringLiteral(" (2).pdf"))));
-        QCOMPARE(Grafiekafdruk::vrijeNaam(map.pad(), naam), naam + QStringLiteral(" (3).pdf"));
+        QCOMPARE(Afdruknaam::vrij(map.pad(), naam), naam + QStringLiteral(" (3).pdf"));
     }
 };
 

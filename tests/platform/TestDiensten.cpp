@@ -23,6 +23,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <fontconfig/fontconfig.h>
+
 #include <csignal>
 
 // The small services of the platform layer: boxes, scroll bar, random numbers,
@@ -382,29 +384,35 @@ private slots:
                  QStringList({QStringLiteral("elders.txt"), QStringLiteral("GLIJPEIL.INI")}));
     }
 
-    // The font configuration is a file of the program's own, never one that
-    // someone left under a known name in the shared temporary folder.
+    // The font configuration is the program's own, made in memory: no file is
+    // read for it, neither the system's nor one that someone left in the
+    // shared temporary folder, and it names no font folder.
     void lettertypenconfiguratieIsVanHetProgrammaZelf()
     {
         TijdelijkeMap tmp;
         const QByteArray vreemd = "<?xml version=\"1.0\"?>\n<fontconfig><dir>/ergens/anders</dir></fontconfig>\n";
         tmp.schrijf(QStringLiteral("glijpeil-lettertypen.conf"), vreemd);
-        const QByteArray oudTmp = qgetenv("TMPDIR"), oudConf = qgetenv("FONTCONFIG_FILE");
-        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR"), hadConf = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+        const QByteArray oudTmp = qgetenv("TMPDIR");
+        const bool hadTmp = qEnvironmentVariableIsSet("TMPDIR");
         qputenv("TMPDIR", QFile::encodeName(tmp.pad()));
-        qunsetenv("FONTCONFIG_FILE");
-        Lettertypen::voorbereiden();
-        const QString pad = qEnvironmentVariable("FONTCONFIG_FILE");
+        Lettertypen::voorbereiden(); // as the program's start does (the test's own start did it already)
         hadTmp ? qputenv("TMPDIR", oudTmp) : qunsetenv("TMPDIR");
-        hadConf ? qputenv("FONTCONFIG_FILE", oudConf) : qunsetenv("FONTCONFIG_FILE");
+        if (qEnvironmentVariableIsSet("FONTCONFIG_FILE"))
+            QSKIP("FONTCONFIG_FILE is set here: the user's configuration is used");
 
-        QVERIFY(!pad.isEmpty());
-        QVERIFY(QFileInfo(pad).fileName() != QStringLiteral("glijpeil-lettertypen.conf"));
-        QFile eigen(pad);
-        QVERIFY(eigen.open(QIODevice::ReadOnly));
-        QCOMPARE(eigen.readAll(), QByteArray("<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n"));
-        QCOMPARE(eigen.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), QFile::Permissions());
+        FcConfig* config = FcConfigGetCurrent();
+        QVERIFY(config);
+        FcStrList* bestanden = FcConfigGetConfigFiles(config);
+        QCOMPARE(FcStrListNext(bestanden), nullptr);
+        FcStrListDone(bestanden);
+        FcStrList* mappen = FcConfigGetFontDirs(config);
+        QCOMPARE(FcStrListNext(mappen), nullptr);
+        FcStrListDone(mappen);
+        // The embedded fonts are all it knows.
+        QCOMPARE(Lettertypen::familienaam(Lettertypen::Familie::Sans), QStringLiteral("Liberation Sans"));
         QCOMPARE(tmp.lees(QStringLiteral("glijpeil-lettertypen.conf")), vreemd);
+        QCOMPARE(QDir(tmp.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({QStringLiteral("glijpeil-lettertypen.conf")}));
     }
 
     void schaalfactorVulHetScherm_data()

@@ -298,12 +298,17 @@ private slots:
     }
 
     // A list with the focus and nothing selected, as the screens fill it: the
-    // keys select the entry they move to, and Enter chooses what is shown selected.
+    // focus rectangle is on the first entry, Enter chooses the entry with the
+    // focus rectangle, the first arrow selects it, and the other keys select
+    // the entry they move to.
     void lijstMetToetsen_data()
     {
         QTest::addColumn<QList<int>>("toetsen");
         QTest::addColumn<int>("gekozen");
-        QTest::newRow("Enter alleen") << QList<int>{Qt::Key_Return} << -1;
+        QTest::newRow("Enter alleen") << QList<int>{Qt::Key_Return} << 0;
+        QTest::newRow("pijl omlaag") << QList<int>{Qt::Key_Down, Qt::Key_Return} << 0;
+        QTest::newRow("twee keer pijl omlaag") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Return} << 1;
+        QTest::newRow("pijl omhoog") << QList<int>{Qt::Key_Up, Qt::Key_Enter} << 0;
         QTest::newRow("Home op de eerste") << QList<int>{Qt::Key_Home, Qt::Key_Return} << 0;
         QTest::newRow("End") << QList<int>{Qt::Key_End, Qt::Key_Return} << 2;
         QTest::newRow("Home, pijl omlaag") << QList<int>{Qt::Key_Home, Qt::Key_Down, Qt::Key_Return} << 1;
@@ -316,9 +321,8 @@ private slots:
     {
         QFETCH(QList<int>, toetsen);
         QFETCH(int, gekozen);
-        // The focus comes to the filled list (its first entry gets the focus
-        // rectangle), or the list keeps the focus while it is filled anew, as
-        // the class list does when it becomes the name list (no entry has it).
+        // The focus comes to the filled list, or the list keeps the focus while
+        // it is filled anew, as the class list does when it becomes the name list.
         for (const bool behouden : {false, true}) {
             QWidget ouder;
             ouder.resize(200, 200);
@@ -332,7 +336,8 @@ private slots:
             lijst.vul({QStringLiteral("1A"), QStringLiteral("2B"), QStringLiteral("3C")});
             lijst.setFocus();
             QVERIFY(lijst.hasFocus());
-            QCOMPARE(lijst.currentRow(), behouden ? -1 : 0);
+            QCOMPARE(lijst.currentRow(), 0);
+            QVERIFY(lijst.selectedItems().isEmpty());
             QList<int> keuzes;
             connect(&lijst, &Lijst::gekozen, &lijst, [&] { keuzes << lijst.gekozenPositie(); });
             for (int toets : toetsen)

@@ -5,6 +5,7 @@
 #include "platform/Vloedvulling.h"
 
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 
 // The drawing surface, probed pixel by pixel: the screens' geometry depends on
@@ -284,6 +285,31 @@ private slots:
         QCOMPARE(v.pixel(0, 0), Palet::kleur(2)); // drawing lies over the picture
         v.wis();
         QCOMPARE(v.pixel(0, 0), QColor(0, 0, 255)); // clearing keeps the picture
+    }
+
+    // A background picture given as a routine (the opening picture): shown
+    // painted straight to the screen and in what the surface shows, below the
+    // drawing, until it is taken away.
+    void getekendAchtergrondbeeld()
+    {
+        QWidget ouder;
+        Tekenvlak v(&ouder);
+        v.plaats(0, 0, 10, 10);
+        v.zetAchtergrondbeeld([](QPainter& p) {
+            p.fillRect(0, 0, 10, 10, QColor(0, 0, 255));
+            p.fillRect(2, 1, 1, 1, QColor(255, 0, 0));
+        });
+        QVERIFY(v.heeftAchtergrondbeeld());
+        auto opHetScherm = [&v](int x, int y) { return v.grab().toImage().pixel(x, y); };
+        QCOMPARE(kleur(v, 2, 1), qRgb(255, 0, 0));
+        QCOMPARE(opHetScherm(2, 1), qRgb(255, 0, 0));
+        QCOMPARE(opHetScherm(7, 7), qRgb(0, 0, 255));
+        v.blok(0, 0, 0, 0, Palet::kleur(2));
+        QCOMPARE(opHetScherm(0, 0), Palet::kleur(2).rgba()); // drawing lies over the picture
+        v.wisAchtergrondbeeld();
+        QVERIFY(!v.heeftAchtergrondbeeld());
+        QCOMPARE(opHetScherm(7, 7), Grijs);
+        QCOMPARE(kleur(v, 2, 1), Grijs);
     }
 
     void leiderLijnenStipEnPijl()

@@ -232,9 +232,11 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
-    // A pupil who signs in with the keyboard: Home and Enter choose the first
-    // class, End and Enter the last name. A click beside the list, on the
-    // window or on a disabled button, leaves the keyboard in the list.
+    // A pupil who signs in with the keyboard. On a fresh list the focus
+    // rectangle is on the first entry: Enter chooses it, and the first Down
+    // selects it (it does not pass it by). End and Enter choose the last name.
+    // A click beside the list, on the window or on a disabled button, leaves
+    // the keyboard in the list.
     void aanmeldenMetAlleenHetToetsenbord()
     {
         Proefprogramma t;
@@ -248,27 +250,88 @@ private slots:
             QTest::keyClick(venster.focusWidget(), k);
             Proefprogramma::verwerk();
         };
-        QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
-        toets(Qt::Key_Return); // nothing selected yet: nothing happens
-        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         auto klikNaast = [&](QWidget* w) {
             QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
             Proefprogramma::verwerk();
             QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
         };
-        toets(Qt::Key_Home);
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        QCOMPARE(venster.focusWidget(), t.bediening(QStringLiteral("List1")));
         klikNaast(&t.glijpeil().aanmelden());
-        toets(Qt::Key_Return);
+        toets(Qt::Key_Return); // the class with the focus rectangle: the first
         QCOMPARE(t.p().SchermToestand, Toestand::NaamKiezen);
         QCOMPARE(t.p().KlasNummer, 1);
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("Jan Jansen"), QStringLiteral("Piet Pook")}));
-        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
         QVERIFY(!t.bediening(QStringLiteral("Command3"))->isEnabled());
         klikNaast(t.bediening(QStringLiteral("Command3")));
+        toets(Qt::Key_Down); // the first name, not the second
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().SchermToestand, Toestand::LeerlingWachtwoord);
+        QCOMPARE(t.p().LeerlingNummer, 1);
+
+        // Back to the class list: Down, Down is the second class; End the last name.
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
+        toets(Qt::Key_Down);
+        toets(Qt::Key_Down);
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().KlasNummer, 2);
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        toets(Qt::Key_Return);
+        QCOMPARE(t.p().KlasNummer, 1);
+        t.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
         toets(Qt::Key_End);
         toets(Qt::Key_Return);
         QCOMPARE(t.p().SchermToestand, Toestand::LeerlingWachtwoord);
         QCOMPARE(t.p().LeerlingNummer, 2);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // "Info", left on the screen when a key ended the opening picture, belongs
+    // to the sign-in screen: the teacher module puts it away (it would stand
+    // over the class overview and the results and keep the keyboard), and it
+    // comes back with the sign-in screen. After a mouse click it stays away.
+    void infoAlleenOpHetAanmeldscherm_data()
+    {
+        QTest::addColumn<bool>("metToets");
+        QTest::newRow("toets") << true;
+        QTest::newRow("muisklik") << false;
+    }
+    void infoAlleenOpHetAanmeldscherm()
+    {
+        QFETCH(bool, metToets);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        if (metToets) {
+            t.glijpeil().start();
+            QTest::keyClick(&t.glijpeil().aanmelden(), Qt::Key_Space);
+            t.glijpeil().aanmelden().vraagVerf();
+            Proefprogramma::verwerk();
+        } else {
+            t.opstarten();
+        }
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
+        QWidget* info = t.bediening(QStringLiteral("About"));
+        QCOMPARE(info->isVisible(), metToets);
+        QVERIFY(t.klik(QStringLiteral("Command3")));
+        QVERIFY(info->isVisible() == metToets); // the teacher's password is still the sign-in
+        typWachtwoord(t, QStringLiteral("wolkenlaan"));
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
+        QVERIFY(!info->isVisible());
+        QVERIFY(t.klik(QStringLiteral("Command4"))); // results of one pupil
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
+        QVERIFY(!info->isVisible());
+        QVERIFY(t.glijpeil().achtergrond().focusWidget() != info);
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(t.klik(QStringLiteral("Command10"))); // the class overview
+        t.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(t.p().SchermToestand, Toestand::Overzicht);
+        QVERIFY(!info->isVisible());
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen"))); // back to the sign-in screen
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
+        QCOMPARE(info->isVisible(), metToets);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 

@@ -85,6 +85,11 @@ private slots:
         QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Voornaam"))->opschrift(), QStringLiteral("  Jan            "));
         QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Achternaam"))->opschrift(), QStringLiteral("  van Jansen         "));
         QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Klasnaam"))->opschrift(), QStringLiteral("  3C       "));
+        // The keyboard starts on the green lesson (on practice when all are
+        // done), and the window shows where it is before any Tab.
+        const QWidget& venster = t.glijpeil().achtergrond();
+        QCOMPARE(venster.focusWidget(), t.bediening(kleuren.contains(2) ? Knoppen[kleuren.indexOf(2)] : QStringLiteral("Btn_OefenenIJken")));
+        QVERIFY(venster.testAttribute(Qt::WA_KeyboardFocusChange));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
 
         // "Hoofdmenu": all black again for the next pupil, back to the sign-in screen.

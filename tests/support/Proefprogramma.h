@@ -73,6 +73,7 @@ public:
     VasteToeval toeval;
     ProefWeergave weergave;
     QList<std::shared_ptr<BeeldPrinter::Verslag>> printers; // what each printer handed out printed
+    QStringList pdfNamen;          // the PDF file each printer would write where no printer is installed
     int printerFaaltBij = 0;       // the next printer fails at this operation
     int beeindigd = 0;
 

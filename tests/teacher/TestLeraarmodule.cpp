@@ -201,6 +201,48 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // In the states where a class is still to be typed or chosen every bottom
+    // button is disabled: Escape, in the control that has the keyboard, leads
+    // back to the main screen and changes nothing.
+    void escapeTerugZonderIetsTeVeranderen_data()
+    {
+        using enum Toestand;
+        QTest::addColumn<Toestand>("toestand");
+        QTest::newRow("klas toevoegen") << KlasnaamTypen;
+        QTest::newRow("klas wissen") << KlasWissen;
+        QTest::newRow("leerling beheer") << KlasBeheren;
+        QTest::newRow("resultaten per leerling") << KlasVoorResultaten;
+        QTest::newRow("resultaten per klas") << KlasVoorOverzicht;
+    }
+    void escapeTerugZonderIetsTeVeranderen()
+    {
+        QFETCH(Toestand, toestand);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
+        Klassen::voegToe(t.map.pad(), QStringLiteral("4B"), namen(1));
+        const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
+        alsLeraar(t);
+        QWidget& venster = t.glijpeil().achtergrond();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        stap(t, toestand);
+        if (toestand == Toestand::KlasnaamTypen)
+            t.typ(QStringLiteral("Text1"), QStringLiteral("5C"));
+        else
+            QTest::keyClick(venster.focusWidget(), Qt::Key_Down); // a class selected, not chosen
+        QVERIFY(venster.focusWidget());
+        QTest::keyClick(venster.focusWidget(), Qt::Key_Escape);
+        Proefprogramma::verwerk();
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
+        QCOMPARE(TestLeraarmodule::knoppen(t), QStringLiteral("++++++++"));
+        QVERIFY(!t.bediening(QStringLiteral("Panel_Info"))->isVisible());
+        QCOMPARE(t.p().AantalKlassen, 2);
+        QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        // And from the main screen on as before.
+        stap(t, Toestand::KlasBeheren);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void zonderKlassenAlleenToevoegen()
     {
         Proefprogramma t;

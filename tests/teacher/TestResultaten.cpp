@@ -197,6 +197,30 @@ private slots:
         QVERIFY(!QApplication::overrideCursor()); // the hourglass is gone again
     }
 
+    // Without a printer the overview is a PDF named after the class, and a
+    // print never takes the name of an earlier one: 2B, then 3C, then 2B again.
+    void overzichtAlsPdfPerKlas()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Ada Zee")});
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3C/x"), {QStringLiteral("Bram Zee")});
+        alsLeraar(t);
+        auto druk = [&t](int klas) {
+            QVERIFY(t.klik(QStringLiteral("Command10")));
+            t.kies(QStringLiteral("List1"), klas);
+            QVERIFY(t.klik(QStringLiteral("Command14")));
+            // What the printer of the program would have written.
+            t.map.schrijf(t.pdfNamen.last(), "%PDF");
+            QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        };
+        druk(0);
+        druk(1);
+        druk(0);
+        QCOMPARE(t.pdfNamen, QStringList({QStringLiteral("Klasoverzicht - 2B.pdf"), QStringLiteral("Klasoverzicht - 3C x.pdf"),
+                                          QStringLiteral("Klasoverzicht - 2B (2).pdf")}));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     void printerFoutIsTeHerhalenOfAfTeBreken()
     {
         Proefprogramma t;

@@ -7,11 +7,9 @@
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
-#include "records/Bestandsnaam.h"
+#include "records/Afdruknaam.h"
 #include "records/Spaties.h"
 #include "state/Programma.h"
-
-#include <QFileInfo>
 
 namespace Grafiekafdruk {
 
@@ -58,16 +56,6 @@ void resultaten(Bewaakt& doe, Programma& p, int les)
         doe([&] { t.druk(r); });
 }
 
-QString veilig(const QString& deel)
-{
-    // Letters and digits of any script stay; everything else (slashes, colons,
-    // dots, quotes, control characters) becomes a blank, and runs of blanks one.
-    QString uit;
-    for (const QChar c : deel)
-        uit += c.isLetterOrNumber() || c == u'-' ? c : QChar(u' ');
-    return uit.simplified();
-}
-
 } // namespace
 
 QString naamRegel(const LeerlingRecord& r)
@@ -80,29 +68,19 @@ QString pdfNaam(int les, const QString& klas, const LeerlingRecord& r)
 {
     QStringList naam;
     for (const auto* veld : {&r.Voornaam.tekst(), &r.Tussenvoegsel.tekst(), &r.Achternaam.tekst()})
-        if (const QString v = veilig(*veld); !v.isEmpty())
+        if (const QString v = Afdruknaam::veilig(*veld); !v.isEmpty())
             naam << v;
-    QString klasdeel = veilig(klas);
+    QString klasdeel = Afdruknaam::veilig(klas);
     if (klasdeel.isEmpty())
         klasdeel = QStringLiteral("klas");
     return QStringLiteral("Meetles %1 - %2 - %3").arg(les).arg(klasdeel, naam.isEmpty() ? QStringLiteral("leerling") : naam.join(u' '));
-}
-
-QString vrijeNaam(const QString& map, const QString& naam)
-{
-    for (int n = 1;; ++n) {
-        const QString kandidaat = n == 1 ? naam + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(naam).arg(n);
-        const QFileInfo f(zoekBestand(map, kandidaat));
-        if (!f.exists() && !f.isSymLink())
-            return kandidaat;
-    }
 }
 
 void DrukGrafiekAf(Programma& p)
 {
     Zandloper zandloper;
     const int les = qBound(1, int(p.MeetlesNummer), 4);
-    std::unique_ptr<Printer> printer = p.diensten().printer(vrijeNaam(p.programmamap(), pdfNaam(les, klasnaam(p), p.LeerlingRecord)));
+    std::unique_ptr<Printer> printer = p.diensten().printer(Afdruknaam::vrij(p.programmamap(), pdfNaam(les, klasnaam(p), p.LeerlingRecord)));
     Printer& t = *printer;
     Bewaakt doe(t, [&p] { return printerNogmaals(p.dialoog()); });
     t.zetPagina(640, 1000);

@@ -17,11 +17,8 @@ void DrukGrafiekAf(Programma& p);
 // "    Naam: " and the three parts of the name, each without blanks around it.
 QString naamRegel(const LeerlingRecord& r);
 
-// The name of the PDF file: the lesson, the class and the pupil, with every
-// character a file system might refuse or read as a folder made harmless.
+// The name of the PDF file, before Afdruknaam::vrij gives it its own number:
+// the lesson, the class and the pupil, each made harmless (Afdruknaam::veilig).
 QString pdfNaam(int les, const QString& klas, const LeerlingRecord& r);
-// naam, or "naam (2)", "naam (3)" ... : the first that nothing in map has yet
-// (letter case ignored), so that no other printout is ever written over.
-QString vrijeNaam(const QString& map, const QString& naam);
 
 } // namespace Grafiekafdruk
