@@ -57,6 +57,12 @@ void Paneel3D::zetPassend(bool passend)
     update();
 }
 
+void Paneel3D::zetOmslag(bool omslag)
+{
+    m_omslag = omslag;
+    update();
+}
+
 void Paneel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -73,7 +79,7 @@ void Paneel3D::paintEvent(QPaintEvent*)
         // return (alone or before a line feed) starts a new line.
         QString tekst = m_opschrift;
         tekst.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        const int vlaggen = tekst.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
+        const int vlaggen = m_omslag ? Qt::TextWordWrap : tekst.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
         p.drawText(vak, static_cast<int>(m_uitlijning) | vlaggen, tekst);
     }
 }

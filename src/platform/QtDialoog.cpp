@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 
 #include <utility>
 #include <vector>
@@ -43,6 +44,26 @@ QString regels(QString tekst)
     return tekst;
 }
 
+// A box is as wide as its longest line, up to the screen: Qt wraps a text at
+// half the screen's width, which breaks the lines the texts break themselves
+// and leaves single words on lines of their own.
+void zetBreedte(QMessageBox& box, const QString& tekst)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    label->ensurePolished();
+    const QFontMetrics maat(label->font());
+    int langste = 0;
+    for (const QString& regel : tekst.split(QLatin1Char('\n')))
+        langste = qMax(langste, maat.horizontalAdvance(regel));
+    // What the icon and the margins beside the text take.
+    constexpr int Rand = 100;
+    const QScreen* scherm = box.screen();
+    const int ruimte = scherm ? scherm->availableGeometry().width() - Rand : langste;
+    label->setMinimumWidth(qMin(langste + 4, ruimte));
+}
+
 } // namespace
 
 void QtDialoog::piep()
@@ -56,6 +77,7 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     // The texts hold names that pupils choose ("<s>Jan", "Jansen<!--"): shown
     // as typed, never taken for markup.
     box.setTextFormat(Qt::PlainText);
+    zetBreedte(box, regels(m.tekst));
     std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
     auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) { knoppen.emplace_back(box.addButton(knoptekst(a), rol), a); };
     switch (m.knoppen) {
