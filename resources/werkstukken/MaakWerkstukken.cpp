@@ -134,10 +134,13 @@ QPainterPath veelhoek(std::initializer_list<QPointF> punten)
 }
 
 // Meetles 3: a block 80 x 50 x 40 mm with a step, a slot across the high part
-// and a bore through the low part. Front view at the left, top view at the right.
+// and a bore through the low part. Front view at the left, top view at the
+// right, both at the same scale. Every dimension is one a caliper takes on the
+// part: outside jaws (1, 2, 3, 7, and 9 and 10 with one jaw in the bore or the
+// slot), inside jaws (5, 8), depth rod (4, 6).
 void blok(Tekening& t)
 {
-    constexpr double s = 2.5; // pixels per millimetre
+    constexpr double s = 2.5; // pixels per millimetre, in both views
     t.tekst({12, 20}, QStringLiteral("Meetles 3:  blok met trap, sleuf en gat"), 0, 9.75);
 
     // Front view: x from the left end, y up from the bottom.
@@ -180,9 +183,9 @@ void blok(Tekening& t)
     t.nummer(v(70, 47) + QPointF(8, -6), 6);
 
     // Top view: x from the left end, y across the width.
-    const QPointF b(390, 80);
+    const QPointF b(380, 80);
     auto w = [&](double x, double y) { return b + QPointF(x * s, y * s); };
-    t.tekst(w(0, -8) + QPointF(0, -2), QStringLiteral("Bovenaanzicht"), 8);
+    t.tekst(w(30, -8) + QPointF(0, -2), QStringLiteral("Bovenaanzicht"), 8);
     t.vlak(veelhoek({w(0, 0), w(80, 0), w(80, 50), w(0, 50)}), 7);
     t.lijn(w(30, 0), w(30, 50), 0);
     t.lijn(w(49, 0), w(49, 50), 0);
@@ -191,22 +194,23 @@ void blok(Tekening& t)
     t.hartlijn(w(15, 17), w(15, 33));
     t.hartlijn(w(7, 25), w(23, 25));
 
-    // 7: width, right.
-    t.hulplijn(w(82, 0), w(94, 0));
-    t.hulplijn(w(82, 50), w(94, 50));
-    t.maatlijn(w(91, 0), w(91, 50));
-    t.nummer(w(91, 25) + QPointF(16, 0), 7);
-    // 8: diameter of the bore, on a leader.
+    // 7: width, right; its number inside the drawing area.
+    t.hulplijn(w(82, 0), w(91, 0));
+    t.hulplijn(w(82, 50), w(91, 50));
+    t.maatlijn(w(88, 0), w(88, 50));
+    t.nummer(w(88, 25) + QPointF(15, 0), 7);
+    // 8: diameter of the bore, on a leader to above the view.
     const QPointF hart = w(15, 25);
     const QPointF straal(5 * s * std::cos(0.8), 5 * s * std::sin(0.8));
     t.maatlijn(hart - straal, hart + straal);
-    t.lijn(hart - straal, w(5, 8), 12);
-    t.nummer(w(5, 8) + QPointF(-2, -11), 8);
-    // 9: from the left end to the bore, below.
+    t.lijn(hart - straal, w(6, -6), 12);
+    t.nummer(w(6, -6) + QPointF(-9, -7), 8);
+    // 9: the wall between the left end and the bore, below: one jaw in the
+    // bore. (Not to the bore's centre line: no caliper reaches that.)
     t.hulplijn(w(0, 52), w(0, 62));
-    t.hulplijn(w(15, 31), w(15, 62));
-    t.maatlijn(w(0, 59), w(15, 59));
-    t.nummer(w(7.5, 59) + QPointF(0, 15), 9);
+    t.hulplijn(w(10, 27), w(10, 62));
+    t.maatlijn(w(0, 59), w(10, 59));
+    t.nummer(w(5, 59) + QPointF(0, 15), 9);
     // 10: from the slot to the right end, below.
     t.hulplijn(w(61, 52), w(61, 62));
     t.hulplijn(w(80, 52), w(80, 62));
@@ -217,7 +221,8 @@ void blok(Tekening& t)
 // Meetles 4: a flanged bush, flange 60 mm across and 10 thick, body 36 mm
 // across, 50 long in all, bore 20 mm with a counterbore of 26 mm, 8 deep, in
 // the flange; four holes of 7 mm on a circle of 48 mm. Half section at the left,
-// end view of the flange at the right.
+// end view of the flange at the right. Outside jaws: 1, 2, 3, 4; inside jaws:
+// 5, 6, 8, and 9 over the outer walls of two opposite holes; depth rod: 7, 10.
 void bus(Tekening& t)
 {
     constexpr double s = 3.0; // pixels per millimetre
@@ -245,7 +250,7 @@ void bus(Tekening& t)
     t.hulplijn(z(0, 32), z(0, 38));
     t.hulplijn(z(10, 32), z(10, 38));
     t.maatlijn(z(0, 35), z(10, 35));
-    t.nummer(z(5, 35) + QPointF(22, -2), 2);
+    t.nummer(z(5, 35) + QPointF(0, -14), 2);
     // 3: diameter of the flange, left.
     t.hulplijn(z(-2, 30), z(-14, 30));
     t.hulplijn(z(-2, -30), z(-14, -30));
@@ -259,13 +264,17 @@ void bus(Tekening& t)
     // 5: the bore, inside at the far end.
     t.maatlijn(z(40, 10), z(40, -10));
     t.nummer(z(40, 0) + QPointF(-14, -12), 5);
-    // 6: the counterbore, inside the flange.
+    // 6 and 7 at the flange, each with a leader to its own number: 6 above
+    // the axis, 7 below it.
+    // 6: the counterbore, across it.
     t.maatlijn(z(4, 13), z(4, -13));
-    t.nummer(z(4, 0) + QPointF(16, 12), 6);
-    // 7: depth of the counterbore, above the axis inside.
-    t.maatlijn(z(0, 7), z(8, 7));
-    t.lijn(z(8, 7), z(8, 10), 12);
-    t.nummer(z(14, 5) + QPointF(8, 0), 7);
+    t.lijn(z(4, 5), z(14, 5), 12);
+    t.nummer(z(14, 5) + QPointF(9, 0), 6);
+    // 7: depth of the counterbore, below the axis inside.
+    t.maatlijn(z(0, -7), z(8, -7));
+    t.lijn(z(8, -7), z(8, -10), 12);
+    t.lijn(z(6, -7), z(14, -5), 12);
+    t.nummer(z(14, -5) + QPointF(9, 0), 7);
     // 10: length of the body, above it.
     t.hulplijn(z(10, 32), z(10, 27));
     t.hulplijn(z(50, 20), z(50, 27));

@@ -4,6 +4,7 @@
 // the random numbers. Tests use DirecteKlok, so that a lesson of fifty pages
 // with its short pauses runs in milliseconds.
 #include <QDate>
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -22,16 +23,23 @@ public:
     virtual QDate vandaag() const = 0;
     // Seconds since midnight, with fractions.
     virtual double tijdVanDeDag() const = 0;
+    // Seconds since the clock was made, waits included: how long something took.
+    virtual double verstreken() const = 0;
 };
 
 class EchteKlok : public Klok {
 public:
+    EchteKlok() { m_sinds.start(); }
     void laatGebeurtenissenLopen() override;
     void wachtOpGebeurtenis() override;
     void wacht(double seconden) override;
     void pauzeer(double seconden) override;
     QDate vandaag() const override;
     double tijdVanDeDag() const override;
+    double verstreken() const override { return m_sinds.nsecsElapsed() / 1e9; }
+
+private:
+    QElapsedTimer m_sinds;
 };
 
 // Waits take no time; events are still handled once, so that what a wait lets
@@ -45,6 +53,8 @@ public:
     void pauzeer(double seconden) override;
     QDate vandaag() const override { return m_datum; }
     double tijdVanDeDag() const override { return m_tijd; }
+    // The time the waits would have taken.
+    double verstreken() const override { return m_gewacht; }
 
     void zetDatum(QDate d) { m_datum = d; }
     void zetTijd(double seconden) { m_tijd = seconden; }

@@ -3,6 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+QString zonderSlot(const QString& regel)
+{
+    qsizetype n = regel.size();
+    while (n > 0 && regel[n - 1] == QLatin1Char(' '))
+        --n;
+    return regel.left(n);
+}
+} // namespace
+
 void tekenReliëf(QPainter& p, const QRect& r, bool verhoogd)
 {
     const QColor licht = Qt::white, donker = QColor(0x80, 0x80, 0x80);
@@ -57,6 +67,12 @@ void Paneel3D::zetPassend(bool passend)
     update();
 }
 
+void Paneel3D::zetOmslag(bool omslag)
+{
+    m_omslag = omslag;
+    update();
+}
+
 void Paneel3D::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -64,16 +80,30 @@ void Paneel3D::paintEvent(QPaintEvent*)
     tekenReliëf(p, rect(), true);
     if (!m_opschrift.isEmpty()) {
         p.setPen(m_tekstkleur);
-        QFont f = font();
-        const QRect vak = rect().adjusted(3, 1, -3, -1);
-        while (m_passend && f.pixelSize() > 6 && QFontMetrics(f).horizontalAdvance(m_opschrift.trimmed()) > vak.width())
-            f.setPixelSize(f.pixelSize() - 1);
-        p.setFont(f);
         // Blanks at the start of a caption are its margin: keep them. A carriage
         // return (alone or before a line feed) starts a new line.
         QString tekst = m_opschrift;
         tekst.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        const int vlaggen = tekst.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
+        QFont f = font();
+        const QRect vak = rect().adjusted(3, 1, -3, -1);
+        if (m_passend && !m_omslag) {
+            // The lines as they take room when drawn: a centred caption's
+            // blanks at the end move it too ("Naam : "). Measured on this
+            // widget, whose scale the drawing has: at 2.25 times the letters
+            // come out wider than the unscaled font says.
+            const bool links = (m_uitlijning & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
+            auto breedte = [&](const QFont& lettertype) {
+                const QFontMetricsF maat(lettertype, this);
+                qreal b = 0;
+                for (const QString& regel : tekst.split(QLatin1Char('\n')))
+                    b = qMax(b, maat.horizontalAdvance(links ? zonderSlot(regel) : regel));
+                return b;
+            };
+            while (f.pixelSize() > 6 && breedte(f) > vak.width())
+                f.setPixelSize(f.pixelSize() - 1);
+        }
+        p.setFont(f);
+        const int vlaggen = m_omslag ? Qt::TextWordWrap : tekst.contains(QLatin1Char('\n')) ? 0 : Qt::TextSingleLine;
         p.drawText(vak, static_cast<int>(m_uitlijning) | vlaggen, tekst);
     }
 }

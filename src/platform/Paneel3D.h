@@ -23,6 +23,8 @@ public:
     // A caption too wide for the panel is drawn smaller until it fits, rather
     // than cut off: some captions were given sizes their panels cannot hold.
     void zetPassend(bool passend);
+    // A line too long for the panel goes on on the next line, broken between words.
+    void zetOmslag(bool omslag);
 
     // A click on the panel (the button released over it); none: the panel just swallows it.
     std::function<void()> bijKlik;
@@ -38,6 +40,7 @@ private:
     QColor m_achtergrond = QColor(0xC0, 0xC0, 0xC0);
     Qt::Alignment m_uitlijning = Qt::AlignCenter;
     bool m_passend = false;
+    bool m_omslag = false;
 };
 
 // The raised and sunken one-pixel bevels that panels and frames share.

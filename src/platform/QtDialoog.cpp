@@ -5,6 +5,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QtMath>
+
+#include <limits>
 
 #include <utility>
 #include <vector>
@@ -43,6 +47,27 @@ QString regels(QString tekst)
     return tekst;
 }
 
+// A label is as wide as its longest line, up to the screen: a message box
+// wraps a text at half the screen's width, which breaks the lines the texts
+// break themselves and leaves single words on lines of their own. Measured on
+// the label itself, whose scale the drawing has: at 2.25 times the letters
+// come out wider than the unscaled font says, and ran into the border.
+void zetBreedte(QLabel* label, const QString& tekst)
+{
+    if (!label)
+        return;
+    label->ensurePolished();
+    const QFontMetricsF maat(label->font(), label);
+    qreal langste = 0;
+    for (const QString& regel : tekst.split(QLatin1Char('\n')))
+        langste = qMax(langste, maat.horizontalAdvance(regel));
+    // What an icon and the margins beside the text take.
+    constexpr int Rand = 100;
+    const QScreen* scherm = label->screen();
+    const int ruimte = scherm ? scherm->availableGeometry().width() - Rand : std::numeric_limits<int>::max();
+    label->setMinimumWidth(qMin(qCeil(langste) + 4, ruimte));
+}
+
 } // namespace
 
 void QtDialoog::piep()
@@ -56,6 +81,7 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     // The texts hold names that pupils choose ("<s>Jan", "Jansen<!--"): shown
     // as typed, never taken for markup.
     box.setTextFormat(Qt::PlainText);
+    zetBreedte(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")), regels(m.tekst));
     std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
     auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) { knoppen.emplace_back(box.addButton(knoptekst(a), rol), a); };
     switch (m.knoppen) {
@@ -89,8 +115,10 @@ std::optional<QString> QtDialoog::toonInvoer(const QString& prompt, const QStrin
     QInputDialog box(m_ouder());
     box.setWindowTitle(titel);
     box.setLabelText(regels(prompt));
-    for (QLabel* label : box.findChildren<QLabel*>())
+    for (QLabel* label : box.findChildren<QLabel*>()) {
         label->setTextFormat(Qt::PlainText);
+        zetBreedte(label, regels(prompt));
+    }
     box.setTextValue(standaard);
     box.setOkButtonText(QStringLiteral("OK"));
     box.setCancelButtonText(QStringLiteral("Annuleren"));

@@ -1,5 +1,6 @@
 #include "Tekenvlak.h"
 
+#include "Beeldbestand.h"
 #include "Vloedvulling.h"
 
 #include <QMouseEvent>
@@ -74,8 +75,8 @@ void Tekenvlak::zetAchtergrondbeeld(std::function<void(QPainter&)> teken)
 
 bool Tekenvlak::laadAchtergrondbeeld(const QString& pad)
 {
-    QImage beeld;
-    if (!beeld.load(pad))
+    const QImage beeld = Beeldbestand::lees(pad);
+    if (beeld.isNull())
         return false;
     zetAchtergrondbeeld(beeld);
     return true;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A pupil who set the ten whole millimetres last time opens the reading
-# lesson, goes on after that part, points at vernier lines (one wrong) and
-# stops; nothing of the unfinished part is stored.
+# lesson, goes on after that part, points at vernier lines (a double-click on
+# the right one, then a wrong one) and stops (Enter on the question keeps the
+# lesson); nothing of the unfinished part is stored.
 source "$(dirname "$0")/lib.sh"
 start_x 640 480
 {
@@ -26,15 +27,26 @@ foto pagina22
 klik 68 456                        # Verder: page 23
 klik 68 456                        # Verder: page 24, the ruler slides
 sleep 2.5
-klik 361 144                       # the vernier 5
+# The vernier 5, double-clicked: the second click was meant for page 24 and
+# is dropped, not judged against page 25.
+xdotool mousemove "$(scherm 361)" "$(scherm 144)"
+sleep 0.1
+xdotool click --repeat 2 --delay 100 1
 sleep 2.5
+xdotool search --onlyvisible --name '^GLIJPEIL$' >/dev/null && { echo "FAIL: the second click was judged on page 25" >&2; exit 1; }
 foto pagina25
 klik 323 144                       # the vernier 4 on page 25: a wrong line
 xdotool search --onlyvisible --name '^GLIJPEIL$' >/dev/null || { echo "FAIL: no message for a wrong line" >&2; exit 1; }
 foto fout
 toets Return
 klik 436 456                       # Stop
-toets Return                       # "Weet je zeker dat je wilt stoppen": OK
+toets Return                       # "Weet je zeker dat je wilt stoppen": Enter is Annuleren
+sleep 0.5
+xdotool search --onlyvisible --name '^De Glijpeiler\.$' >/dev/null && { echo "FAIL: the stop question is still open" >&2; exit 1; }
+foto nogInDeLes
+verwacht_pixel nogInDeLes 300 420 "#FFFFFF"   # still the lesson's text area
+klik 436 456                       # Stop
+toets Tab space                    # OK
 wacht_op_pixel terug 590 110 "#E0E0E0"
 cmp -s "$MAP/glijpeil.dat" "$MAP/voor.dat" || { echo "FAIL: the pupil file changed" >&2; exit 1; }
 echo ok

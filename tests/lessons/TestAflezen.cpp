@@ -3,6 +3,7 @@
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "lessons/reading/Instrument.h"
 #include "lessons/reading/Leesoefeningen.h"
@@ -13,6 +14,7 @@
 #include "platform/Paneel3D.h"
 #include "platform/Schuifbalk.h"
 #include "platform/Tekenvlak.h"
+#include "records/Lesresultaat.h"
 
 
 using namespace Qt::StringLiterals;
@@ -621,13 +623,84 @@ private slots:
         Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
-            .verwacht(u"Je cijfer is niet opgeslagen.\r\n\r\nMeld dit aan je leraar."_s);
+            .verwacht(Cijferopslag::NietBewaard, Antwoord::OK, u"GLIJPEIL"_s);
         s.stapGoed();
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
-        // The page is shown as usual; the file holds no grade.
+        // The page is shown as usual; the file holds no grade, and the working
+        // record says so too.
         QCOMPARE(s.pagina(), 22);
         QVERIFY(s.gedrukt(u"  Je hebt tien maten op 1 millimeter nauwkeurig ingesteld."_s));
         QVERIFY(s.inBestand().Les2Resultaat.tekst().trimmed().isEmpty());
+        QCOMPARE(lesCijfer(s.inGeheugen(), 2), 0);
+        // The grade goes along with the next write.
+        ander.unlock();
+        s.naar(34);
+        QCOMPARE(lesCijfer(s.inBestand(), 2), 10);
+        QCOMPARE(lesCijfer(s.inBestand(), 3), 10);
+        QCOMPARE(lesCijfer(s.inGeheugen(), 2), 10);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // The last grade not written: the page says it once (its repaint after
+    // the boxes does not ask again), shows the grade, and the menu does not
+    // call the lesson done while the file has nothing.
+    void hetLaatsteCijferNietOpgeslagen()
+    {
+        Leessessie s;
+        s.naar(49);
+        QLockFile ander(s.t.map.bestand(u"glijpeil.dat.lock"_s));
+        QVERIFY(ander.tryLock(0));
+        s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
+            .verwacht(Cijferopslag::NietBewaard);
+        s.stapGoed();
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        QCOMPARE(s.pagina(), 50);
+        QVERIFY(s.gedrukt(u"  Cijfer 10 maten 5/100 millimeter: 10 "_s));
+        QCOMPARE(lesCijfer(s.inBestand(), 4), 0);
+        QCOMPARE(lesCijfer(s.inGeheugen(), 4), 0);
+        s.verder();
+        QVERIFY(s.t.glijpeil().lesmenu().isActief());
+        QCOMPARE(s.t.bediening<Knop3D>(u"Btn_Aflezen"_s)->tekstkleur(), Palet::kleur(0)); // to do, after lesson 1
+        s.t.dialoog.verwacht(Leessessie::hervatvraag(2), Antwoord::Nee);
+        s.t.klik(u"Btn_Aflezen"_s);
+        QVERIFY(s.les->isActief());
+        QCOMPARE(s.pagina(), 34);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // A double-click on the line that earns the next page: the second press
+    // was waiting while the page flashed and the ruler slid. It was meant for
+    // the page before and is dropped, not judged against the next question.
+    void eenDubbelklikOpHetGoedeStreepje_data()
+    {
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("liniaal");
+        QTest::addColumn<QPoint>("plaats"); // in the picture's own coordinates
+        QTest::addColumn<QString>("daarna"); // what a click there says once the next page is shown
+        QTest::newRow("liniaal, pagina 6") << 6 << true << QPoint(50 + 20 * 12, 57) << u"Je hebt het  12 mm streepje aangewezen."_s;
+        QTest::newRow("nonius, pagina 24") << 24 << false << QPoint(10 + 38 * 5, 95) << u"Je hebt het 0.5 millimeter streepje aangewezen."_s;
+        QTest::newRow("nonius, pagina 33") << 33 << false << QPoint(10 + qRound(38 * 8.5), 95)
+                                           << u"Je wijst wel de nonius aan, maar niet het gevraagde streepje."_s;
+    }
+    void eenDubbelklikOpHetGoedeStreepje()
+    {
+        QFETCH(int, pagina);
+        QFETCH(bool, liniaal);
+        QFETCH(QPoint, plaats);
+        QFETCH(QString, daarna);
+        Leessessie s;
+        s.naar(pagina);
+        Tekenvlak* plaatje = liniaal ? s.ins().Liniaal : s.ins().Nonius;
+        Proefprogramma::dubbelklik(plaatje, plaats + QPoint(1, 1));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        QCOMPARE(s.pagina(), pagina + 1);
+        QCOMPARE(s.les->FoutenNoniusAanwijzen, 0);
+        QCOMPARE(s.inGeheugen().Les3Resultaat.tekst().left(10).trimmed(), QString());
+        // A click made once the page is shown is judged as ever.
+        s.t.dialoog.verwachtDeel(daarna);
+        QTest::mouseClick(plaatje, Qt::LeftButton, {}, plaats + QPoint(1, 1));
+        Proefprogramma::verwerk();
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
     void stopBewaartNietsEnTeltDoor()
@@ -651,32 +724,51 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
-    void eenKlikTijdensHetSchuivenWachtOpDePagina()
+    // The right line clicked while a page still slides the ruler. On page 9,
+    // reached with Verder, it earns the next page, which follows when page 9
+    // is done. On page 25, reached by the right answer on page 24, a click
+    // before the page is fully shown was meant for page 24: it is dropped.
+    void eenKlikTijdensHetSchuiven_data()
     {
-        // The right vernier line clicked while page 25 still slides the ruler:
-        // page 26 follows when page 25 is done, and ends where page 26 puts the ruler.
+        QTest::addColumn<int>("pagina");
+        QTest::addColumn<bool>("telt");
+        QTest::addColumn<int>("positie"); // of the ruler afterwards
+        QTest::newRow("pagina 9, na Verder") << 9 << true << -1445;
+        QTest::newRow("pagina 25, na een goed antwoord") << 25 << false << -342;
+    }
+    void eenKlikTijdensHetSchuiven()
+    {
+        QFETCH(int, pagina);
+        QFETCH(bool, telt);
+        QFETCH(int, positie);
         struct Tijdens : QObject {
             Leessessie* s;
+            int pagina = 0;
             bool gedaan = false;
             bool eventFilter(QObject*, QEvent* e) override
             {
-                if (e->type() == QEvent::Move && s->pagina() == 25 && !gedaan) {
+                if (e->type() == QEvent::Move && s->pagina() == pagina && !gedaan) {
                     gedaan = true;
-                    s->klikNoniusOp(1);
+                    if (pagina == 9)
+                        s->klikLiniaalOpMm(78);
+                    else
+                        s->klikNoniusOp(1);
                 }
                 return false;
             }
         };
         Leessessie s;
-        s.naar(25 - 1);
+        s.naar(pagina - 1);
         Tijdens tijdens;
         tijdens.s = &s;
+        tijdens.pagina = pagina;
         s.ins().Liniaal->installEventFilter(&tijdens);
         s.stapGoed();
         QVERIFY(tijdens.gedaan);
-        QCOMPARE(s.pagina(), 26);
-        QCOMPARE(s.les->VorigePagina, 26);
-        QCOMPARE(s.ins().liniaalPositie(), -658);
+        const int daarna = telt ? pagina + 1 : pagina;
+        QCOMPARE(s.pagina(), daarna);
+        QCOMPARE(s.les->VorigePagina, daarna);
+        QCOMPARE(s.ins().liniaalPositie(), positie);
         QCOMPARE(s.les->FoutenNoniusAanwijzen, 0);
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }

@@ -4,6 +4,7 @@
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "lessons/parts/Glijpeiler.h"
 #include "lessons/parts/Onderdelen.h"
 #include "lessons/parts/Overhoring.h"
@@ -487,6 +488,59 @@ private slots:
         QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
     }
 
+    // After a right answer, a second click of Verder or a click on the picture
+    // that was waiting while the next question came up was meant for the
+    // question before: it is dropped, not judged against the next one.
+    void eenDubbelklikNaHetGoedeAntwoord_data()
+    {
+        QTest::addColumn<bool>("opHetPlaatje"); // the second click: on the part's button again, or Verder again
+        QTest::newRow("Verder twee keer") << false;
+        QTest::newRow("Verder, dan het plaatje") << true;
+    }
+    void eenDubbelklikNaHetGoedeAntwoord()
+    {
+        QFETCH(bool, opHetPlaatje);
+        Les1 l;
+        l.naar(23);
+        l.klikOnderdeel(6);
+        QWidget* verder = l.les->Knop_Verder();
+        const QPointF knop = Onderdelen::onderdeel(6).knop;
+        const QPoint losseBek(qRound((knop.x() + 350) / 15), qRound((knop.y() + 150) / 15));
+        Proefprogramma::snelNaElkaar({{verder, verder->rect().center()}, opHetPlaatje ? Proefprogramma::Klik{l.les->Picture1, losseBek}
+                                                                                     : Proefprogramma::Klik{verder, verder->rect().center()}});
+        QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
+        QCOMPARE(l.les->PaginaNummer, 24);
+        QCOMPARE(l.les->Missers, 0);
+        QCOMPARE(l.les->GekozenOnderdeel, 0);
+        QCOMPARE(l.trefwoord(), u"? ! ?"_s);
+        QCOMPARE(l.regels().value(0), u"  Je hebt het juiste onderdeel aangewezen."_s);
+        // Once the question is shown, clicks count again.
+        l.klikOnderdeel(6);
+        QCOMPARE(l.les->Missers, 1);
+        QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
+    }
+
+    // Help after the right click: the box uncovers the page, which is painted
+    // again; the chosen part stays chosen, and Verder goes on.
+    void helpNaHetGoedeAntwoordHoudtHetAntwoord()
+    {
+        Les1 l;
+        l.naar(24);
+        l.klikOnderdeel(3);
+        const QColor leider = l.les->Picture1->pixel(qRound(4000 / 15.0), qRound(1020 / 15.0));
+        QCOMPARE(leider, Palet::kleur(12));
+        l.t.dialoog.verwacht(Hulp[24], Antwoord::OK, u"De Glijpeiler."_s);
+        QVERIFY(l.t.klik(u"Knop_Help"_s));
+        QCOMPARE(l.les->GekozenOnderdeel, 3);
+        QCOMPARE(l.trefwoord(), u"Schuif"_s);
+        QCOMPARE(l.les->Picture1->pixel(qRound(4000 / 15.0), qRound(1020 / 15.0)), leider);
+        l.verder();
+        QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
+        QCOMPARE(l.les->PaginaNummer, 25);
+        QCOMPARE(l.regels().value(0), u"  Je hebt het juiste onderdeel aangewezen."_s);
+        QCOMPARE(l.les->Missers, 0);
+    }
+
     void stopTijdensDeToetsSlaatNietsOp()
     {
         Les1 l;
@@ -525,7 +579,7 @@ private slots:
         Slot ander(l.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         l.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
-            .verwacht(u"Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar."_s, Antwoord::OK, u"De Glijpeiler."_s);
+            .verwacht(Cijferopslag::NietBewaard, Antwoord::OK, u"GLIJPEIL"_s);
         l.verder();
         QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
         QCOMPARE(l.les->PaginaNummer, 32);
@@ -539,6 +593,11 @@ private slots:
         l.verder();
         QVERIFY(l.t.glijpeil().lesmenu().isActief());
         QCOMPARE(l.bestand(), voor);
+        // The working record says what the file says: the menu offers the lesson again.
+        QCOMPARE(l.t.p().LeerlingRecord.Les1Resultaat.tekst().mid(9).trimmed(), QString());
+        QCOMPARE(l.t.bediening<Knop3D>(u"Btn_Benamingen"_s)->tekstkleur(), Palet::kleur(2));
+        QVERIFY(l.t.klik(u"Btn_Benamingen"_s));
+        QVERIFY(l.les->isActief());
         QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
     }
 
@@ -548,6 +607,9 @@ private slots:
         const QString colofon = l.t.p().ColofonRegel;
         QVERIFY(!colofon.isEmpty());
         QCOMPARE(l.les->Panel_Info()->opschrift(), u"De Glijpeiler\r\r"_s + colofon + u"\r"_s + l.t.p().MakerTekst);
+        // Large enough and dark enough to read (it was once 3 pt, four pixels high, in grey).
+        QVERIFY(l.les->Panel_Info()->font().pixelSize() >= 11);
+        QVERIFY(l.les->Panel_Info()->tekstkleur().lightness() < 100);
         l.t.dialoog.verwacht(u"Glijpeil\r\nLesprogramma over het gebruik van de glijpeiler.\r\n\r\n"_s + colofon, Antwoord::OK, u"GLIJPEIL"_s);
         QTest::mouseClick(l.les->Panel_Info(), Qt::LeftButton);
         QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));
@@ -557,14 +619,18 @@ private slots:
     void toetsenbord()
     {
         Les1 l;
+        // The lesson starts with the keyboard on Verder: Enter goes on.
+        QWidget& venster = l.t.glijpeil().achtergrond();
+        QCOMPARE(venster.focusWidget(), l.les->Knop_Verder());
+        QTest::keyClick(venster.focusWidget(), Qt::Key_Return);
+        QCOMPARE(l.les->PaginaNummer, 1);
         // Space and Enter on the focused button work it, as a click does.
-        l.les->Knop_Verder()->setFocus();
         QTest::keyClick(l.les->Knop_Verder(), Qt::Key_Space);
-        QCOMPARE(l.les->PaginaNummer, 1);
-        QTest::keyClick(l.les->Knop_Verder(), Qt::Key_Return);
         QCOMPARE(l.les->PaginaNummer, 2);
+        QTest::keyClick(l.les->Knop_Verder(), Qt::Key_Return);
+        QCOMPARE(l.les->PaginaNummer, 3);
         QTest::keyClick(l.les->Knop_Terug(), Qt::Key_Enter);
-        QCOMPARE(l.les->PaginaNummer, 1);
+        QCOMPARE(l.les->PaginaNummer, 2);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "support/TestHoofd.h"
 
 #include "lessons/parts/Instrumenttekening.h"
+#include "lessons/parts/Lesplaatjes.h"
 #include "lessons/parts/Onderdelen.h"
 #include "platform/Tekenvlak.h"
 
@@ -88,6 +89,40 @@ private slots:
         QCOMPARE(p.v.pixel(qRound(1536 / 15.0), 112), Zwart);
         QCOMPARE(p.v.pixel(qRound(1592 / 15.0), 112), Zilver);
         QCOMPARE(p.v.pixel(qRound(1592 / 15.0), 109), Zwart);
+    }
+
+    // The numbers 0 to 150 stand each centred on its ten-millimetre line (one
+    // every 450 units from 859), on the instrument and on the large ruler of
+    // pages 6 to 10 (lines from 300), whatever the width of the font's digits.
+    void getallenOpHunStreep_data()
+    {
+        QTest::addColumn<bool>("grotLiniaal");
+        QTest::addColumn<double>("nul"); // the x of the 0 mm line
+        QTest::newRow("instrument") << false << 859.0;
+        QTest::newRow("grote liniaal") << true << 300.0;
+    }
+    void getallenOpHunStreep()
+    {
+        QFETCH(bool, grotLiniaal);
+        QFETCH(double, nul);
+        Tekenvlak v;
+        v.plaats(0, 0, 641, 479);
+        v.zetEenheden(15);
+        v.zetLettertype({8.25, true});
+        if (grotLiniaal)
+            Lesplaatjes::TekenLiniaal(v, 0);
+        else
+            Instrumenttekening::tekenInstrument(v);
+        QStringList getallen;
+        for (const Tekenaar::Afdruk& a : v.afdrukken()) {
+            getallen << a.tekst;
+            v.zetLettertype({a.punten, true});
+            const double midden = a.plaats.x() + v.tekstBreedte(a.tekst) / 2;
+            const double streep = nul + 450 * (a.tekst.toInt() / 10);
+            QVERIFY2(qAbs(midden - streep) <= 8, qPrintable(u"%1 at %2, its line at %3"_s.arg(a.tekst).arg(midden).arg(streep)));
+        }
+        QCOMPARE(getallen.size(), 16);
+        QCOMPARE(getallen.last(), u"150"_s);
     }
 
     void schaalEinde_data()

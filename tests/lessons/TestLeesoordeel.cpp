@@ -161,7 +161,7 @@ private slots:
                                              u"De honderdste millimeter maat is 0,95 mm."_s, u" 2,00 mm."_s, u" 0,95 mm."_s,
                                              u"------------------  +"_s, u" 2,95 mm."_s};
         QTest::newRow("0,05") << 119
-                              << QStringList{u"De nonius nul staat op of voorbij de0 maar nog voor de 1 mm."_s,
+                              << QStringList{u"De nonius nul staat op of voorbij de 0 maar nog voor de 1 mm."_s,
                                              u"De hele millimeter maat is 0,00 mm."_s, u"Het 0,05 mm. streepje van de nonius staat gelijk."_s,
                                              u"De honderdste millimeter maat is 0,05 mm."_s, u"0,00 mm."_s, u"0,05 mm."_s,
                                              u"------------------  +"_s, u"0,05 mm."_s};

@@ -167,6 +167,9 @@ private slots:
         QTest::mouseClick(l.les->Knop_Stop(), Qt::LeftButton);
         QCOMPARE(l.les->PaginaNummer, 1);
         QVERIFY(l.les->isVisible());
+        // Cancel is the default: Enter on the question keeps the lesson.
+        QCOMPARE(l.t.dialoog.getoond().last().melding.standaard, std::optional<Antwoord>(Antwoord::Annuleren));
+        QCOMPARE(l.t.dialoog.getoond().last().melding.icoon, Icoon::Vraag);
         l.t.dialoog.verwacht(QStringLiteral("Weet je zeker dat je wilt stoppen"), Antwoord::OK);
         QTest::mouseClick(l.les->Knop_Stop(), Qt::LeftButton);
         QCOMPARE(l.les->PaginaNummer, 0);

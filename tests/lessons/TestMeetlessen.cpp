@@ -3,6 +3,7 @@
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "lessons/measuring/Meetas.h"
 #include "lessons/measuring/Meetlessen.h"
 #include "menu/GlijpeilerHoofdmenu.h"
@@ -547,7 +548,7 @@ private slots:
         Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         s.t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren)
-            .verwacht(QStringLiteral("Je cijfer is niet opgeslagen.\r\n\r\nVertel dit aan je leraar."));
+            .verwacht(Cijferopslag::NietBewaard, Antwoord::OK, QStringLiteral("GLIJPEIL"));
         s.verder();
         // The boxes uncovered the page: it is painted again, without a second try.
         QCOMPARE(s.scherm->PaginaNummer, 12);
@@ -556,6 +557,43 @@ private slots:
         s.verder();
         QCOMPARE(s.scherm->PaginaNummer, 13);
         QCOMPARE(s.inBestand().Meetles2Waarden[0], 0);
+        // The working record says what the file says; the printout has the grade all the same.
+        QCOMPARE(s.t.p().LeerlingRecord.Meetles2Waarden[0], 0);
+        s.naar(15, 2, [](int k) { return referentie(2, k); });
+        QVERIFY(s.t.klik(QStringLiteral("Cmd_Drukaf")));
+        bool cijfer = false;
+        for (const auto& a : s.t.printers.first()->teksten.first())
+            cijfer = cijfer || a.tekst.endsWith(QLatin1String("  Cijfer: 10 "));
+        QVERIFY(cijfer);
+        s.verder();
+        QVERIFY(s.t.glijpeil().lesmenu().isActief());
+        // The menu offers the lesson again: nothing says it was done.
+        QCOMPARE(s.t.bediening<Knop3D>(QStringLiteral("Btn_Meting2"))->tekstkleur(), Palet::kleur(0));
+        s.open(2);
+        QCOMPARE(s.scherm->PaginaNummer, 0);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // A picture cut off in a copy (only its first 5000 bytes) is no picture:
+    // the message, and the lesson runs with an empty drawing area and the help
+    // of a lesson without one, not with a black rectangle.
+    void eenAfgebrokenWerkstukIsGeenWerkstuk()
+    {
+        Meetsessie s;
+        QFile heel(QStringLiteral(GLIJPEIL_PROGRAMMAMAP "/METEN3.BMP"));
+        QVERIFY(heel.open(QIODevice::ReadOnly));
+        QFile kopie(s.t.map.bestand(QStringLiteral("METEN3.BMP")));
+        QVERIFY(kopie.open(QIODevice::WriteOnly));
+        kopie.write(heel.read(5000));
+        kopie.close();
+        s.t.dialoog.verwacht(QStringLiteral("Er is iets mis met het werkstuk van meetles 3. Vraag je leraar wat je moet doen."));
+        s.open(3);
+        QVERIFY(!s.scherm->WerkstukGeladen);
+        QCOMPARE(s.scherm->Picture_Meten->pixel(320, 250), QColor(Qt::white));
+        s.verder();
+        s.t.dialoog.verwacht(regels({"Je moet de aangegeven maten meten met een glijpeiler", "", "De te meten maten worden op het scherm getekend.",
+                                     "", ""}));
+        QVERIFY(s.t.klik(QStringLiteral("Knop_Help_Meten")));
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
@@ -584,6 +622,11 @@ private slots:
             palet.insert(Palet::kleur(n).rgb() & 0xFFFFFF);
         QVERIFY(palet.contains(kleuren));
         QVERIFY(kleuren.size() >= 6); // outline, part, hidden and centre lines, dimensions, numbers
+        // Nothing runs into the edges: a number at the border would be cut off.
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                if (x < 4 || y < 4 || x >= beeld.width() - 4 || y >= beeld.height() - 4)
+                    QVERIFY2(QColor(beeld.pixel(x, y)) == Qt::white, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -127,6 +128,35 @@ private slots:
         });
         dialoog.vraagTekst(QStringLiteral("Nieuwe naam voor ") + naam, QStringLiteral("Naam"));
         QCOMPARE(labelOpmaak, Qt::PlainText);
+    }
+
+    // A box is as wide as its longest line, up to the screen: Qt wrapped a
+    // text at half the screen's width and left words on lines of their own.
+    void qtBoxBreektAlleenWaarDeTekstBreekt()
+    {
+        QtDialoog dialoog([] { return nullptr; });
+        const QString tekst = QStringLiteral("Vraag eventueel je leraar of je een afdruk mag maken.\r\n\r\n"
+                                             "Het behaalde cijfer staat ook op de computer.\r\n\r\n"
+                                             "Ook al mag of kun je niet afdrukken, dan kan de leraar later toch het resultaat bekijken.\r\n");
+        qreal langste = 0;
+        int breedte = 0, scherm = 0, doos = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            const QFontMetricsF maat(label->font(), label);
+            for (const QString& regel : label->text().split(QLatin1Char('\n')))
+                langste = qMax(langste, maat.horizontalAdvance(regel));
+            breedte = label->contentsRect().width();
+            doos = box->width();
+            scherm = box->screen()->availableGeometry().width();
+            box->buttons().first()->click();
+        });
+        dialoog.toon({tekst, QStringLiteral("De Glijpeiler"), Icoon::Informatie});
+        QVERIFY2(langste > scherm / 2, "the test needs a line longer than Qt's wrapping width");
+        QVERIFY2(breedte >= langste, qPrintable(QStringLiteral("label %1 wide, longest line %2").arg(breedte).arg(langste)));
+        QVERIFY(doos <= scherm);
     }
 
     void qtInvoerboxGeeftTekstOfNiets()

@@ -4,6 +4,7 @@
 #include "platform/Tekenvlak.h"
 #include "platform/Vloedvulling.h"
 
+#include <QBuffer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -310,6 +311,56 @@ private slots:
         QVERIFY(!v.heeftAchtergrondbeeld());
         QCOMPARE(opHetScherm(7, 7), Grijs);
         QCOMPARE(kleur(v, 2, 1), Grijs);
+    }
+
+    // A picture cut off in a copy is no picture, rather than one that shows
+    // as far as it got with black below.
+    void eenAfgebrokenBeeldIsGeenBeeld_data()
+    {
+        QTest::addColumn<QByteArray>("formaat");
+        QTest::addColumn<int>("kleuren"); // 16: a four-bit bitmap as the workpiece pictures; 0: 24-bit
+        QTest::addColumn<int>("houd");    // bytes kept: 0 all, negative so many fewer, else the first so many
+        QTest::addColumn<bool>("beeld");
+        QTest::newRow("bmp 16 kleuren, heel") << QByteArray("BMP") << 16 << 0 << true;
+        QTest::newRow("bmp 16 kleuren, eerste 5000 bytes") << QByteArray("BMP") << 16 << 5000 << false;
+        QTest::newRow("bmp 16 kleuren, laatste byte weg") << QByteArray("BMP") << 16 << -1 << false;
+        QTest::newRow("bmp 24 bits, heel") << QByteArray("BMP") << 0 << 0 << true;
+        QTest::newRow("bmp 24 bits, laatste rij weg") << QByteArray("BMP") << 0 << -(641 * 3 + 1) << false;
+        QTest::newRow("bmp, alleen de kop") << QByteArray("BMP") << 0 << 20 << false;
+        QTest::newRow("png, heel") << QByteArray("PNG") << 0 << 0 << true;
+        QTest::newRow("png, afgebroken") << QByteArray("PNG") << 0 << 2000 << false;
+    }
+    void eenAfgebrokenBeeldIsGeenBeeld()
+    {
+        QFETCH(QByteArray, formaat);
+        QFETCH(int, kleuren);
+        QFETCH(int, houd);
+        QFETCH(bool, beeld);
+        QImage b(641, 319, QImage::Format_RGB32);
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                b.setPixel(x, y, Palet::kleur((x / 7 + y / 5) % 16).rgb());
+        if (kleuren == 16) {
+            QList<QRgb> tabel;
+            for (int n = 0; n < 16; ++n)
+                tabel << Palet::kleur(n).rgb();
+            b = b.convertToFormat(QImage::Format_Indexed8, tabel, Qt::ThresholdDither | Qt::AvoidDither);
+        }
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(b.save(&buffer, formaat.constData()));
+        bytes = houd == 0 ? bytes : houd < 0 ? bytes.left(bytes.size() + houd) : bytes.left(houd);
+        QTemporaryDir map;
+        QFile f(map.filePath(QStringLiteral("METEN3.BMP")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        Tekenvlak v;
+        v.plaats(0, 0, 641, 319);
+        QCOMPARE(v.laadAchtergrondbeeld(f.fileName()), beeld);
+        if (beeld)
+            QCOMPARE(v.pixel(100, 100), Palet::kleur((100 / 7 + 100 / 5) % 16));
     }
 
     void leiderLijnenStipEnPijl()

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <QCoreApplication>
 #include <QListWidget>
@@ -83,6 +84,26 @@ void Proefprogramma::kies(const QString& lijst, int i)
     const QPoint plek = i < 0 ? QPoint(5, l->viewport()->height() - 3) : l->visualItemRect(l->item(i)).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, plek);
     verwerk();
+}
+
+void Proefprogramma::snelNaElkaar(const QList<Klik>& kliks)
+{
+    constexpr int Tussen = 100;
+    const int eerste = QTest::lastMouseTimestamp + 1;
+    // All of them were made before the first is handled: the test's clock
+    // stands after the last, and what the program waits comes on top.
+    QTest::lastMouseTimestamp = eerste + Tussen * int(kliks.size() - 1) + 10;
+    for (qsizetype i = 0; i < kliks.size(); ++i) {
+        const auto [w, p] = kliks[i];
+        const ulong stempel = static_cast<ulong>(eerste + Tussen * i);
+        QMouseEvent neer(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        neer.setTimestamp(stempel);
+        QMouseEvent op(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        op.setTimestamp(stempel + 10);
+        QApplication::sendEvent(w, &neer);
+        QApplication::sendEvent(w, &op);
+        verwerk();
+    }
 }
 
 QString Proefprogramma::boxfouten() const

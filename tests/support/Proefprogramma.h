@@ -2,6 +2,7 @@
 // The whole program on a temporary program folder, with scripted boxes, an
 // instant clock, fixed random numbers, a display that records its mode changes
 // and printers that render to images.
+#include "ProefKlok.h"
 #include "Tijdelijk.h"
 
 #include "app/Glijpeil.h"
@@ -64,12 +65,21 @@ public:
     void toets(const QString& naam, Qt::Key toets);
     // Chooses entry i of a list box with the mouse (-1: below the entries).
     void kies(const QString& lijst, int i);
+    // Clicks as a hasty pupil makes them: their presses stamped by the window
+    // system 100 ms apart, all before the program handled the first (so each
+    // was waiting while the ones before ran). A double-click is two of them.
+    struct Klik {
+        QWidget* w;
+        QPoint p;
+    };
+    static void snelNaElkaar(const QList<Klik>& kliks);
+    static void dubbelklik(QWidget* w, QPoint p) { snelNaElkaar({{w, p}, {w, p}}); }
     // What went wrong with the boxes, for QVERIFY2.
     QString boxfouten() const;
 
     TijdelijkeMap map;
     GescripteDialoog dialoog;
-    DirecteKlok klok;
+    ProefKlok klok;
     VasteToeval toeval;
     ProefWeergave weergave;
     QList<std::shared_ptr<BeeldPrinter::Verslag>> printers; // what each printer handed out printed

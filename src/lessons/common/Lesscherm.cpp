@@ -2,6 +2,7 @@
 
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
+#include "platform/Klikpoort.h"
 #include "platform/Klok.h"
 #include "platform/Paneel3D.h"
 #include "platform/Vorm.h"
@@ -12,12 +13,11 @@ namespace {
 const QColor Balkgrijs(224, 224, 224);
 const QColor Lichtgroen(128, 255, 128);
 const QColor Groen(0, 128, 0);
-const QColor Infogrijs(128, 128, 128);
 const std::array<const char*, 4> Opschriften = {"Verder", "Terug", "Help", "Stop"};
 } // namespace
 
 Lesscherm::Lesscherm(Podium& podium, Programma& programma, Lesopzet opzet)
-    : Scherm(podium, opzet.naam), m_p(programma), m_opzet(std::move(opzet))
+    : Scherm(podium, opzet.naam), m_p(programma), m_opzet(std::move(opzet)), m_klikpoort(new Klikpoort(programma.klok(), this))
 {
     zetAchtergrond(Qt::white);
     setFont(Lettertypen::scherm(8.25));
@@ -43,8 +43,9 @@ Lesscherm::Lesscherm(Podium& podium, Programma& programma, Lesopzet opzet)
     if (!m_opzet.info.isEmpty()) {
         m_info = new Paneel3D(this, m_opzet.info, m_opzet.infoPlaats);
         m_info->zetAchtergrond(Balkgrijs);
-        m_info->zetTekstkleur(Infogrijs);
+        m_info->zetTekstkleur(m_opzet.infoKleur);
         m_info->zetLettertype(m_opzet.infoStijl);
+        m_info->zetOmslag(m_opzet.infoOmslag);
     }
     for (const Lesopzet::Scheiding& s : m_opzet.scheidingen)
         new Vorm(this, {}, s.plaats, s.kleur, Vorm::Soort::Lijn);
@@ -64,6 +65,16 @@ void Lesscherm::flits()
 void Lesscherm::ToonPagina()
 {
     BezigWacht bezig(*m_bezig);
+    // The page is fully shown when the outermost rendering is over.
+    struct Diepte {
+        Lesscherm& s;
+        explicit Diepte(Lesscherm& scherm) : s(scherm) { ++s.m_paginaDiepte; }
+        ~Diepte()
+        {
+            if (--s.m_paginaDiepte == 0)
+                s.m_klikpoort->open();
+        }
+    } diepte(*this);
     const Pagina* p = pagina(PaginaNummer);
     if (!p) {
         beeindig();
@@ -135,8 +146,10 @@ void Lesscherm::stop()
 {
     if (m_opzet.bezigWeigertKnoppen && bezig())
         return;
-    const Antwoord a = m_p.dialoog().toon(
-        {QStringLiteral("Weet je zeker dat je wilt stoppen"), m_opzet.stopTitel, Icoon::Vraag, Knoppen::OKAnnuleren});
+    // Cancel is the default: Enter on the question keeps the lesson, which a
+    // pupil who reached Stop with the arrow keys did not mean to lose.
+    const Antwoord a = m_p.dialoog().toon({QStringLiteral("Weet je zeker dat je wilt stoppen"), m_opzet.stopTitel, Icoon::Vraag,
+                                           Knoppen::OKAnnuleren, Antwoord::Annuleren});
     if (a == Antwoord::OK)
         beeindig();
 }
@@ -152,6 +165,22 @@ void Lesscherm::beeindig()
         if (Scherm* menu = m_p.scherm(SchermRol::Lesmenu))
             menu->toon();
     }
+}
+
+void Lesscherm::opActiveren()
+{
+    Knop_Verder()->setFocus(Qt::OtherFocusReason);
+    m_klikpoort->open();
+}
+
+void Lesscherm::bewaakKlikken(QWidget* w)
+{
+    m_klikpoort->bewaak(w);
+}
+
+void Lesscherm::antwoordAanvaard()
+{
+    m_klikpoort->sluit();
 }
 
 void Lesscherm::opVerven()

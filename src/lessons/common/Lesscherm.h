@@ -17,6 +17,7 @@
 
 #include <array>
 
+class Klikpoort;
 class Programma;
 class Paneel3D;
 class Knop;
@@ -34,6 +35,8 @@ struct Lesopzet {
     QString info;          // the info panel; empty: none
     QRect infoPlaats;
     Lettertypen::Stijl infoStijl;
+    QColor infoKleur{128, 128, 128};
+    bool infoOmslag = false; // long lines of the info panel are broken between words
     QRectF tekstgebied;    // the flashed text area, drawing units, both corners included
     QPointF drukbegin;     // where a page starts printing, drawing units
     QString helpTitel;
@@ -112,7 +115,15 @@ protected:
     void zetBezigVlag(bool& vlag) { m_bezig = &vlag; }
     // Ends the lesson: as Stop after the confirmation.
     void beeindig();
+    // Clicks on w (the instrument a pupil answers on) that come after an
+    // accepted answer and before the page it earned is fully shown are dropped.
+    void bewaakKlikken(QWidget* w);
+    // The input being handled gave an answer that earns the next page.
+    void antwoordAanvaard();
 
+    // A lesson starts with the keyboard on Verder: Enter goes on from the first
+    // page. The screens call this first in their own activation.
+    void opActiveren() override;
     void opVerven() override;
     void opMuisNeer(QPointF positie, Qt::MouseButton knop) override;
 
@@ -127,4 +138,6 @@ private:
     Paneel3D* m_info = nullptr;
     bool m_eigenBezig = false;
     bool* m_bezig = &m_eigenBezig;
+    Klikpoort* m_klikpoort;
+    int m_paginaDiepte = 0; // ToonPagina within ToonPagina (a step that waited for the page before)
 };

@@ -38,7 +38,7 @@ QString klasnaam(Programma& p)
     return p.KlassenLijst[qBound(0, int(p.KlasNummer), 25)].mid(1);
 }
 
-void resultaten(Bewaakt& doe, Programma& p, int les)
+void resultaten(Bewaakt& doe, Programma& p, int les, int cijfer)
 {
     Tekenaar& t = doe.t();
     const QStringList regels{
@@ -49,7 +49,7 @@ void resultaten(Bewaakt& doe, Programma& p, int les)
         QStringLiteral("    Klas: ") + klasnaam(p),
         QString(),
         QStringLiteral("    Datum: ") + p.klok().vandaag().toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral("  Cijfer:")
-            + Tekenaar::getalTekst(p.LeerlingRecord.meetles(les)[0]),
+            + Tekenaar::getalTekst(cijfer),
     };
     t.zetPositie(0, 320);
     for (const QString& r : regels)
@@ -76,7 +76,7 @@ QString pdfNaam(int les, const QString& klas, const LeerlingRecord& r)
     return QStringLiteral("Meetles %1 - %2 - %3").arg(les).arg(klasdeel, naam.isEmpty() ? QStringLiteral("leerling") : naam.join(u' '));
 }
 
-void DrukGrafiekAf(Programma& p)
+void DrukGrafiekAf(Programma& p, int cijfer)
 {
     Zandloper zandloper;
     const int les = qBound(1, int(p.MeetlesNummer), 4);
@@ -89,7 +89,7 @@ void DrukGrafiekAf(Programma& p)
     t.zetVoorkleur(Qt::black);
     legenda(doe);
     t.zetLettertype({10, false});
-    resultaten(doe, p, les);
+    resultaten(doe, p, les, cijfer);
     rondAfdrukAf(t, doe, p.dialoog());
 }
 

@@ -11,8 +11,9 @@ class Programma;
 
 namespace Grafiekafdruk {
 
-// Prints the page of measuring lesson MeetlesNummer for the signed-in pupil.
-void DrukGrafiekAf(Programma& p);
+// Prints the page of measuring lesson MeetlesNummer for the signed-in pupil,
+// with the grade of the evaluation (also one the pupil file did not get).
+void DrukGrafiekAf(Programma& p, int cijfer);
 
 // "    Naam: " and the three parts of the name, each without blanks around it.
 QString naamRegel(const LeerlingRecord& r);

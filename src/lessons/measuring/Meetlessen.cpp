@@ -6,6 +6,7 @@
 #include "Meetrekening.h"
 #include "Meetteksten.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "lessons/common/Opmaak.h"
 #include "platform/Bedieningen.h"
 #include "platform/Bewaakt.h"
@@ -271,6 +272,7 @@ void Meetlessen::drukRegels(const QStringList& regels, int maat)
 
 void Meetlessen::opActiveren()
 {
+    Lesscherm::opActiveren();
     // The menu below keeps the shared busy flag set since the sign-in; the
     // lesson's own pages set and clear it from now on.
     programma().SchermBezig = false;
@@ -346,28 +348,29 @@ void Meetlessen::bewaarMaat(int maat)
 
 void Meetlessen::evaluatie(bool schrijf)
 {
-    Meetwaarden& waarden = programma().LeerlingRecord.meetles(les());
+    const Meetwaarden& waarden = programma().LeerlingRecord.meetles(les());
     const int fout = Meetrekening::aantalFout(waarden, programma().ReferentieMaten[les()]);
     druk(Meetrekening::resultaatRegel(10 - fout));
-    waarden[0] = static_cast<qint16>(Meetrekening::cijfer(fout));
+    m_cijfer = Meetrekening::cijfer(fout);
     // A repaint grades again but does not write again: after a Cancel in the
     // retry box it would bring the box straight back.
     if (schrijf)
         bewaarCijfer();
     druk();
-    drukRegels(Meetrekening::oordeel(waarden[0]));
+    drukRegels(Meetrekening::oordeel(m_cijfer));
     druk();
     druk(Meetteksten::KlikVerder);
 }
 
 void Meetlessen::bewaarCijfer()
 {
-    // The only write of this screen: the grade and the ten values with the pupil's record.
-    Programma& p = programma();
-    const int les = p.MeetlesNummer;
-    const Meetwaarden waarden = p.LeerlingRecord.meetles(les);
-    if (!p.SchrijfResultaat([&](LeerlingRecord& r) { r.meetles(les) = waarden; }))
-        p.dialoog().meld(QStringLiteral("Je cijfer is niet opgeslagen.\r\n\r\nVertel dit aan je leraar."));
+    // The only write of this screen: the grade and the ten values with the
+    // pupil's record. The grade reaches the working record with the write:
+    // after a write the pupil gave up on, the menu still offers the lesson.
+    const int les = this->les();
+    Meetwaarden waarden = programma().LeerlingRecord.meetles(les);
+    waarden[0] = static_cast<qint16>(m_cijfer);
+    Cijferopslag::bewaar(programma(), [&](LeerlingRecord& r) { r.meetles(les) = waarden; });
 }
 
 // The graph -----------------------------------------------------------------
@@ -382,5 +385,5 @@ void Meetlessen::TekenGrafiek()
 
 void Meetlessen::DrukGrafiekAf()
 {
-    Grafiekafdruk::DrukGrafiekAf(programma());
+    Grafiekafdruk::DrukGrafiekAf(programma(), m_cijfer);
 }

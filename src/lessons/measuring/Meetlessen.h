@@ -72,4 +72,5 @@ private:
     void drukRegels(const QStringList& regels, int maat = 0);
 
     Script m_as1, m_beeld1, m_as2, m_beeld, m_beeldZonder;
+    int m_cijfer = 0; // of the evaluation, stored or not: the printout shows it
 };

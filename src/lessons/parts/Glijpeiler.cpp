@@ -5,6 +5,7 @@
 #include "Onderdelen.h"
 #include "Overhoring.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Klok.h"
@@ -43,7 +44,11 @@ Lesopzet Glijpeiler::opzet()
     o.trefwoordPlaats = {504, 233, 137, 78};
     o.info = u"Panel_Info"_s;
     o.infoPlaats = {504, 312, 136, 169};
-    o.infoStijl = {3, true, true, false, Lettertypen::Familie::Comic};
+    // Not the 3 pt it was once given: four pixels high, nobody could read the
+    // running score. The size of the reading screen's info panel, dark.
+    o.infoStijl = {8.25, true, true, false, Lettertypen::Familie::Comic};
+    o.infoKleur = QColor(0, 0, 128);
+    o.infoOmslag = true;
     o.tekstgebied = QRectF(QPointF(0, 3495), QPointF(7530, 6450));
     o.drukbegin = {0, 3600};
     o.helpTitel = u"De Glijpeiler."_s;
@@ -67,6 +72,10 @@ Glijpeiler::Glijpeiler(Podium& podium, Programma& programma) : Lesscherm(podium,
     zetBezigVlag(m_bezig);
     Picture1 = plaatje(this, u"Picture1"_s, 0, 0, 9615, 3480);
     Picture1->bijMuisNeer = [this](QPointF p, Qt::MouseButton) { klikOpPicture1(p); };
+    // After a right answer, a second click of Verder or on the instrument
+    // before the next question is shown was meant for the one before.
+    bewaakKlikken(Picture1);
+    bewaakKlikken(Knop_Verder());
     // The slider by itself, hidden until it slides onto the large ruler.
     Picture2 = plaatje(this, u"Picture2"_s, 5000, 3600, 2035, 475);
     Picture3 = plaatje(this, u"Picture3"_s, 5000, 4450, 2035, 340);
@@ -86,6 +95,7 @@ const Pagina* Glijpeiler::pagina(int nummer) const
 
 void Glijpeiler::opActiveren()
 {
+    Lesscherm::opActiveren();
     if (!m_getekend)
         TekenGlijpeiler();
     toonColofon(u"De Glijpeiler"_s);
@@ -158,20 +168,34 @@ void Glijpeiler::RaakOnderdeel(QPointF positie)
 bool Glijpeiler::magVerder()
 {
     const std::optional<Overhoring::Vraag> v = Overhoring::vraagOpPagina(PaginaNummer);
-    if (!v || GekozenOnderdeel == v->onderdeel)
+    if (!v)
         return true;
+    if (GekozenOnderdeel == v->onderdeel) {
+        antwoordAanvaard();
+        return true;
+    }
     // The box uncovers the page, which then asks the same question afresh,
     // no longer saying that the one before was answered right.
     m_juistAangewezen = false;
+    m_opnieuwVragen = true;
     programma().dialoog().meld(Glijpeilerteksten::NietJuist);
     return false;
 }
 
 void Glijpeiler::VraagOnderdeel(int onderdeel)
 {
-    Onderdelen::TekenLeider(*Picture1, VorigOnderdeel, 1);
-    GekozenOnderdeel = 0;
-    VorigOnderdeel = 0;
+    const bool nieuweVraag = !isHerhaling() || m_opnieuwVragen;
+    m_opnieuwVragen = false;
+    if (nieuweVraag) {
+        Onderdelen::TekenLeider(*Picture1, VorigOnderdeel, 1);
+        GekozenOnderdeel = 0;
+        VorigOnderdeel = 0;
+    } else {
+        // A repaint (after Help, say) asks the same question: the part the
+        // pupil chose stays chosen, its leader highlighted, and the keyword
+        // panel shows what it showed.
+        Onderdelen::TekenLeider(*Picture1, VorigOnderdeel, 12);
+    }
     if (m_juistAangewezen) {
         druk(Glijpeilerteksten::JuistAangewezen);
         druk();
@@ -185,7 +209,8 @@ void Glijpeiler::VraagOnderdeel(int onderdeel)
     zetTekstgrootte(10);
     for (const QString& regel : Glijpeilerteksten::NaDeVraag)
         druk(regel);
-    zetTrefwoord(*Glijpeilerteksten::pagina(PaginaNummer).trefwoord, Palet::kleur(2));
+    if (nieuweVraag)
+        zetTrefwoord(*Glijpeilerteksten::pagina(PaginaNummer).trefwoord, Palet::kleur(2));
     toonScore();
 }
 
@@ -208,10 +233,9 @@ void Glijpeiler::vraagPagina()
 void Glijpeiler::uitslagPagina()
 {
     const int c = Overhoring::cijfer(Missers);
-    Overhoring::zetCijfer(programma().LeerlingRecord.Les1Resultaat, c);
     // Stored once, on arrival: a repaint shows the same result without writing again.
     if (!isHerhaling())
-        slaCijferOp();
+        slaCijferOp(c);
     druk(Glijpeilerteksten::AlleAangewezen);
     druk();
     for (const QString& regel : Overhoring::uitslagregels(c))
@@ -221,16 +245,17 @@ void Glijpeiler::uitslagPagina()
     toonColofon(u"De glijpeiler."_s);
 }
 
-// Every grade this screen stores goes through here.
-bool Glijpeiler::slaCijferOp()
+// Every grade this screen stores goes through here. The grade goes into the
+// working record with the write, not before: after a write the pupil gave up
+// on, the lesson menu still offers the lesson, as the file has no grade.
+bool Glijpeiler::slaCijferOp(int cijfer)
 {
-    Programma& p = programma();
-    // Only this lesson's field, into the pupil's record as it is now.
-    const QString resultaat = p.LeerlingRecord.Les1Resultaat.tekst();
-    if (p.SchrijfResultaat([&](LeerlingRecord& r) { r.Les1Resultaat = resultaat; }))
-        return true;
-    p.dialoog().toon({u"Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar."_s, u"De Glijpeiler."_s, Icoon::Waarschuwing});
-    return false;
+    // The misses per question, counted in the working record, with the grade;
+    // only this lesson's field, into the pupil's record as it is now.
+    VastVeld<15> veld = programma().LeerlingRecord.Les1Resultaat;
+    Overhoring::zetCijfer(veld, cijfer);
+    const QString resultaat = veld.tekst();
+    return Cijferopslag::bewaar(programma(), [&](LeerlingRecord& r) { r.Les1Resultaat = resultaat; });
 }
 
 void Glijpeiler::opgeruimd()

@@ -53,7 +53,7 @@ private:
     void VraagOnderdeel(int onderdeel);
     void vraagPagina();
     void uitslagPagina();
-    bool slaCijferOp();
+    bool slaCijferOp(int cijfer);
     void toonColofon(const QString& titel);
     void toonScore();
 
@@ -61,4 +61,5 @@ private:
     bool m_getekend = false;
     bool m_bezig = false;
     bool m_juistAangewezen = false; // the question shown follows a right answer
+    bool m_opnieuwVragen = false;   // Verder was refused: the next rendering asks the question afresh
 };

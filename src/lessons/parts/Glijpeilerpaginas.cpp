@@ -5,6 +5,7 @@
 #include "Glijpeilerteksten.h"
 #include "Lesplaatjes.h"
 #include "Onderdelen.h"
+#include "Overhoring.h"
 
 #include "lessons/common/Opmaak.h"
 #include "platform/Klok.h"
@@ -291,6 +292,8 @@ void Glijpeiler::maakPaginas()
         QList<Klikwoord> woorden;
         for (qsizetype i = 0; i < t.woorden.size(); ++i)
             woorden.append(pasAan(t.woorden[i], t.woordteksten.value(i), t.blokken));
-        m_paginas.append({t.trefwoord, t.help, woorden, teken, begin});
+        // A question sets its keyword itself: only when it is asked, not on a repaint.
+        const bool vraag = Overhoring::vraagOpPagina(n).has_value();
+        m_paginas.append({vraag ? std::nullopt : t.trefwoord, t.help, woorden, teken, begin});
     }
 }

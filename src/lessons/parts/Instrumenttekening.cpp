@@ -54,6 +54,15 @@ void vul(Tekenvlak& v, double x, double y, const QColor& kleur)
 
 } // namespace
 
+void drukMillimetergetallen(Tekenvlak& v, double nulX, double y)
+{
+    for (int cm = 0; cm <= 15; ++cm) {
+        const QString getal = QString::number(cm * 10);
+        v.zetPositie(nulX + 450 * cm - v.tekstBreedte(getal) / 2, y);
+        v.druk(getal, Tekenaar::OpRegel);
+    }
+}
+
 double schaalEinde(double x)
 {
     return x > 1380 && x < 3405 ? 1591 : 1627;
@@ -89,11 +98,7 @@ void tekenInstrument(Tekenvlak& v)
     const QColor voorkleur = v.voorkleur();
     v.zetVoorkleur(Qt::black);
     v.zetTekstgrootte(6);
-    v.zetPositie(829, 1266);
-    for (int getal = 0; getal <= 150; getal += 10) {
-        v.druk(QString::number(getal), Tekenaar::OpRegel);
-        v.zetHuidigeX(v.huidigeX() + (getal < 100 ? 225 : 105));
-    }
+    drukMillimetergetallen(v, 859, 1266);
     v.zetLettertype(letter);
     v.zetVoorkleur(voorkleur);
 

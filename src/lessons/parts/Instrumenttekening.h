@@ -15,6 +15,12 @@ void tekenInstrument(Tekenvlak& v);
 void tekenSchuifBoven(Tekenvlak& v);
 void tekenSchuifOnder(Tekenvlak& v);
 
+// The numbers 0, 10 ... 150 of a millimetre scale of 45 units a millimetre,
+// in the current font, their tops at y, each centred on its ten-millimetre
+// line, the first of which stands at nulX. (Placed one after the other, the
+// wider numbers drifted off their lines: "150" stood above the 108.)
+void drukMillimetergetallen(Tekenvlak& v, double nulX, double y);
+
 // Where a line of the millimetre scale at x ends: the slider covers the ruler
 // between x = 1380 and 3405.
 double schaalEinde(double x);

@@ -1,5 +1,7 @@
 #include "Lesplaatjes.h"
 
+#include "Instrumenttekening.h"
+
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
 
@@ -121,11 +123,7 @@ void TekenLiniaal(Tekenvlak& v, double e)
             v.lijn(x + 45 * i, 4750 - e, x + 45 * i, 4845 - e, Qt::black);
     }
     v.zetTekstgrootte(6);
-    v.zetPositie(270, 4470 - e);
-    for (int getal = 0; getal <= 150; getal += 10) {
-        v.druk(QString::number(getal), Tekenaar::OpRegel);
-        v.zetHuidigeX(v.huidigeX() + (getal < 100 ? 225 : 105));
-    }
+    Instrumenttekening::drukMillimetergetallen(v, 300, 4470 - e);
     v.zetTekstgrootte(9.75);
 }
 

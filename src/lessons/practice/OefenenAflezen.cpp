@@ -3,6 +3,7 @@
 #include "Oefenrekening.h"
 #include "Oefenteksten.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "lessons/reading/Instrument.h"
 #include "lessons/reading/Leesfout.h"
 #include "lessons/reading/Maat.h"
@@ -278,7 +279,7 @@ void OefenenAflezen::stoppen()
             r.Les6Cijfer = static_cast<qint16>(Oefenrekening::cijfer(AantalIngesteld, FoutIngesteld));
     };
     if (AantalAfgelezen >= 10 || AantalIngesteld >= 10)
-        m_p.SchrijfResultaat(bewaarBeste);
+        Cijferopslag::bewaar(m_p, bewaarBeste);
     kiesModus(Oefenen);
     verberg();
     if (Scherm* menu = m_p.scherm(SchermRol::Lesmenu))

@@ -249,8 +249,6 @@ const QString NoniusNietGelijk = u" millimeter streepje aangewezen.\r\rDit stree
 const QString NoniusTien = u"Dit is de nonius tien.\r\rDe nonius tien wordt niet gebruikt voor het aflezen."_s;
 const QString NoniusNul = u"Dit is de nonius nul."_s;
 const QString NietHetGevraagde = u"Je wijst wel de nonius aan, maar niet het gevraagde streepje."_s;
-// A grade that could not be written: the pupil should not think it was kept.
-const QString NietOpgeslagen = u"Je cijfer is niet opgeslagen.\r\n\r\nMeld dit aan je leraar."_s;
 
 QString heleMmFout(int heleMm, int gevraagd)
 {

@@ -53,7 +53,6 @@ extern const QString NietDeLiniaal;
 extern const QString NietDeNonius;
 extern const QString NietDeNoniusNul;
 extern const QString NoniusNietGelijk, NoniusTien, NoniusNul, NietHetGevraagde;
-extern const QString NietOpgeslagen;
 
 // Messages and help with numbers in them.
 QString heleMmFout(int heleMm, int gevraagd);                // part 1, wrong setting

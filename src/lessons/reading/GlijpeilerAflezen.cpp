@@ -8,6 +8,7 @@
 #include "Maat.h"
 #include "Rekensom.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "lessons/common/Opmaak.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -19,6 +20,8 @@
 #include "state/BezigWacht.h"
 #include "state/Maker.h"
 #include "state/Programma.h"
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 namespace T = Aflezenteksten;
@@ -88,6 +91,8 @@ GlijpeilerAflezen::GlijpeilerAflezen(Podium& podium, Programma& programma) : Les
     maatknopAan(false);
     m_instrument->Liniaal->bijMuisNeer = [this](QPointF p, Qt::MouseButton) { klikOpLiniaal(p); };
     m_instrument->Nonius->bijMuisNeer = [this](QPointF p, Qt::MouseButton) { klikOpNonius(p); };
+    bewaakKlikken(m_instrument->Liniaal);
+    bewaakKlikken(m_instrument->Nonius);
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::veranderd, this, &GlijpeilerAflezen::verschoven);
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::schuift, this, &GlijpeilerAflezen::verschoven);
     connect(m_instrument->Knop_Maatis_Nonius, &QPushButton::clicked, this, &GlijpeilerAflezen::deMaatIs);
@@ -161,6 +166,10 @@ const Pagina* GlijpeilerAflezen::pagina(int nummer) const
 // may go on after it.
 void GlijpeilerAflezen::opActiveren()
 {
+    Lesscherm::opActiveren();
+    // The grades of a visit before that were not written are gone: this
+    // visit starts from what the pupil file says.
+    m_onbewaard.fill(0);
     {
         // No page is rendered behind the resume question, and none of the
         // last visit shows through it: the page comes once it is answered.
@@ -265,6 +274,7 @@ bool GlijpeilerAflezen::magVerder()
 
 void GlijpeilerAflezen::volgendePagina()
 {
+    antwoordAanvaard();
     if (LesBezig) {
         m_stapWacht = true;
         return;
@@ -410,24 +420,46 @@ void GlijpeilerAflezen::beoordeel(Deel deel)
 {
     qint16& f = fouten(deel);
     f = static_cast<qint16>(qMin<int>(f, 9));
-    Leesoordeel::zetCijfer(veld(deel), Leesoordeel::cijfer(f));
+    m_onbewaard[static_cast<int>(deel) - 1] = Leesoordeel::cijfer(f);
     schrijfResultaat();
 }
 
 // Every grade reaches the pupil file through here.
 void GlijpeilerAflezen::schrijfResultaat()
 {
-    Programma& p = programma();
     // This screen's three fields, misses of a part not yet finished included,
-    // into the pupil's record as it is now.
-    const LeerlingRecord& eigen = p.LeerlingRecord;
-    const QString les2 = eigen.Les2Resultaat.tekst(), les3 = eigen.Les3Resultaat.tekst(), les4 = eigen.Les4Resultaat.tekst();
-    if (!p.SchrijfResultaat([&](LeerlingRecord& r) {
+    // with the grades still to store, into the pupil's record as it is now.
+    const LeerlingRecord& eigen = programma().LeerlingRecord;
+    std::array<VastVeld<15>, 3> velden{eigen.Les2Resultaat, eigen.Les3Resultaat, eigen.Les4Resultaat};
+    for (int i = 0; i < 3; ++i) {
+        if (m_onbewaard[i] != 0)
+            Leesoordeel::zetCijfer(velden[i], m_onbewaard[i]);
+    }
+    const QString les2 = velden[0].tekst(), les3 = velden[1].tekst(), les4 = velden[2].tekst();
+    if (Cijferopslag::bewaar(programma(), [&](LeerlingRecord& r) {
             r.Les2Resultaat = les2;
             r.Les3Resultaat = les3;
             r.Les4Resultaat = les4;
         }))
-        p.dialoog().meld(T::NietOpgeslagen);
+        m_onbewaard.fill(0);
+}
+
+void GlijpeilerAflezen::beginDeel(Deel deel)
+{
+    fouten(deel) = 0;
+    veld(deel) = QString();
+    m_onbewaard[static_cast<int>(deel) - 1] = 0;
+}
+
+int GlijpeilerAflezen::cijfer(Deel deel) const
+{
+    const int i = static_cast<int>(deel) - 1;
+    return m_onbewaard[i] != 0 ? m_onbewaard[i] : lesCijfer(programma().LeerlingRecord, i + 2);
+}
+
+bool GlijpeilerAflezen::onbewaardeCijfers() const
+{
+    return std::any_of(m_onbewaard.begin(), m_onbewaard.end(), [](int c) { return c != 0; });
 }
 
 // What the pages do with the instrument.

@@ -12,6 +12,8 @@
 #include <QList>
 #include <QStringList>
 
+#include <array>
+
 class Instrument;
 
 class GlijpeilerAflezen : public Lesscherm {
@@ -59,6 +61,11 @@ private:
     void noteerMisser(Deel deel, int oefening);
     void beoordeel(Deel deel);
     void schrijfResultaat();
+    // A part starts again: no errors, an empty field, no grade waiting.
+    void beginDeel(Deel deel);
+    // The part's grade: stored, or given and waiting to be stored.
+    int cijfer(Deel deel) const;
+    bool onbewaardeCijfers() const;
     VastVeld<15>& veld(Deel deel) const;
     qint16& fouten(Deel deel);
     void volgendePagina();
@@ -113,4 +120,8 @@ private:
     // still being drawn (an animation lets clicks in): the step waits for it.
     bool m_stapWacht = false;
     QStringList m_vooraf; // what drukVooraf printed on the page shown
+    // The grades this visit gave, per part, that the pupil file does not have
+    // yet (the pupil gave up in the retry box): the working record has them
+    // only once they are written, and the next write takes them along.
+    std::array<int, 3> m_onbewaard{};
 };

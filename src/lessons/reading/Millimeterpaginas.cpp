@@ -201,8 +201,7 @@ void GlijpeilerAflezen::heleMillimeters()
     const int n = PaginaNummer;
     const int oefening = Leesoefeningen::oefeningDeel1(n);
     if (n == Leesoefeningen::EersteHeleMm && kwamVan(11)) {
-        FoutenHeleMillimeters = 0;
-        programma().LeerlingRecord.Les2Resultaat = QString();
+        beginDeel(Deel::HeleMillimeters);
         zetTrefwoord(Leesoordeel::stand(1, 0));
     }
     GevraagdeMaat = Leesoefeningen::HeleMillimeters[oefening - 1];

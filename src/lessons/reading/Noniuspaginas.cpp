@@ -43,8 +43,7 @@ void GlijpeilerAflezen::pagina23()
 {
     // Back from the first exercise: part 2 starts again.
     if (kwamVan(24)) {
-        FoutenNoniusAanwijzen = 0;
-        programma().LeerlingRecord.Les3Resultaat = QString();
+        beginDeel(Deel::Nonius);
         zetTrefwoord(u"1 Tiende"_s);
     } else {
         Knop_Terug()->setEnabled(true);
@@ -137,8 +136,7 @@ void GlijpeilerAflezen::pagina39()
         maatknopAan(true);
         leegLabel();
         zetTrefwoord(u"? mm"_s);
-        FoutenTienMaten = 0;
-        programma().LeerlingRecord.Les4Resultaat = QString();
+        beginDeel(Deel::TienMaten);
     }
     drukRegels(tekst(39));
 }
@@ -182,8 +180,10 @@ void GlijpeilerAflezen::aflezen()
 // Part 3 is graded at every rendering; the page shows the three grades.
 void GlijpeilerAflezen::pagina50()
 {
-    beoordeel(Deel::TienMaten);
-    const LeerlingRecord& r = programma().LeerlingRecord;
-    drukRegels(T::ingevuld(tekst(50), {Tekenaar::getalTekst(lesCijfer(r, 2)), Tekenaar::getalTekst(lesCijfer(r, 3)),
-                                       Tekenaar::getalTekst(lesCijfer(r, 4))}));
+    // Graded and written at every rendering; but after a write the pupil gave
+    // up on, the repaint when the boxes close does not bring them straight back.
+    if (!isHerhaling() || !onbewaardeCijfers())
+        beoordeel(Deel::TienMaten);
+    drukRegels(T::ingevuld(tekst(50), {Tekenaar::getalTekst(cijfer(Deel::HeleMillimeters)), Tekenaar::getalTekst(cijfer(Deel::Nonius)),
+                                       Tekenaar::getalTekst(cijfer(Deel::TienMaten))}));
 }

@@ -15,8 +15,9 @@ QStringList regels(int p)
     const QString honderdsten = m.right(2);
     // The hundredths stand under the units of the whole millimetres.
     const int inspringing = n <= 0.9 ? 0 : n < 10 ? 1 : n < 100 ? 3 : 5;
+    // One blank after "de", also before a "0" that has no sign blank.
     return {
-        QStringLiteral("De nonius nul staat op of voorbij de") + heel + QStringLiteral(" maar nog voor de") + Getalvorm::metTeken(n + 1)
+        QStringLiteral("De nonius nul staat op of voorbij de ") + heel.trimmed() + QStringLiteral(" maar nog voor de") + Getalvorm::metTeken(n + 1)
             + QStringLiteral(" mm."),
         QString(),
         QStringLiteral("De hele millimeter maat is ") + heel + QStringLiteral(",00 mm."),
