@@ -57,7 +57,10 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     // as typed, never taken for markup.
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
-    auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) { knoppen.emplace_back(box.addButton(knoptekst(a), rol), a); };
+    auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) {
+        const auto n = static_cast<qsizetype>(knoppen.size());
+        knoppen.emplace_back(box.addButton(n < m.knopteksten.size() ? m.knopteksten[n] : knoptekst(a), rol), a);
+    };
     switch (m.knoppen) {
     case Knoppen::OK: voegToe(Antwoord::OK, QMessageBox::AcceptRole); break;
     case Knoppen::OKAnnuleren:
@@ -67,6 +70,11 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     case Knoppen::JaNee:
         voegToe(Antwoord::Ja, QMessageBox::YesRole);
         voegToe(Antwoord::Nee, QMessageBox::NoRole);
+        break;
+    case Knoppen::JaNeeAnnuleren:
+        voegToe(Antwoord::Ja, QMessageBox::YesRole);
+        voegToe(Antwoord::Nee, QMessageBox::NoRole);
+        voegToe(Antwoord::Annuleren, QMessageBox::RejectRole);
         break;
     }
     const Antwoord standaard = m.standaard.value_or(knoppen.front().second);

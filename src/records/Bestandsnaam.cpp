@@ -34,3 +34,21 @@ void ruimTijdelijkeBestandenOp(const QString& map, const QString& naam)
             QFile::remove(f.absoluteFilePath());
     }
 }
+
+QString veiligeNaam(const QString& deel)
+{
+    QString uit;
+    for (const QChar c : deel)
+        uit += c.isLetterOrNumber() || c == u'-' ? c : QChar(u' ');
+    return uit.simplified();
+}
+
+QString vrijeNaam(const QString& map, const QString& stam, const QString& extensie)
+{
+    for (int n = 1;; ++n) {
+        const QString kandidaat = n == 1 ? stam + extensie : QStringLiteral("%1 (%2)%3").arg(stam).arg(n).arg(extensie);
+        const QFileInfo f(zoekBestand(map, kandidaat));
+        if (!f.exists() && !f.isSymLink())
+            return kandidaat;
+    }
+}

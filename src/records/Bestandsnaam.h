@@ -13,3 +13,14 @@ QString zoekBestand(const QString& map, const QString& naam);
 // Only names that this program makes are touched: a teacher's own
 // "METEN.DAT.backup" stays.
 void ruimTijdelijkeBestandenOp(const QString& map, const QString& naam);
+
+// A piece of a file name made from a name someone typed (a class, a pupil):
+// letters and digits of any script stay, and "-"; everything else (slashes,
+// colons, dots, quotes, control characters) becomes a blank, and runs of
+// blanks one. Nothing a file system might refuse or read as a folder is left.
+QString veiligeNaam(const QString& deel);
+
+// stam + extensie, or "stam (2)" + extensie, "stam (3)" ... : the first name
+// that nothing in map has yet (letter case ignored, a link counts), so that a
+// file written under it is never written over another.
+QString vrijeNaam(const QString& map, const QString& stam, const QString& extensie);

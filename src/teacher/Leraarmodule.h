@@ -74,6 +74,9 @@ private:
     void kiesUitLeerlingenlijst();
 
     void kiesKlasVoorOverzicht(int klas);
+    // The overview's own buttons: its second page, the spreadsheet file.
+    void wisselOverzichtpagina();
+    void toonOverzichtpagina();
     void wijzigWachtwoord();
 
     Leraarvenster& m_venster;
@@ -83,5 +86,11 @@ private:
     std::unique_ptr<Leerlingresultaten> m_resultaten;
     std::unique_ptr<Klasoverzicht> m_overzicht;
     std::unique_ptr<Referentiescherm> m_referenties;
+    // Controls of the module's own, beyond the window's: on the class overview
+    // who needs help and the spreadsheet file, on the reference screen the
+    // measuring lesson's sheet. They stand where the states leave room.
+    Knop* m_hulpKnop;
+    Knop* m_exportKnop;
+    Knop* m_meetbladKnop;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
 };

@@ -17,7 +17,8 @@ Proefprogramma::Proefprogramma() : Proefprogramma(QString())
 Proefprogramma::Proefprogramma(const QString& programmamap)
 {
     Diensten d{programmamap.isEmpty() ? map.pad() : programmamap, dialoog, klok, toeval, weergave,
-               [this](const QString&) -> std::unique_ptr<Printer> {
+               [this](const QString& pdfNaam) -> std::unique_ptr<Printer> {
+                   pdfNamen << pdfNaam;
                    printers << std::make_shared<BeeldPrinter::Verslag>();
                    auto printer = std::make_unique<BeeldPrinter>(96, printers.last());
                    printer->faalBij(printerFaaltBij);

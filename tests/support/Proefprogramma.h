@@ -73,6 +73,7 @@ public:
     VasteToeval toeval;
     ProefWeergave weergave;
     QList<std::shared_ptr<BeeldPrinter::Verslag>> printers; // what each printer handed out printed
+    QStringList pdfNamen; // the file each printer would have written without a printer
     int printerFaaltBij = 0;       // the next printer fails at this operation
     int beeindigd = 0;
 

@@ -8,10 +8,13 @@
 #include "platform/Palet.h"
 #include "platform/Printer.h"
 #include "records/Bestandsnaam.h"
+#include "records/Maatinvoer.h"
+#include "records/Meetbeoordeling.h"
 #include "records/Spaties.h"
 #include "state/Programma.h"
 
-#include <QFileInfo>
+#include <array>
+
 
 namespace Grafiekafdruk {
 
@@ -58,14 +61,41 @@ void resultaten(Bewaakt& doe, Programma& p, int les)
         doe([&] { t.druk(r); });
 }
 
-QString veilig(const QString& deel)
+// The ten values below the result block: measured, reference and deviation.
+// A value outside the tolerance is marked twice: its deviation in the colour
+// of its bar, and in words, which a printout in black and white keeps.
+void maten(Bewaakt& doe, const Meetwaarden& waarden, const Meetrekening::Referenties& referenties)
 {
-    // Letters and digits of any script stay; everything else (slashes, colons,
-    // dots, quotes, control characters) becomes a blank, and runs of blanks one.
-    QString uit;
-    for (const QChar c : deel)
-        uit += c.isLetterOrNumber() || c == u'-' ? c : QChar(u' ');
-    return uit.simplified();
+    Tekenaar& t = doe.t();
+    constexpr std::array<double, 5> x = {40, 120, 230, 340, 450};
+    double y = 460;
+    auto regel = [&](const std::array<QString, 5>& cellen) {
+        for (int k = 0; k < 5; ++k) {
+            if (cellen[k].isEmpty())
+                continue;
+            t.zetPositie(x[k], y);
+            doe([&] { t.druk(cellen[k], Tekenaar::OpRegel); });
+        }
+        y += t.tekstHoogte();
+    };
+    t.zetLettertype({10, true});
+    regel({QStringLiteral("Maat"), QStringLiteral("Gemeten"), QStringLiteral("Referentie"), QStringLiteral("Afwijking"), QString()});
+    t.zetLettertype({10, false});
+    for (int i = 1; i <= 10; ++i) {
+        const double afwijking = waarden[i] - referenties[i];
+        const bool goed = MaatGoed(referenties[i], waarden[i]);
+        const QColor kleur = Palet::kleur(Meetrekening::paletkleur(Meetrekening::klasse(Meetrekening::balk(waarden[i], referenties[i]))));
+        t.zetVoorkleur(Qt::black);
+        const double regelY = y;
+        regel({QString::number(i), MillimeterTekst(waarden[i]), MillimeterTekst(referenties[i]), QString(),
+               goed ? QString() : QStringLiteral("buiten de tolerantie")});
+        t.zetVoorkleur(goed ? QColor(Qt::black) : kleur);
+        t.zetPositie(x[3], regelY);
+        doe([&] { t.druk((afwijking > 0 ? QStringLiteral("+") : QString()) + MillimeterTekst(afwijking), Tekenaar::OpRegel); });
+    }
+    t.zetVoorkleur(Qt::black);
+    y += t.tekstHoogte() / 2;
+    regel({QStringLiteral("Alle maten in mm. Afwijking: gemeten min referentie; meer dan 0,10 mm is fout."), {}, {}, {}, {}});
 }
 
 } // namespace
@@ -80,9 +110,9 @@ QString pdfNaam(int les, const QString& klas, const LeerlingRecord& r)
 {
     QStringList naam;
     for (const auto* veld : {&r.Voornaam.tekst(), &r.Tussenvoegsel.tekst(), &r.Achternaam.tekst()})
-        if (const QString v = veilig(*veld); !v.isEmpty())
+        if (const QString v = veiligeNaam(*veld); !v.isEmpty())
             naam << v;
-    QString klasdeel = veilig(klas);
+    QString klasdeel = veiligeNaam(klas);
     if (klasdeel.isEmpty())
         klasdeel = QStringLiteral("klas");
     return QStringLiteral("Meetles %1 - %2 - %3").arg(les).arg(klasdeel, naam.isEmpty() ? QStringLiteral("leerling") : naam.join(u' '));
@@ -90,12 +120,7 @@ QString pdfNaam(int les, const QString& klas, const LeerlingRecord& r)
 
 QString vrijeNaam(const QString& map, const QString& naam)
 {
-    for (int n = 1;; ++n) {
-        const QString kandidaat = n == 1 ? naam + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(naam).arg(n);
-        const QFileInfo f(zoekBestand(map, kandidaat));
-        if (!f.exists() && !f.isSymLink())
-            return kandidaat;
-    }
+    return ::vrijeNaam(map, naam, QStringLiteral(".pdf"));
 }
 
 void DrukGrafiekAf(Programma& p)
@@ -112,6 +137,7 @@ void DrukGrafiekAf(Programma& p)
     legenda(doe);
     t.zetLettertype({10, false});
     resultaten(doe, p, les);
+    maten(doe, p.LeerlingRecord.meetles(les), p.ReferentieMaten[les]);
     rondAfdrukAf(t, doe, p.dialoog());
 }
 
