@@ -36,13 +36,21 @@ void drukOp(Bewaakt& doe, double x, double y, const QString& tekst)
     doe([&] { t.druk(tekst, Tekenaar::OpRegel); });
 }
 
-// The lessons with a grade below 6: "2 (5), 9 (3)".
-QString lessenTekst(const Klashulp::Zwakke& z)
+// The lessons with a grade below 6 as the room allows: with their grades
+// ":  2 (5), 9 (3)", the lessons only ":  2, 9", or how many ":  10 lessen".
+QString lessenTekst(Tekenaar& t, const Klashulp::Zwakke& z, double ruimte)
 {
-    QStringList delen;
-    for (int i = 0; i < z.lessen.size(); ++i)
-        delen << QStringLiteral("%1 (%2)").arg(z.lessen[i]).arg(z.cijfers[i]);
-    return delen.join(QStringLiteral(", "));
+    QStringList met, zonder;
+    for (int i = 0; i < z.lessen.size(); ++i) {
+        met << QStringLiteral("%1 (%2)").arg(z.lessen[i]).arg(z.cijfers[i]);
+        zonder << QString::number(z.lessen[i]);
+    }
+    const QStringList vormen{met.join(QStringLiteral(", ")), zonder.join(QStringLiteral(", ")),
+                             QStringLiteral("%1 lessen").arg(z.lessen.size())};
+    for (const QString& v : vormen)
+        if (t.tekstBreedte(QStringLiteral(":  ") + v) <= ruimte)
+            return QStringLiteral(":  ") + v;
+    return QStringLiteral(":  ") + vormen.last();
 }
 
 // The name cut short where the column would not hold it with the lessons.
@@ -131,8 +139,10 @@ void teken(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o)
     for (int i = 0; i < a.onvoldoende.size(); ++i) {
         const Klashulp::Zwakke& z = a.onvoldoende[i];
         const double x = Links + (i / rijen) * o.kolombreedte;
-        const QString lessen = QStringLiteral(":  ") + lessenTekst(z);
-        const QString naam = passendeNaam(t, z.naam, o.kolombreedte - 150 - t.tekstBreedte(lessen));
+        // The name keeps room for a few letters at least.
+        const double ruimte = o.kolombreedte - 150;
+        const QString lessen = lessenTekst(t, z, ruimte - t.tekstBreedte(QStringLiteral("Wwwwww..")));
+        const QString naam = passendeNaam(t, z.naam, ruimte - t.tekstBreedte(lessen));
         drukOp(doe, x, p.zwak + (1 + i % rijen) * Regel, naam + lessen);
     }
 }

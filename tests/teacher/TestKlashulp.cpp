@@ -24,7 +24,7 @@ class TestKlashulp : public QObject {
     {
         LeerlingRecord r = Klassen::leerling(QStringLiteral("2B"), naam);
         r.Les1Resultaat = les1;
-        auto veld = [](int c) { return QStringLiteral("1111111111") + (c ? QString::number(c) : QString()); };
+        auto veld = [](int c) -> QString { return QStringLiteral("1111111111") + (c ? QString::number(c) : QString()); };
         r.Les2Resultaat = veld(cijfers[0]);
         r.Les3Resultaat = veld(cijfers[1]);
         r.Les4Resultaat = veld(cijfers[2]);

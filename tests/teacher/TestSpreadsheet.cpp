@@ -130,7 +130,7 @@ private slots:
         const QString keuze = QStringLiteral("Welke resultaten wilt u in een bestand voor een spreadsheet zetten?");
         const QString bestaat = QStringLiteral("Het bestand \"Resultaten - 2B.csv\" staat al in de programmamap.\r\n\r\n"
                                                "Wilt u het vervangen, of de resultaten in een nieuw bestand zetten?");
-        auto klaar = [&](const QString& naam) {
+        auto klaar = [&](const QString& naam) -> QString {
             return QStringLiteral("De resultaten staan in het bestand\r\n") + QDir::toNativeSeparators(t.map.bestand(naam));
         };
         t.dialoog.verwacht(keuze, Antwoord::Ja, QStringLiteral("Naar spreadsheet"), Knoppen::JaNeeAnnuleren);
