@@ -81,24 +81,32 @@ void tabel(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o, double bov
     doe([&] { t.lijn(100, boven, 100, boven + 3 * Regel, Qt::black); });
     t.zetLijndikte(1);
 
-    const double y0 = boven + Regel - Tekstboven;
+    // Each row's text stands just above the row's top line, as in the grid.
+    const double y0 = boven - Tekstboven;
     drukOp(doe, Links, y0, QStringLiteral("Les"));
     drukOp(doe, Links, y0 + Regel, QStringLiteral("Gemiddelde"));
     drukOp(doe, Links, y0 + 2 * Regel, QStringLiteral("Gedaan door (van %1)").arg(a.leerlingen));
+    // The figures a size smaller than the grid's grades and centred in their
+    // column: "6,5" in the grid's font fills a column from line to line.
+    const double punten = t.lettertype().punten;
+    t.zetTekstgrootte(punten - 2);
+    auto midden = [&](int c, double y, const QString& tekst) {
+        drukOp(doe, Waarden + (c - 1) * Kolom + (Kolom - t.tekstBreedte(tekst)) / 2, y, tekst);
+    };
     for (int c = 1; c <= Klashulp::Lessen; ++c) {
-        const double x = Waarden + (c - 1) * Kolom + 25;
-        drukOp(doe, x, y0, QString::number(c));
+        midden(c, y0, QString::number(c));
         const Resultaten::Gemiddelde& g = a.perLes[c];
         if (g.bestaat()) {
             // "10" for a class of tens: "10,0" does not fit the column.
             t.zetVoorkleur(g.onvoldoende() ? o.onvoldoende : QColor(Qt::black));
-            drukOp(doe, x, y0 + Regel, g.isTien() ? QStringLiteral("10") : g.tekst());
+            midden(c, y0 + Regel, g.isTien() ? QStringLiteral("10") : g.tekst());
             t.zetVoorkleur(Qt::black);
         } else {
-            drukOp(doe, x, y0 + Regel, QStringLiteral("-"));
+            midden(c, y0 + Regel, QStringLiteral("-"));
         }
-        drukOp(doe, x, y0 + 2 * Regel, QString::number(g.aantal));
+        midden(c, y0 + 2 * Regel, QString::number(g.aantal));
     }
+    t.zetTekstgrootte(punten);
 }
 
 } // namespace

@@ -434,6 +434,7 @@ void Leraarmodule::stoppen()
         // Leaving always writes the reference file, also when nothing changed.
         for (Optie3D* o : b.Option1)
             o->hide();
+        m_meetbladKnop->hide();
         m_scherm.wis();
         m_referenties->bewaar();
         naarHoofdscherm();

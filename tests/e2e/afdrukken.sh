@@ -29,6 +29,7 @@ verwacht_tekst() { # pdf regel...
   for regel in "$@"; do
     grep -qF -- "$regel" <<<"$tekst" || { echo "FAIL: $(basename "$pdf") lacks \"$regel\"" >&2; echo "$tekst" >&2; exit 1; }
   done
+  cp "$pdf" "$E2E_UIT/"
   pdftoppm -png -r 60 "$pdf" "$E2E_UIT/$(basename "$pdf" .pdf | tr ' ' '_')"
   echo "pages: $E2E_UIT/$(basename "$pdf" .pdf | tr ' ' '_')-*.png"
 }

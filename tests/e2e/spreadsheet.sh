@@ -37,17 +37,19 @@ verwacht_bestand "Resultaten - 2B.csv"
 [ "$(head -c 3 "$CSV" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || { echo "FAIL: no byte order mark" >&2; exit 1; }
 
 TERUG="$MAP/terug.txt"
-ssconvert -T Gnumeric_stf:stf_assistant -O 'separator=	 quoting-mode=never format=raw' "$CSV" "$TERUG" 2>/dev/null
+# Read back and written out cell by cell between "|" (no name here holds one),
+# unquoted, each value as the spreadsheet holds it (numbers with a point).
+ssconvert -T Gnumeric_stf:stf_assistant -O 'separator=| quoting-mode=never format=raw' "$CSV" "$TERUG" 2>/dev/null
 tr -d '\r' <"$TERUG" >"$TERUG.lf" && mv "$TERUG.lf" "$TERUG"
 # The cell of pupil row r (1 = the first pupil) in the column headed kop.
-cel() { awk -F'\t' -v r="$1" -v k="$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == k) c = i } NR == r + 1 && c { print $c }' "$TERUG"; }
+cel() { awk -F'|' -v r="$1" -v k="$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == k) c = i } NR == r + 1 && c { print $c }' "$TERUG"; }
 verwacht_cel() { # rij kop waarde
   local c
   c=$(cel "$1" "$2")
   [ "$c" = "$3" ] || { echo "FAIL: row $1, \"$2\" reads \"$c\", expected \"$3\"" >&2; head -3 "$TERUG" >&2; exit 1; }
 }
 [ "$(wc -l <"$TERUG")" = 5 ] || { echo "FAIL: $(wc -l <"$TERUG") lines read back, expected 5" >&2; cat "$TERUG" >&2; exit 1; }
-[ "$(head -1 "$TERUG" | awk -F'\t' '{ print NF }')" = 174 ] || { echo "FAIL: not 174 columns" >&2; exit 1; }
+[ "$(head -1 "$TERUG" | awk -F'|' '{ print NF }')" = 174 ] || { echo "FAIL: not 174 columns" >&2; exit 1; }
 verwacht_cel 1 Klas 2B
 verwacht_cel 1 Voornaam 'Jan; "de"'
 verwacht_cel 1 Tussenvoegsel van

@@ -31,14 +31,14 @@ class TestMeetblad : public QObject {
     // 96 dpi 15 units are one pixel of the test page; the layout is centred.
     static QPoint beeldpunt(int x, int y)
     {
-        return {qRound((BeeldPrinter::Paginabreedte - 9600) / 2 / 15) + x, 1000 / 15 + y};
+        return {qRound((BeeldPrinter::Paginabreedte - 9600) / 2 / 15) + x, 1100 / 15 + y};
     }
     // The texts of the table (below the picture), line by line.
     static QStringList tabel(const QList<Tekenaar::Afdruk>& teksten)
     {
         std::map<double, std::map<double, QString>> opY;
         for (const auto& a : teksten)
-            if (a.plaats.y() > 1000 + 319 * 15)
+            if (a.plaats.y() > 1100 + 319 * 15)
                 opY[a.plaats.y()][a.plaats.x()] = a.tekst;
         QStringList uit;
         for (const auto& [y, stukken] : opY) {
@@ -98,7 +98,7 @@ private slots:
         for (const auto& a : teksten) {
             if (a.kleur == Palet::kleur(1))
                 nummers << a.tekst;
-            else if (a.plaats.y() >= 1000 && a.plaats.y() < 1000 + 319 * 15)
+            else if (a.plaats.y() >= 1100 && a.plaats.y() < 1100 + 319 * 15)
                 inBeeld << a.tekst;
         }
         if (metBeeld) {

@@ -61,20 +61,28 @@ class TestKlashulp : public QObject {
         t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
     }
-    // What was printed in the band [van, tot) of y and left of x tot, line by
-    // line from the top: the pieces of one line (one y) from left to right.
+    // What was printed in the band [van, tot) of y and left of x rechts, line
+    // by line from the top: the pieces of one line (tops less than a third of
+    // a line apart: a smaller font stands a little lower) from left to right.
     static QStringList regels(const QList<Tekenaar::Afdruk>& afdrukken, double van, double tot, double rechts)
     {
-        std::map<double, std::map<double, QString>> perRegel;
+        std::map<double, std::map<double, QString>> opY;
         for (const Tekenaar::Afdruk& a : afdrukken)
             if (a.plaats.y() >= van && a.plaats.y() < tot && a.plaats.x() < rechts)
-                perRegel[a.plaats.y()][a.plaats.x()] = a.tekst;
+                opY[a.plaats.y()][a.plaats.x()] = a.tekst;
+        std::map<double, std::map<double, QString>> perRegel;
+        double regel = -1e9;
+        for (const auto& [y, stukken] : opY) {
+            if (y - regel >= 75)
+                regel = y;
+            perRegel[regel].insert(stukken.begin(), stukken.end());
+        }
         QStringList uit;
         for (const auto& [y, stukken] : perRegel) {
-            QStringList regel;
+            QStringList r;
             for (const auto& [x, tekst] : stukken)
-                regel << tekst;
-            uit << regel.join(QStringLiteral(" | "));
+                r << tekst;
+            uit << r.join(QStringLiteral(" | "));
         }
         return uit;
     }

@@ -61,14 +61,14 @@ void resultaten(Bewaakt& doe, Programma& p, int les)
         doe([&] { t.druk(r); });
 }
 
-// The ten values below the result block: measured, reference and deviation.
+// The ten values below the graph's grey: measured, reference and deviation.
 // A value outside the tolerance is marked twice: its deviation in the colour
 // of its bar, and in words, which a printout in black and white keeps.
 void maten(Bewaakt& doe, const Meetwaarden& waarden, const Meetrekening::Referenties& referenties)
 {
     Tekenaar& t = doe.t();
     constexpr std::array<double, 5> x = {40, 120, 230, 340, 450};
-    double y = 460;
+    double y = 500; // below the grey of the graph's page (to 480)
     auto regel = [&](const std::array<QString, 5>& cellen) {
         for (int k = 0; k < 5; ++k) {
             if (cellen[k].isEmpty())

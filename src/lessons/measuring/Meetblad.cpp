@@ -24,7 +24,7 @@ namespace {
 // as on the teacher's window.
 constexpr double PerPixel = 15;
 constexpr int BeeldBreedte = 641, BeeldHoogte = 319; // the drawing area of the lesson
-constexpr double BeeldBoven = 1000;
+constexpr double BeeldBoven = 1100;
 constexpr double BeeldOnder = BeeldBoven + BeeldHoogte * PerPixel;
 constexpr double TabelBoven = BeeldOnder + 400;
 constexpr double Kop = 400, Rij = 500; // room to write a value by hand
