@@ -58,8 +58,10 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     box.setTextFormat(Qt::PlainText);
     std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
     auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) {
+        // A caption may hold a class name: its "&" is shown, not taken for a shortcut.
         const auto n = static_cast<qsizetype>(knoppen.size());
-        knoppen.emplace_back(box.addButton(n < m.knopteksten.size() ? m.knopteksten[n] : knoptekst(a), rol), a);
+        const QString tekst = n < m.knopteksten.size() ? QString(m.knopteksten[n]).replace(QLatin1Char('&'), QLatin1String("&&")) : knoptekst(a);
+        knoppen.emplace_back(box.addButton(tekst, rol), a);
     };
     switch (m.knoppen) {
     case Knoppen::OK: voegToe(Antwoord::OK, QMessageBox::AcceptRole); break;
