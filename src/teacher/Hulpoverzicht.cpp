@@ -61,7 +61,7 @@ QString passendeNaam(Tekenaar& t, const QString& naam, double ruimte)
     QString kort = naam;
     while (kort.size() > 1 && t.tekstBreedte(kort + QStringLiteral("..")) > ruimte)
         kort.chop(1);
-    return kort + QStringLiteral("..");
+    return kort.trimmed() + QStringLiteral("..");
 }
 
 void tabel(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o, double boven)
