@@ -5,8 +5,10 @@ set -euo pipefail
 
 packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue)
 if [ "${1:-}" = "test" ]; then
-  # The end-to-end tests drive the real program on a real (virtual) X server.
-  packages+=(xvfb xdotool imagemagick xauth)
+  # The end-to-end tests drive the real program on a real (virtual) X server,
+  # read its PDF printouts (poppler-utils) and its spreadsheet file with a
+  # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice).
+  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric)
 fi
 
 missing=()

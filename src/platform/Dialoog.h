@@ -3,12 +3,13 @@
 // user only through this interface: QtDialoog shows real boxes with Dutch
 // buttons, GescripteDialoog answers from a script in tests.
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 
 enum class Icoon { Geen, Informatie, Waarschuwing, Vraag, Fout };
-enum class Knoppen { OK, OKAnnuleren, JaNee };
+enum class Knoppen { OK, OKAnnuleren, JaNee, JaNeeAnnuleren };
 enum class Antwoord { OK, Annuleren, Ja, Nee };
 
 struct Melding {
@@ -17,6 +18,9 @@ struct Melding {
     Icoon icoon = Icoon::Geen;
     Knoppen knoppen = Knoppen::OK;
     std::optional<Antwoord> standaard; // the default button; else the first
+    // Captions of the buttons in their order, where the choice is not a plain
+    // yes or no ("Klas 2B", "Alle klassen"); empty: the usual Dutch ones.
+    QStringList knopteksten = {};
 };
 
 class Dialoog {

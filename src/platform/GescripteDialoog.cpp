@@ -7,6 +7,7 @@ Antwoord veiligAntwoord(Knoppen k)
     case Knoppen::OK: return Antwoord::OK;
     case Knoppen::OKAnnuleren: return Antwoord::Annuleren;
     case Knoppen::JaNee: return Antwoord::Nee;
+    case Knoppen::JaNeeAnnuleren: return Antwoord::Annuleren;
     }
     return Antwoord::OK;
 }

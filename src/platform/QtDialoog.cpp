@@ -83,7 +83,12 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     box.setTextFormat(Qt::PlainText);
     zetBreedte(box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")), regels(m.tekst));
     std::vector<std::pair<QPushButton*, Antwoord>> knoppen;
-    auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) { knoppen.emplace_back(box.addButton(knoptekst(a), rol), a); };
+    auto voegToe = [&](Antwoord a, QMessageBox::ButtonRole rol) {
+        // A caption may hold a class name: its "&" is shown, not taken for a shortcut.
+        const auto n = static_cast<qsizetype>(knoppen.size());
+        const QString tekst = n < m.knopteksten.size() ? QString(m.knopteksten[n]).replace(QLatin1Char('&'), QLatin1String("&&")) : knoptekst(a);
+        knoppen.emplace_back(box.addButton(tekst, rol), a);
+    };
     switch (m.knoppen) {
     case Knoppen::OK: voegToe(Antwoord::OK, QMessageBox::AcceptRole); break;
     case Knoppen::OKAnnuleren:
@@ -93,6 +98,11 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     case Knoppen::JaNee:
         voegToe(Antwoord::Ja, QMessageBox::YesRole);
         voegToe(Antwoord::Nee, QMessageBox::NoRole);
+        break;
+    case Knoppen::JaNeeAnnuleren:
+        voegToe(Antwoord::Ja, QMessageBox::YesRole);
+        voegToe(Antwoord::Nee, QMessageBox::NoRole);
+        voegToe(Antwoord::Annuleren, QMessageBox::RejectRole);
         break;
     }
     const Antwoord standaard = m.standaard.value_or(knoppen.front().second);

@@ -5,6 +5,7 @@
 #include <QBitmap>
 
 #include <QBrush>
+#include <QImage>
 #include <QPainter>
 #include <QPen>
 
@@ -215,6 +216,16 @@ void Tekenaar::blok(double x1, double y1, double x2, double y2, std::optional<QC
     // A text whose first pixel the box covers is gone from the screen.
     const bool vast = tekentVast();
     m_afdrukken.removeIf([&](const Afdruk& a) { return (vast || !a.vast) && r.contains(naarApparaat(a.plaats.x(), a.plaats.y())); });
+}
+
+void Tekenaar::beeld(double x1, double y1, double x2, double y2, const QImage& beeld)
+{
+    const QRect r = rechthoek(x1, y1, x2, y2);
+    m_pos = {x2, y2};
+    teken(r, [&](QPainter& p) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        p.drawImage(QRectF(r), beeld);
+    });
 }
 
 void Tekenaar::cirkel(double x, double y, double straal, std::optional<QColor> kleur)

@@ -19,6 +19,7 @@
 #include <initializer_list>
 #include <optional>
 
+class QImage;
 class QPainter;
 class QPen;
 class QBrush;
@@ -81,6 +82,9 @@ public:
     void lijnen(std::initializer_list<QPointF> punten, std::optional<QColor> kleur = {});
     // A filled dot: a circle filled solid in its own colour, whatever the fill style.
     void stip(double x, double y, double straal, std::optional<QColor> kleur = {});
+    // A picture drawn into the box (x1, y1)-(x2, y2), its pixels scaled to it
+    // as blocks (no smoothing: a drawing's thin lines stay sharp).
+    void beeld(double x1, double y1, double x2, double y2, const QImage& beeld);
     // An arrow head at (x, y): two short lines from the point to (ax, ay) and (bx, by).
     void pijl(double x, double y, double ax, double ay, double bx, double by, std::optional<QColor> kleur = {});
 

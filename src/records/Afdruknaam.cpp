@@ -14,10 +14,10 @@ QString veilig(const QString& deel)
     return uit.simplified();
 }
 
-QString vrij(const QString& map, const QString& naam)
+QString vrij(const QString& map, const QString& naam, const QString& extensie)
 {
     for (int n = 1;; ++n) {
-        const QString kandidaat = n == 1 ? naam + QStringLiteral(".pdf") : QStringLiteral("%1 (%2).pdf").arg(naam).arg(n);
+        const QString kandidaat = n == 1 ? naam + extensie : QStringLiteral("%1 (%2)%3").arg(naam).arg(n).arg(extensie);
         const QFileInfo f(zoekBestand(map, kandidaat));
         if (!f.exists() && !f.isSymLink())
             return kandidaat;

@@ -1,7 +1,8 @@
 #pragma once
-// The name of a printout's PDF file in the program folder, for a workstation
-// with no printer installed. Every printout gets a name of its own: a teacher
-// or a pupil who prints again never loses the printout before.
+// The name of a file the program writes for people in the program folder: a
+// printout's PDF on a workstation with no printer installed, a spreadsheet
+// file. Every one gets a name of its own: a teacher or a pupil who prints or
+// exports again never loses the file before.
 #include <QString>
 
 namespace Afdruknaam {
@@ -11,8 +12,8 @@ namespace Afdruknaam {
 // read as a folder becomes a blank, and runs of blanks one.
 QString veilig(const QString& deel);
 
-// naam + ".pdf", or "naam (2).pdf", "naam (3).pdf" ... : the first that
-// nothing in map has yet (letter case ignored).
-QString vrij(const QString& map, const QString& naam);
+// naam + extensie, or "naam (2)" + extensie, "naam (3)" ... : the first that
+// nothing in map has yet (letter case ignored, a link counts).
+QString vrij(const QString& map, const QString& naam, const QString& extensie = QStringLiteral(".pdf"));
 
 } // namespace Afdruknaam

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -49,3 +50,19 @@ std::optional<double> HonderdstenUitTekst(QStringView tekst)
         return std::nullopt;
     return negatief ? -waarde : waarde;
 }
+
+QString MillimeterTekst(double honderdsten)
+{
+    // A damaged reference file can hold anything: no rounding past what a long long holds.
+    if (!std::isfinite(honderdsten) || std::abs(honderdsten) > 1e12)
+        return QString::number(honderdsten / 100, 'g', 6).replace(QLatin1Char('.'), QLatin1Char(','));
+    // In ten-thousandths of a millimetre, rounded: a typed reference has
+    // hardly ever more decimals than that.
+    const long long n = std::llround(honderdsten * 100);
+    const long long a = n < 0 ? -n : n;
+    QString decimalen = QStringLiteral("%1").arg(a % 10000, 4, 10, QLatin1Char('0'));
+    while (decimalen.size() > 2 && decimalen.endsWith(QLatin1Char('0')))
+        decimalen.chop(1);
+    return (n < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 10000) + QLatin1Char(',') + decimalen;
+}
+

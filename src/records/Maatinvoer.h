@@ -3,6 +3,7 @@
 // of a millimetre by moving the decimal separator in the text itself: 37,2 is
 // exactly 3720, where 37.2 read as a binary number and multiplied by 100 is
 // 3720.0000000000005, and a pupil's 37,10 would fall just outside the tenth.
+#include <QString>
 #include <QStringView>
 
 #include <optional>
@@ -13,3 +14,9 @@
 // decimals stay as the fraction of a hundredth that was typed (22,055 gives
 // 2205.5). Nothing for any other text.
 std::optional<double> HonderdstenUitTekst(QStringView tekst);
+
+// The way back, for a file or a printout that must show a value as it is:
+// hundredths as millimetres with a decimal comma and at least two decimals,
+// more only where a typed fraction of a hundredth holds them (to a
+// ten-thousandth of a millimetre): "14,20", "-0,15", "22,055".
+QString MillimeterTekst(double honderdsten);

@@ -1,5 +1,6 @@
 #include "Klasoverzicht.h"
 
+#include "Hulpoverzicht.h"
 #include "Kaders.h"
 #include "Resultaten.h"
 
@@ -23,6 +24,8 @@ struct Opmaak {
 };
 
 constexpr double RijStap = 225;
+// The printed page has room below the colophon (it ends at 7950) for who needs help.
+const Hulpoverzicht::Opmaak HulpOpPapier{8250, 4700, Palet::kleur(12)};
 
 void tekenRijen(Bewaakt& doe, const QString& klas, const QList<LeerlingRecord>& leerlingen, const Opmaak& o)
 {
@@ -97,42 +100,11 @@ void drukRegels(Bewaakt& doe, double x, double y, const QStringList& regels)
     }
 }
 
-} // namespace
-
-Klasoverzicht::Klasoverzicht(Programma& programma) : m_p(programma)
+// The window's frames around the grid, the legend and the note box; the
+// note's text is the page's own. Black after it.
+void tekenKaders(Bewaakt& doe)
 {
-}
-
-QList<LeerlingRecord> Klasoverzicht::leesKlas()
-{
-    // The pupils from slot 1 up to the first empty slot, in one visit to the file.
-    QList<LeerlingRecord> leerlingen;
-    const int klas = m_p.KlasNummer;
-    m_p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) {
-        for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
-            const int n = Programma::RecordNummer(klas, s);
-            if (!t.bestaat(n))
-                break;
-            const LeerlingRecord r = t.lees(n);
-            if (r.isLeegSlot())
-                break;
-            leerlingen.append(r);
-        }
-    }, Leerlingbestand::Soort::Lezen);
-    return leerlingen;
-}
-
-void Klasoverzicht::teken(Tekenaar& t)
-{
-    m_p.LeerlingNummer = 1;
-    const QList<LeerlingRecord> leerlingen = leesKlas();
-    m_getoond = leerlingen;
-    Bewaakt doe(t);
-    t.zetVet(true);
-    t.zetVoorkleur(Qt::black);
-    tekenRijen(doe, m_p.KlassenLijst[m_p.KlasNummer].mid(1), leerlingen, {585, Palet::kleur(12), true});
-    m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
-    tekenRaster(doe);
+    Tekenaar& t = doe.t();
     VerhoogdKader(t, 55, 105, 7205, 7160);
     VerzonkenKader(t, 25, 75, 7235, 7190);
     t.kader(40, 90, 7220, 7185, Palet::kleur(8));
@@ -151,10 +123,78 @@ void Klasoverzicht::teken(Tekenaar& t)
     VerzonkenKader(t, 7330, 3430, 9500, 5900);
     t.kader(7315, 3415, 9515, 5915, Palet::kleur(8));
     t.zetVoorkleur(Qt::black);
+}
+
+} // namespace
+
+Klasoverzicht::Klasoverzicht(Programma& programma) : m_p(programma)
+{
+}
+
+QList<LeerlingRecord> Klasoverzicht::leesKlas()
+{
+    // The pupils from slot 1 up to the first empty slot, in one visit to the file.
+    QList<LeerlingRecord> leerlingen;
+    const int klas = m_p.KlasNummer;
+    m_p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) { leerlingen = leerlingenVan(t, klas); },
+                                 Leerlingbestand::Soort::Lezen);
+    return leerlingen;
+}
+
+QList<LeerlingRecord> Klasoverzicht::leerlingenVan(Leerlingbestand::Toegang& t, int klas)
+{
+    QList<LeerlingRecord> leerlingen;
+    for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
+        const int n = Programma::RecordNummer(klas, s);
+        if (!t.bestaat(n))
+            break;
+        const LeerlingRecord r = t.lees(n);
+        if (r.isLeegSlot())
+            break;
+        leerlingen.append(r);
+    }
+    return leerlingen;
+}
+
+void Klasoverzicht::teken(Tekenaar& t)
+{
+    m_p.LeerlingNummer = 1;
+    const QList<LeerlingRecord> leerlingen = leesKlas();
+    m_getoond = leerlingen;
+    if (m_pagina == Pagina::Hulp) {
+        tekenHulp(t, leerlingen);
+        return;
+    }
+    Bewaakt doe(t);
+    t.zetVet(true);
+    t.zetVoorkleur(Qt::black);
+    tekenRijen(doe, m_p.KlassenLijst[m_p.KlasNummer].mid(1), leerlingen, {585, Palet::kleur(12), true});
+    m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
+    tekenRaster(doe);
+    tekenKaders(doe);
     drukRegels(doe, 7500, 3500, {QStringLiteral("U kunt de leerling"), QStringLiteral("een les over laten"), QStringLiteral("doen.")});
     drukRegels(doe, 7500, t.huidigeY() + 50,
                {QStringLiteral("Klik daarvoor op"), QStringLiteral("de les welke de"), QStringLiteral("leerling over mag"), QStringLiteral("doen.")});
     drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("De resultaten wor-"), QStringLiteral("den dan gewist.")});
+}
+
+void Klasoverzicht::tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerlingen)
+{
+    // The second page keeps the grid's frames, title and legend; the note says
+    // what the figures are instead of how to redo a lesson.
+    Bewaakt doe(t);
+    t.zetVet(true);
+    t.zetVoorkleur(Qt::black);
+    t.zetTekstgrootte(16);
+    t.zetPositie(500, 200);
+    t.druk(m_p.KlassenLijst[m_p.KlasNummer].mid(1), Tekenaar::OpRegel);
+    t.zetTekstgrootte(10);
+    m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
+    Hulpoverzicht::teken(doe, Klashulp::analyseer(leerlingen), {600, 3450, Palet::kleur(12)});
+    tekenKaders(doe);
+    drukRegels(doe, 7500, 3500, {QStringLiteral("Het gemiddelde is"), QStringLiteral("dat van wie de les"), QStringLiteral("gedaan heeft.")});
+    drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("Een 1 tot en met 5"), QStringLiteral("is onvoldoende.")});
+    drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("Een les overdoen:"), QStringLiteral("terug naar de"), QStringLiteral("cijfers.")});
 }
 
 namespace {
@@ -204,6 +244,8 @@ void Klasoverzicht::druk()
     t.zetPositie(400, 7550);
     doe([&] { t.druk(QStringLiteral("  ") + m_p.ColofonRegel, Tekenaar::OpRegel); });
     t.zetLijndikte(1);
+    // Who needs help, below the page as it was: the grid stays where it stood.
+    Hulpoverzicht::teken(doe, Klashulp::analyseer(leerlingen), HulpOpPapier);
     rondAfdrukAf(t, doe, m_p.dialoog());
 }
 

@@ -2,7 +2,7 @@
 // "Resultaten per KLAS": the class as a grid of grades, one row per pupil, with
 // each pupil's average, drawn on the teacher's window and printed on paper from
 // the same rows. A click on a grade lets the pupil redo that lesson.
-#include "records/LeerlingRecord.h"
+#include "records/Leerlingbestand.h"
 
 #include <QList>
 
@@ -13,7 +13,12 @@ class Klasoverzicht {
 public:
     explicit Klasoverzicht(Programma& programma);
 
-    // The overview of class KlasNummer on the window.
+    // The window shows the grid, or on a second page who needs help.
+    enum class Pagina { Cijfers, Hulp };
+    Pagina pagina() const { return m_pagina; }
+    void zetPagina(Pagina p) { m_pagina = p; }
+
+    // The overview of class KlasNummer on the window, the page that is shown.
     void teken(Tekenaar& venster);
     // The overview on the default printer.
     void druk();
@@ -27,9 +32,14 @@ public:
     };
     static Cel celOp(double x, double y);
 
+    // The pupils of class klas from slot 1 up to the first empty slot, read in a visit.
+    static QList<LeerlingRecord> leerlingenVan(Leerlingbestand::Toegang& t, int klas);
+
 private:
     QList<LeerlingRecord> leesKlas();
+    void tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerlingen);
 
     Programma& m_p;
     QList<LeerlingRecord> m_getoond; // the rows as last drawn: a click means the pupil it showed
+    Pagina m_pagina = Pagina::Cijfers;
 };

@@ -4,10 +4,12 @@
 #include "Leraarmodule.h"
 #include "Leraarvenster.h"
 
+#include "Klasexport.h"
 #include "Klasoverzicht.h"
 #include "Leerlingresultaten.h"
 #include "Referentiescherm.h"
 
+#include "lessons/measuring/Meetblad.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
@@ -50,6 +52,7 @@ const std::vector<Ingang> Ingangen = {
 const std::vector<Knopveld> OpEenKlas = {&AB::Command2, &AB::Command3, &AB::Command4, &AB::Command10};
 
 const QString LeerlingBeheer = QStringLiteral("Leerling BEHEER");
+const QString HulpOpschrift = QStringLiteral("Wie heeft hulp nodig?");
 
 } // namespace
 
@@ -59,6 +62,19 @@ Leraarmodule::Leraarmodule(Leraarvenster& venster, Programma& programma)
     m_resultaten = std::make_unique<Leerlingresultaten>(m_scherm, programma);
     m_overzicht = std::make_unique<Klasoverzicht>(programma);
     m_referenties = std::make_unique<Referentiescherm>(m_scherm, programma);
+
+    // In the gaps of the class overview's right column (below the legend, below
+    // the note box), and on the reference screen where "Wijzig Wachtwoord" is hidden.
+    m_hulpKnop = new Knop(&m_scherm, QStringLiteral("Cmd_Hulp"), {496, 206, 137, 19}, HulpOpschrift);
+    m_exportKnop = new Knop(&m_scherm, QStringLiteral("Cmd_Spreadsheet"), {496, 397, 137, 18}, QStringLiteral("Naar spreadsheet"));
+    m_meetbladKnop = new Knop(&m_scherm, QStringLiteral("Cmd_Meetblad"), {496, 416, 137, 25}, QStringLiteral("Meetblad afdrukken"));
+    for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
+        k->hide();
+    // Tab goes through the right column from top to bottom.
+    QWidget::setTabOrder(b.Command3, m_hulpKnop);
+    QWidget::setTabOrder(m_hulpKnop, m_exportKnop);
+    QWidget::setTabOrder(m_exportKnop, b.Command14);
+    QWidget::setTabOrder(b.Command14, m_meetbladKnop);
 }
 
 Leraarmodule::~Leraarmodule() = default;
@@ -71,6 +87,10 @@ void Leraarmodule::koppel()
         Knop* knop = b.*k;
         connect(knop, &QPushButton::clicked, this, [this, knop] { klik(knop); });
     }
+    connect(m_hulpKnop, &QPushButton::clicked, this, &Leraarmodule::wisselOverzichtpagina);
+    connect(m_exportKnop, &QPushButton::clicked, this,
+            [this] { Klasexport::exporteer(m_p, m_p.KlassenLijst[m_p.KlasNummer].mid(1)); });
+    connect(m_meetbladKnop, &QPushButton::clicked, this, [this] { Meetblad::DrukMeetbladAf(m_p, gekozenMeetles()); });
     connect(b.Command5, &QPushButton::clicked, this, &Leraarmodule::volgende);
     connect(b.Command6, &QPushButton::clicked, this, &Leraarmodule::vorige);
     connect(b.Command7, &QPushButton::clicked, this, &Leraarmodule::wisLeerling);
@@ -157,6 +177,8 @@ void Leraarmodule::naarHoofdscherm()
         w->hide();
     for (Optie3D* o : b.Option1)
         o->hide();
+    for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
+        k->hide();
     b.Text1->clear();
     verbergNaamvelden();
     b.Panel_Kop->show();
@@ -252,6 +274,7 @@ void Leraarmodule::betreed(Toestand toestand)
     if (toestand == Toestand::Referentiematen) {
         m_referenties->betreed();
         toonOpties(40, qRound(3700 / 15.0), 24);
+        m_meetbladKnop->show();
     }
     m_venster.TekenScherm();
 }
@@ -363,20 +386,36 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
     b.Panel_Info->hide();
     b.Panel_Kop->hide();
     m_p.LeerlingNummer = 1;
-    m_scherm.wis();
-    {
-        BezigWacht bezig(m_p.SchermBezig);
-        m_overzicht->teken(m_scherm);
-    }
+    m_overzicht->zetPagina(Klasoverzicht::Pagina::Cijfers);
+    toonOverzichtpagina();
     b.CmdStoppen->setEnabled(true);
     b.Command14->setText(QStringLiteral("Afdrukken Printer"));
     b.Command14->show();
+    m_hulpKnop->show();
+    m_exportKnop->show();
+}
+
+void Leraarmodule::wisselOverzichtpagina()
+{
+    const bool naarHulp = m_overzicht->pagina() == Klasoverzicht::Pagina::Cijfers;
+    m_overzicht->zetPagina(naarHulp ? Klasoverzicht::Pagina::Hulp : Klasoverzicht::Pagina::Cijfers);
+    toonOverzichtpagina();
+}
+
+void Leraarmodule::toonOverzichtpagina()
+{
+    const bool hulp = m_overzicht->pagina() == Klasoverzicht::Pagina::Hulp;
+    m_hulpKnop->setText(hulp ? QStringLiteral("Terug naar de cijfers") : HulpOpschrift);
+    m_scherm.wis();
+    BezigWacht bezig(m_p.SchermBezig);
+    m_overzicht->teken(m_scherm);
 }
 
 void Leraarmodule::muisNeer()
 {
     if (m_p.SchermToestand == Toestand::Overzicht) {
-        if (m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
+        // Only the grid's grades let a lesson be redone; the second page has none.
+        if (m_overzicht->pagina() == Klasoverzicht::Pagina::Cijfers && m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
             m_scherm.wis();
             m_overzicht->teken(m_scherm);
         }
@@ -424,6 +463,7 @@ void Leraarmodule::stoppen()
         // Leaving always writes the reference file, also when nothing changed.
         for (Optie3D* o : b.Option1)
             o->hide();
+        m_meetbladKnop->hide();
         m_scherm.wis();
         m_referenties->bewaar();
         naarHoofdscherm();

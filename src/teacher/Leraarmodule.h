@@ -80,6 +80,9 @@ private:
     void kiesUitLeerlingenlijst();
 
     void kiesKlasVoorOverzicht(int klas);
+    // The overview's own buttons: its second page, the spreadsheet file.
+    void wisselOverzichtpagina();
+    void toonOverzichtpagina();
     void wijzigWachtwoord();
 
     Leraarvenster& m_venster;
@@ -90,6 +93,12 @@ private:
     std::unique_ptr<Klasoverzicht> m_overzicht;
     std::unique_ptr<Referentiescherm> m_referenties;
     std::vector<Leerlingbestand::Leerling> m_lijstWie; // who the results' pupil list shows, row by row
+    // Controls of the module's own, beyond the window's: on the class overview
+    // who needs help and the spreadsheet file, on the reference screen the
+    // measuring lesson's sheet. They stand where the states leave room.
+    Knop* m_hulpKnop;
+    Knop* m_exportKnop;
+    Knop* m_meetbladKnop;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
     bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
 };

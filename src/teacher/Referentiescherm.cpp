@@ -111,4 +111,28 @@ void Referentiescherm::bewaar()
     t.zetPositie(1000, 4000);
     t.druk(QStringLiteral("Meetwaarden worden op disk gezet"), Tekenaar::OpRegel);
     m_p.SchrijfReferentiebestand();
+    // Every such dimension would be wrong for every pupil who measures it.
+    if (const QStringList regels = onvolledig(m_p.ReferentieMaten); !regels.isEmpty())
+        m_p.dialoog().toon({regels.join(QStringLiteral("\r\n"))
+                                + QStringLiteral("\r\n\r\nEen leerling die zo'n maat meet, krijgt hem altijd fout.\r\n"
+                                                 "Vul ze in bij \"Referentie Maten\" voordat een leerling de les doet."),
+                            QStringLiteral("Referentie maten"), Icoon::Waarschuwing});
+}
+
+QStringList Referentiescherm::onvolledig(const ReferentieTabellen& tabellen)
+{
+    QStringList regels;
+    for (int les = 1; les <= 4; ++les) {
+        QStringList nul;
+        for (int i = 1; i <= 10; ++i)
+            if (tabellen[les][i] == 0)
+                nul << QStringLiteral("maat %1").arg(i);
+        if (nul.isEmpty() || nul.size() == 10)
+            continue;
+        const QString laatste = nul.takeLast();
+        const QString maten = nul.isEmpty() ? laatste + QStringLiteral(" is nog 0.")
+                                            : QString(nul.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste + QStringLiteral(" zijn nog 0."));
+        regels << QStringLiteral("Meetles %1: ").arg(les) + maten;
+    }
+    return regels;
 }

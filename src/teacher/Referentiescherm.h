@@ -2,6 +2,9 @@
 // "Referentie Maten": the teacher sets the reference measurements of the four
 // measuring lessons, ten each; a click on a value asks for a new one. They are
 // written to the reference file when the teacher leaves the screen.
+#include "records/Referentiecodering.h"
+
+#include <QStringList>
 
 class Programma;
 class Tekenaar;
@@ -16,11 +19,17 @@ public:
     void tekenWaarden(int meetles);
     // A mouse press at (x, y) in drawing units.
     void wijzig(int meetles, double x, double y);
-    // Leaving: the tables go to the reference file.
+    // Leaving: the tables go to the reference file, and the teacher is warned
+    // of a lesson whose references are only partly entered.
     void bewaar();
 
     // The measurement m (1..10) a click at (x, y) lands on, 0 for none.
     static int maatOp(double x, double y);
+
+    // One line for each lesson with some references still 0 and some entered:
+    // "Meetles 3: maat 4 en maat 9 zijn nog 0.". A lesson with all ten at 0
+    // is not in it: it does not start, and its pupils are told why.
+    static QStringList onvolledig(const ReferentieTabellen& tabellen);
 
 private:
     Scherm& m_venster;

@@ -2,6 +2,8 @@
 
 #include "records/Spaties.h"
 
+#include <QStringList>
+
 #include <cmath>
 
 namespace Resultaten {
@@ -37,6 +39,16 @@ QString Gemiddelde::tekst() const
 {
     const int tienden = (2 * 10 * som + aantal) / (2 * aantal);
     return QStringLiteral("%1,%2").arg(tienden / 10).arg(tienden % 10);
+}
+
+QString lesnaam(int c)
+{
+    static const QStringList namen{QStringLiteral("Benamingen"),      QStringLiteral("Aflezen mm"),
+                                   QStringLiteral("Aflezen nonius"),  QStringLiteral("Aflezen/Instellen"),
+                                   QStringLiteral("Oefenen aflezen"), QStringLiteral("Oefenen instellen"),
+                                   QStringLiteral("Meting 1"),        QStringLiteral("Meting 2"),
+                                   QStringLiteral("Meting 3"),        QStringLiteral("Meting 4")};
+    return c >= 1 && c <= namen.size() ? namen[c - 1] : QString();
 }
 
 QString volledigeNaam(const LeerlingRecord& r)

@@ -28,6 +28,10 @@ struct Gemiddelde {
 };
 Gemiddelde gemiddelde(const Kolommen& k);
 
+// The name of lesson column c (1..10) as the printed legend spells it,
+// without its number: "Benamingen", "Aflezen/Instellen", "Meting 1".
+QString lesnaam(int c);
+
 // "Voornaam [Tussenvoegsel] Achternaam", each without its trailing blanks.
 QString volledigeNaam(const LeerlingRecord& r);
 

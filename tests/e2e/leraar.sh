@@ -53,6 +53,7 @@ klik 210 200                       # measurement 3
 typ "14,2"; toets Return
 foto referenties
 klik 564 460                       # written on leaving
+toets Return                       # "Meetles 1: maat 1, maat 2, maat 4, ... zijn nog 0."
 grep -q '[1-9]' "$MAP/METEN.DAT" || { echo "FAIL: reference not written" >&2; exit 1; }
 
 klik 564 428                       # Wijzig Wachtwoord

@@ -154,3 +154,35 @@ les1_met_een_fout() {
     n=$((n + 1))
   done
 }
+
+# The reference file as the teacher module writes it: entry i of lesson t
+# times the code of character i of the lesson's key. The 40 values in
+# hundredths, lesson 1's ten first.
+referentiebestand() { # waarden...
+  local sleutels=('q7Xk@2Lm#9' 'Tz4!hR8wPe' 'b$N6yJ3uKd' 'W5%rCg1Vn&') waarden=("$@") i t sleutel code
+  for i in $(seq 10); do
+    for t in 1 2 3 4; do
+      sleutel=${sleutels[$((t - 1))]}
+      code=$(printf '%d' "'${sleutel:$((i - 1)):1}")
+      printf ' %d \r\n' $(( ${waarden[$(( (t - 1) * 10 + i - 1 ))]} * code ))
+    done
+  done
+}
+
+# A 16-bit little-endian number as two bytes.
+int16() { # getal
+  printf "$(printf '\\x%02x\\x%02x' $(( $1 & 255 )) $(( ($1 >> 8) & 255 )))"
+}
+
+# A pupil record with results. Names are bytes as the file holds them
+# (Windows-1252: printf '\xe9' for é); the lesson fields as in the file
+# (nine or ten miss counters, then the grade); les5 and les6 grades; then the
+# four measuring lessons as "score v1 ... v10" or "-" for not done.
+leerling() { # klas voornaam tussenvoegsel achternaam les1 les2 les3 les4 les5 les6 meet1 meet2 meet3 meet4
+  printf '%-10s%-15s%-10s%-15s%-10s%-15s%-15s%-15s%-15s' "$1" "$2" "$3" "$4" "" "$5" "$6" "$7" "$8"
+  int16 "$9"; int16 "${10}"
+  local m w
+  for m in "${11}" "${12}" "${13}" "${14}"; do
+    if [ "$m" = "-" ]; then head -c 22 /dev/zero; else for w in $m; do int16 "$w"; done; fi
+  done
+}

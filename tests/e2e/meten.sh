@@ -13,21 +13,13 @@ start_x 640 480
 cp "$(dirname "$E2E_PROGRAMMA")"/METEN3.BMP "$(dirname "$E2E_PROGRAMMA")"/METEN4.BMP "$MAP/"
 { record "#2B" Sam Smit "#KAAS"; for _ in $(seq 29); do record "" "*" ""; done; } > "$MAP/glijpeil.dat"
 
-# The teacher's reference measurements, stored as the reference file stores
-# them: entry i of lesson t times the code of character i of the lesson's key.
-SLEUTELS=('q7Xk@2Lm#9' 'Tz4!hR8wPe' 'b$N6yJ3uKd' 'W5%rCg1Vn&')
+# The teacher's reference measurements.
 REF1=(2000 1600 3000 2000 2800 4000 3000 4000 4400 4800)
 REF2=(2000 2100 2200 6100 4000 2000 10350 8050 1800 1750)
 REF3=(8000 4000 2000 3000 1200 800 5000 1000 1500 1900)
 REF4=(5000 1000 6000 3600 2000 2600 800 700 5500 4000)
 referentie() { local n="REF$1[$(( $2 - 1 ))]"; echo "${!n}"; }
-for i in $(seq 10); do
-  for t in 1 2 3 4; do
-    sleutel=${SLEUTELS[$((t - 1))]}
-    code=$(printf '%d' "'${sleutel:$((i - 1)):1}")
-    printf ' %d \r\n' $(( $(referentie "$t" "$i") * code ))
-  done
-done > "$MAP/METEN.DAT"
+referentiebestand "${REF1[@]}" "${REF2[@]}" "${REF3[@]}" "${REF4[@]}" > "$MAP/METEN.DAT"
 
 start_programma
 klik 300 300
@@ -89,5 +81,13 @@ for les in $LESSEN; do
   offset=$(( 124 + 22 * (les - 1) ))
   [ "$(int16_op "$MAP/glijpeil.dat" $offset)" = 5 ] || { echo "FAIL: grade of lesson $les is $(int16_op "$MAP/glijpeil.dat" $offset)" >&2; exit 1; }
   [ "$(int16_op "$MAP/glijpeil.dat" $(( offset + 2 * 7 )))" = $(( $(referentie "$les" 7) + 100 )) ] || { echo "FAIL: value 7 of lesson $les" >&2; exit 1; }
+  # The printout's table of the ten values: value 3 lay 0,15 mm under its reference.
+  if command -v pdftotext >/dev/null; then
+    r3=$(referentie "$les" 3)
+    regel=$(printf '3 %d,%02d %d,%02d -0,15 buiten de tolerantie' $(( (r3 - 15) / 100 )) $(( (r3 - 15) % 100 )) $(( r3 / 100 )) $(( r3 % 100 )))
+    pdftotext -layout "$pdf" - | tr -s ' ' | grep -qF "$regel" || { echo "FAIL: printout of lesson $les lacks \"$regel\"" >&2; pdftotext -layout "$pdf" - >&2; exit 1; }
+  else
+    echo "SKIP: pdftotext (Debian package poppler-utils) is not installed: the printout's text is not read"
+  fi
 done
 echo ok

@@ -439,6 +439,40 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
+    // Below the graph the ten values, references and deviations; the two
+    // outside the tolerance are marked in their bar's colour and in words.
+    void deAfdrukToontDeMaten()
+    {
+        Meetsessie s(QStringLiteral("Sam Smit"), QStringLiteral("METEN3.BMP"));
+        s.open(3);
+        s.naar(15, 2, [](int k) { return referentie(3, k) + (k == 1 ? -20 : k == 2 ? 50 : k == 3 ? 10 : 0); });
+        QVERIFY(s.t.klik(QStringLiteral("Cmd_Drukaf")));
+        std::map<double, std::map<double, Tekenaar::Afdruk>> opY;
+        for (const auto& a : s.t.printers.first()->teksten.first())
+            if (a.plaats.y() >= 460)
+                opY[a.plaats.y()][a.plaats.x()] = a;
+        QStringList regels;
+        std::map<QString, QColor> kleur;
+        for (const auto& [y, stukken] : opY) {
+            QStringList r;
+            for (const auto& [x, a] : stukken) {
+                r << a.tekst;
+                kleur[r.first() + QLatin1Char('/') + a.tekst] = a.kleur;
+            }
+            regels << r.join(QStringLiteral(" | "));
+        }
+        QCOMPARE(regels.size(), 12);
+        QCOMPARE(regels[0], QStringLiteral("Maat | Gemeten | Referentie | Afwijking"));
+        QCOMPARE(regels[1], QStringLiteral("1 | 35,85 | 36,05 | -0,20 | buiten de tolerantie"));
+        QCOMPARE(regels[2], QStringLiteral("2 | 37,60 | 37,10 | +0,50 | buiten de tolerantie"));
+        QCOMPARE(regels[3], QStringLiteral("3 | 38,25 | 38,15 | +0,10")); // a tenth off is right
+        QCOMPARE(regels[10], QStringLiteral("10 | 45,50 | 45,50 | 0,00"));
+        QVERIFY(regels[11].startsWith(QStringLiteral("Alle maten in mm.")));
+        QCOMPARE(kleur[QStringLiteral("1/-0,20")], Palet::kleur(12));
+        QCOMPARE(kleur[QStringLiteral("3/+0,10")], QColor(Qt::black));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
     void eenPrinterfoutMagOpnieuw()
     {
         Meetsessie s(QStringLiteral("Sam|van der|Smit"));

@@ -83,6 +83,24 @@ private slots:
         QCOMPARE(b.tekst, QStringLiteral("Bestand wordt door een ander gebruikt!\nNog eens proberen?"));
     }
 
+    // A choice that is no plain yes or no: the buttons carry their own
+    // captions, a class name's "&" shown as it is (not a shortcut), and
+    // Escape is the third button, Cancel.
+    void qtBoxMetEigenKnopteksten()
+    {
+        QtDialoog dialoog([] { return nullptr; });
+        const Melding keuze{QStringLiteral("Welke?"), {}, Icoon::Vraag, Knoppen::JaNeeAnnuleren, Antwoord::Ja,
+                            {QStringLiteral("Klas A&B"), QStringLiteral("Alle klassen"), QStringLiteral("Annuleren")}};
+        Antwoorder a{QStringLiteral("Alle klassen")};
+        a.klaar();
+        QCOMPARE(dialoog.toon(keuze), Antwoord::Nee);
+        a.knoppen.sort(); // Qt lists the buttons by their role's place, which differs per platform
+        QCOMPARE(a.knoppen, QStringList({QStringLiteral("Alle klassen"), QStringLiteral("Annuleren"), QStringLiteral("Klas A&&B")}));
+        QCOMPARE(a.standaard, QStringLiteral("Klas A&&B"));
+        QTimer::singleShot(0, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape); });
+        QCOMPARE(dialoog.toon(keuze), Antwoord::Annuleren);
+    }
+
     // Names are the pupils' own, and some look like markup. Every box shows
     // them as typed: the redo question once struck "<s>Jan" through and hid
     // the lesson after "Jansen<!--".

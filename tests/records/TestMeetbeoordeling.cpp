@@ -4,6 +4,7 @@
 #include "support/TestHoofd.h"
 
 #include <bit>
+#include <limits>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -76,6 +77,35 @@ private slots:
         if (h)
             QVERIFY2(bitVoorBit(*h, *honderdsten),
                      qPrintable(u"%1 gives %2"_s.arg(tekst).arg(*h, 0, 'g', 17)));
+    }
+
+    // The way back, for the spreadsheet and the printouts: a typed value comes
+    // out as typed, with at least two decimals and a comma.
+    void millimeterTekst_data()
+    {
+        QTest::addColumn<double>("honderdsten");
+        QTest::addColumn<QString>("tekst");
+        QTest::newRow("14,2") << *HonderdstenUitTekst(u"14,2") << u"14,20"_s;
+        QTest::newRow("22,055") << *HonderdstenUitTekst(u"22,055") << u"22,055"_s;
+        QTest::newRow("149.99") << *HonderdstenUitTekst(u"149.99") << u"149,99"_s;
+        QTest::newRow("0,05") << 5.0 << u"0,05"_s;
+        QTest::newRow("0") << 0.0 << u"0,00"_s;
+        QTest::newRow("-0,15") << -15.0 << u"-0,15"_s;
+        QTest::newRow("-0,104") << 1410 - 1420.4 << u"-0,104"_s;
+        QTest::newRow("37.2 * 100 van vroeger") << 3720.0000000000005 << u"37,20"_s;
+        QTest::newRow("-32768") << -32768.0 << u"-327,68"_s;
+    }
+    void millimeterTekst()
+    {
+        QFETCH(double, honderdsten);
+        QFETCH(QString, tekst);
+        QCOMPARE(MillimeterTekst(honderdsten), tekst);
+    }
+    void millimeterTekstVanEenBeschadigdBestand()
+    {
+        // Whatever a damaged reference file holds gives some text, no crash.
+        for (double h : {1e300, -1e300, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+            QVERIFY(!MillimeterTekst(h).isEmpty());
     }
 
     // The tolerance is a tenth of a millimetre either side, edges included.

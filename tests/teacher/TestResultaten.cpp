@@ -378,6 +378,7 @@ private slots:
             QTest::mouseClick(&t.glijpeil().aanmelden(), Qt::LeftButton, {},
                               QPoint(qRound((1000 + (maat - 1) * 850 + 200) / 15.0), qRound(3000 / 15.0)));
         }
+        t.dialoog.verwachtDeel(QStringLiteral("Meetles 1: maat 1, maat 2, maat 3, maat 4, maat 7, maat 8, maat 9 en maat 10 zijn nog 0."));
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QVERIFY(t.klik(QStringLiteral("Command4")));
         t.kies(QStringLiteral("List1"), 0);
@@ -533,6 +534,7 @@ private slots:
         // Leaving writes the file, changed or not: measurement 3 of lesson 4
         // stands on line 4 x (3 - 1) + 4, as the exact product with its key code.
         t.map.schrijf(QStringLiteral("METEN.DAT"), QByteArray());
+        t.dialoog.verwachtDeel(QStringLiteral("Meetles 4: maat 1, maat 2, maat 4,")); // the others are still 0
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(t.map.lees(QStringLiteral("METEN.DAT")).split('\n').at(11),

@@ -8,8 +8,12 @@
 #include "platform/Palet.h"
 #include "platform/Printer.h"
 #include "records/Afdruknaam.h"
+#include "records/Maatinvoer.h"
+#include "records/Meetbeoordeling.h"
 #include "records/Spaties.h"
 #include "state/Programma.h"
+
+#include <array>
 
 namespace Grafiekafdruk {
 
@@ -56,6 +60,43 @@ void resultaten(Bewaakt& doe, Programma& p, int les, int cijfer)
         doe([&] { t.druk(r); });
 }
 
+// The ten values below the graph's grey: measured, reference and deviation.
+// A value outside the tolerance is marked twice: its deviation in the colour
+// of its bar, and in words, which a printout in black and white keeps.
+void maten(Bewaakt& doe, const Meetwaarden& waarden, const Meetrekening::Referenties& referenties)
+{
+    Tekenaar& t = doe.t();
+    constexpr std::array<double, 5> x = {40, 120, 230, 340, 450};
+    double y = 500; // below the grey of the graph's page (to 480)
+    auto regel = [&](const std::array<QString, 5>& cellen) {
+        for (int k = 0; k < 5; ++k) {
+            if (cellen[k].isEmpty())
+                continue;
+            t.zetPositie(x[k], y);
+            doe([&] { t.druk(cellen[k], Tekenaar::OpRegel); });
+        }
+        y += t.tekstHoogte();
+    };
+    t.zetLettertype({10, true});
+    regel({QStringLiteral("Maat"), QStringLiteral("Gemeten"), QStringLiteral("Referentie"), QStringLiteral("Afwijking"), QString()});
+    t.zetLettertype({10, false});
+    for (int i = 1; i <= 10; ++i) {
+        const double afwijking = waarden[i] - referenties[i];
+        const bool goed = MaatGoed(referenties[i], waarden[i]);
+        const QColor kleur = Palet::kleur(Meetrekening::paletkleur(Meetrekening::klasse(Meetrekening::balk(waarden[i], referenties[i]))));
+        t.zetVoorkleur(Qt::black);
+        const double regelY = y;
+        regel({QString::number(i), MillimeterTekst(waarden[i]), MillimeterTekst(referenties[i]), QString(),
+               goed ? QString() : QStringLiteral("buiten de tolerantie")});
+        t.zetVoorkleur(goed ? QColor(Qt::black) : kleur);
+        t.zetPositie(x[3], regelY);
+        doe([&] { t.druk((afwijking > 0 ? QStringLiteral("+") : QString()) + MillimeterTekst(afwijking), Tekenaar::OpRegel); });
+    }
+    t.zetVoorkleur(Qt::black);
+    y += t.tekstHoogte() / 2;
+    regel({QStringLiteral("Alle maten in mm. Afwijking: gemeten min referentie; meer dan 0,10 mm is fout."), {}, {}, {}, {}});
+}
+
 } // namespace
 
 QString naamRegel(const LeerlingRecord& r)
@@ -90,6 +131,7 @@ void DrukGrafiekAf(Programma& p, int cijfer)
     legenda(doe);
     t.zetLettertype({10, false});
     resultaten(doe, p, les, cijfer);
+    maten(doe, p.LeerlingRecord.meetles(les), p.ReferentieMaten[les]);
     rondAfdrukAf(t, doe, p.dialoog());
 }
 

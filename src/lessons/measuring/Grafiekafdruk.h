@@ -1,8 +1,9 @@
 #pragma once
 // The printout of a measuring lesson: the deviation graph with a legend of its
-// colours and a block with the lesson, the pupil's name and class, the date
-// and the grade, on one page of 640 units across and 1000 down. With no
-// printer installed the page becomes a PDF file in the program folder.
+// colours, a block with the lesson, the pupil's name and class, the date and
+// the grade, and below it the ten measured values with their references and
+// deviations, on one page of 640 units across and 1000 down. With no printer
+// installed the page becomes a PDF file in the program folder.
 #include "records/LeerlingRecord.h"
 
 #include <QString>
