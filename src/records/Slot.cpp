@@ -25,12 +25,14 @@ constexpr int OvernameVerlatenNa = 2000;
 // The hint "I have waited longest, the next turn is mine". A claim this old
 // belongs to a workstation that went away or gave up waiting, and is removed.
 constexpr int BeurtVerlatenNa = 2000;
-// A workstation claims the next turn once it has waited this long.
+// A workstation claims the next turn once it has waited this long, and tries
+// again this often while another has it.
 constexpr int BeurtNa = 20;
-// When a waiting workstation first reads who holds the lock, and how often
-// after that. Seldom: on an SMB share the holder cannot remove its owner file
-// while another workstation has it open to read it.
-constexpr int EersteBlik = 200;
+constexpr int BeurtElke = 50;
+// How often a waiting workstation reads who holds the lock, after a first
+// look a moment after it found it taken (Wacht::volgendeBlik). Seldom: on an
+// SMB share the holder cannot remove its owner file while another
+// workstation has it open to read it.
 constexpr int KijkElke = 1000;
 // However the turns go, a workstation that has waited this long asks the user.
 constexpr int LangsteWacht = 4 * Slot::VasthoudTijd;
@@ -134,13 +136,9 @@ Slot::Uitkomst Slot::neem()
     m_achtergelaten.clear();
     m_systeemfout = 0;
     m_vreemd = false;
-    QElapsedTimer gewacht;
-    gewacht.start();
-    QByteArray gezien;       // the lock as last read: its owner line
-    QElapsedTimer zelfdeSinds; // since when it has been that
-    qint64 volgendeBlik = EersteBlik;
-    bool mapGezien = false;
-    unsigned long slaap = 1;
+    m_beurtVolgende = BeurtNa;
+    Wacht w;
+    w.gewacht.start();
     const auto klaar = [this](Uitkomst u) {
         geefBeurtTerug();
         return u;
@@ -148,46 +146,69 @@ Slot::Uitkomst Slot::neem()
     for (;;) {
         if (maak())
             return klaar(Uitkomst::Genomen);
-        if (m_systeemfout != EEXIST && m_systeemfout != EIO && !bestaat())
-            return klaar(m_systeemfout == EACCES || m_systeemfout == EPERM || m_systeemfout == EROFS ? Uitkomst::GeenToegang
-                                                                                                    : Uitkomst::Anders);
-        if (!mapGezien) {
-            // Once, cheaply: a file or a link under the lock's name is no
-            // lock that anyone will let go.
-            struct stat st {};
-            if (::lstat(QFile::encodeName(m_map).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
-                m_vreemd = true;
-                m_systeemfout = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
-                return klaar(Uitkomst::Anders);
-            }
-            mapGezien = true;
-        }
-        if (gewacht.elapsed() >= LangsteWacht)
+        if (const auto u = weigering(w))
+            return klaar(*u);
+        if (w.gewacht.elapsed() >= LangsteWacht)
             return klaar(Uitkomst::Bezet);
-        if (gewacht.elapsed() >= volgendeBlik) {
-            QByteArray lock;
-            qint64 leeftijd = 0;
-            if (!leesEigenaar(lock, leeftijd)) {
-                if (m_vreemd)
-                    return klaar(Uitkomst::Anders);
-                continue; // it went just now: try again at once
-            }
-            if (!zelfdeSinds.isValid() || lock != gezien) {
-                gezien = lock;
-                zelfdeSinds.start();
-            }
-            if (beoordeel(lock, leeftijd, zelfdeSinds.elapsed()) == Oordeel::Overnemen && neemOver(gezien))
-                return klaar(Uitkomst::Genomen);
-            if (zelfdeSinds.elapsed() >= VasthoudTijd)
-                return klaar(Uitkomst::Bezet);
-            volgendeBlik = gewacht.elapsed() + KijkElke;
+        if (w.gewacht.elapsed() >= w.volgendeBlik) {
+            if (const auto u = kijk(w))
+                return klaar(*u);
         }
-        claimBeurt(gewacht.elapsed());
-        // The one whose turn it is looks most often; the others step back a little.
-        const bool anderAanDeBeurt = !m_beurt && m_beurtBezetSinds.isValid();
-        QThread::msleep(m_beurt ? 1 : anderAanDeBeurt ? 10 : slaap);
-        slaap = std::min(slaap * 2, 8ul);
+        claimBeurt(w.gewacht.elapsed());
+        // The one whose turn it is looks most often; the others step back,
+        // more and more: on a share every look is a round trip to a server
+        // that the holder needs.
+        QThread::msleep(m_beurt ? 2 : w.slaap);
+        w.slaap = std::min(w.slaap * 2, m_beurtBezetSinds.isValid() ? 32ul : 16ul);
     }
+}
+
+std::optional<Slot::Uitkomst> Slot::weigering(Wacht& w)
+{
+    if (m_systeemfout == EEXIST || m_systeemfout == EIO || bestaat()) {
+        w.weigeringen = 0;
+        // Once, cheaply: a file or a link under the lock's name is no lock
+        // that anyone will let go.
+        struct stat st {};
+        if (!w.mapGezien && ::lstat(QFile::encodeName(m_map).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+            m_vreemd = true;
+            m_systeemfout = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
+            return Uitkomst::Anders;
+        }
+        w.mapGezien = true;
+        return std::nullopt;
+    }
+    // Refused while no lock stands: the folder's own answer. But the lock
+    // may have gone between the refusal and the look, so it counts only when
+    // it comes again.
+    if (++w.weigeringen < 3)
+        return std::nullopt;
+    return m_systeemfout == EACCES || m_systeemfout == EPERM || m_systeemfout == EROFS ? Uitkomst::GeenToegang : Uitkomst::Anders;
+}
+
+std::optional<Slot::Uitkomst> Slot::kijk(Wacht& w)
+{
+    QByteArray lock;
+    qint64 leeftijd = 0;
+    if (!leesEigenaar(lock, leeftijd)) {
+        if (m_vreemd)
+            return Uitkomst::Anders;
+        // Gone just now: tried again at once. An SMB share answers an
+        // input/output error for a lock that is being removed: looked at
+        // again in a moment.
+        w.volgendeBlik = w.gewacht.elapsed() + (m_systeemfout == ENOENT ? 0 : KijkElke / 10);
+        return std::nullopt;
+    }
+    if (!w.zelfdeSinds.isValid() || lock != w.gezien) {
+        w.gezien = lock;
+        w.zelfdeSinds.start();
+    }
+    if (beoordeel(lock, leeftijd, w.zelfdeSinds.elapsed()) == Oordeel::Overnemen && neemOver(w.gezien))
+        return Uitkomst::Genomen;
+    if (w.zelfdeSinds.elapsed() >= VasthoudTijd)
+        return Uitkomst::Bezet;
+    w.volgendeBlik = w.gewacht.elapsed() + KijkElke;
+    return std::nullopt;
 }
 
 bool Slot::maak()
@@ -238,7 +259,8 @@ bool Slot::leesEigenaar(QByteArray& regel, qint64& leeftijd)
     struct stat st {};
     QByteArray inhoud;
     if (fd < 0) {
-        if (errno != ENOENT) {
+        // EIO: on an SMB share, an owner file being removed.
+        if (errno != ENOENT && errno != EIO) {
             m_vreemd = errno == ELOOP;
             m_systeemfout = errno;
             return false;
@@ -247,12 +269,15 @@ bool Slot::leesEigenaar(QByteArray& regel, qint64& leeftijd)
         leeftijd = QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(map);
         return true;
     } else {
-        const bool gelezen = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
+        const bool gestat = ::fstat(fd, &st) == 0;
+        const bool gelezen = gestat && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
         const int fout = errno;
         ::close(fd);
         if (!gelezen) {
-            m_vreemd = true;
-            m_systeemfout = fout;
+            // A read that fails is the share's moment (the owner file removed
+            // as it was read); only what is no file at all stands in the way.
+            m_vreemd = gestat && !S_ISREG(st.st_mode);
+            m_systeemfout = m_vreemd ? EISDIR : fout;
             return false;
         }
     }
@@ -291,7 +316,7 @@ bool Slot::neemOver(const QByteArray& gezien)
     int fd = Bestandshandvat::open(m_eigenaar, O_RDWR);
     QByteArray nu;
     QByteArray inhoud;
-    if (fd < 0 && errno == ENOENT) {
+    if (fd < 0 && (errno == ENOENT || errno == EIO)) {
         nu = GeenEigenaar;
         fd = Bestandshandvat::open(m_eigenaar, O_RDWR | O_CREAT | O_EXCL, 0666);
     } else if (fd >= 0) {
@@ -314,8 +339,10 @@ bool Slot::neemOver(const QByteArray& gezien)
 
 void Slot::claimBeurt(qint64 gewacht)
 {
-    if (m_beurt || gewacht < BeurtNa)
+    if (m_beurt || gewacht < m_beurtVolgende)
         return;
+    // Not at every look: each try is a round trip to a share's server.
+    m_beurtVolgende = gewacht + BeurtElke;
     const QString beurtPad = m_map + QStringLiteral(".beurt");
     const int fd = Bestandshandvat::open(beurtPad, O_CREAT | O_EXCL | O_WRONLY, 0666);
     if (fd >= 0) {
@@ -324,8 +351,8 @@ void Slot::claimBeurt(qint64 gewacht)
         m_beurtBezetSinds.invalidate();
         return;
     }
-    if (errno != EEXIST)
-        return; // only a hint: waiting goes on without it
+    // Another has waited longer (or the share does not say why not: the claim
+    // is only a hint, taken as held).
     if (!m_beurtBezetSinds.isValid())
         m_beurtBezetSinds.start();
     else if (m_beurtBezetSinds.hasExpired(BeurtVerlatenNa) && Bestandshandvat::verwijder(beurtPad))
@@ -373,11 +400,13 @@ void Slot::laatGaan()
     ::close(m_fd);
     m_fd = -1;
     // An SMB share refuses to remove a file that another workstation has
-    // open (to read who holds it): tried again until it has let go.
+    // open (to read who holds it), or removes it only once that one closes it
+    // (an input/output error meanwhile, as for the folder it is in): tried
+    // again until it has let go.
     bool weg = false;
-    for (const unsigned long wacht : {0ul, 2ul, 5ul, 10ul, 20ul, 50ul, 100ul, 200ul, 400ul, 800ul}) {
+    for (const unsigned long wacht : {0ul, 2ul, 5ul, 10ul, 20ul, 50ul, 100ul, 200ul, 400ul, 800ul, 1600ul}) {
         QThread::msleep(wacht);
-        weg = weg || Bestandshandvat::verwijder(m_eigenaar);
+        weg = weg || Bestandshandvat::verwijder(m_eigenaar) || errno == EIO;
         if (weg && Bestandshandvat::verwijderMap(m_map))
             return;
     }

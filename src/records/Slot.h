@@ -21,6 +21,8 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <optional>
+
 class Slot {
 public:
     static inline const QString Naam = QStringLiteral("glijpeil.dat.slot");
@@ -91,7 +93,23 @@ public:
 
 private:
     enum class Oordeel { Wachten, Overnemen };
+    // What a wait for the lock has seen so far.
+    struct Wacht {
+        QElapsedTimer gewacht;
+        QByteArray gezien;         // the lock as last read: its owner line
+        QElapsedTimer zelfdeSinds; // since when it has been that
+        qint64 volgendeBlik = 200; // when to read it again, in the wait's time
+        unsigned long slaap = 1;   // ms between two tries
+        int weigeringen = 0;       // refusals in a row where no lock stood
+        bool mapGezien = false;    // the lock was seen to be a folder
+    };
     bool maak();
+    // What the refusal to make the lock means: nothing when it is there (or
+    // may be), else what stands in the way.
+    std::optional<Uitkomst> weigering(Wacht& w);
+    // Reads who holds the lock and judges it: taken over, or a holder that
+    // keeps it too long; nothing to wait on.
+    std::optional<Uitkomst> kijk(Wacht& w);
     bool bestaat() const;
     // Reads who holds the lock; false when it is gone (or is no lock).
     bool leesEigenaar(QByteArray& regel, qint64& leeftijd);
@@ -107,6 +125,7 @@ private:
     int m_systeemfout = 0;
     bool m_vreemd = false;
     bool m_beurt = false;
+    qint64 m_beurtVolgende = 0; // when to try for the turn again, in the wait's time
     QElapsedTimer m_beurtBezetSinds;
     QByteArray m_achtergelaten;
 };

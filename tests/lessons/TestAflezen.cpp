@@ -633,7 +633,7 @@ private slots:
         QVERIFY(s.inBestand().Les2Resultaat.tekst().trimmed().isEmpty());
         QCOMPARE(lesCijfer(s.inGeheugen(), 2), 0);
         // The grade goes along with the next write.
-        ander.unlock();
+        ander.laatGaan();
         s.naar(34);
         QCOMPARE(lesCijfer(s.inBestand(), 2), 10);
         QCOMPARE(lesCijfer(s.inBestand(), 3), 10);
@@ -648,8 +648,8 @@ private slots:
     {
         Leessessie s;
         s.naar(49);
-        QLockFile ander(s.t.map.bestand(u"glijpeil.dat.lock"_s));
-        QVERIFY(ander.tryLock(0));
+        Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
             .verwacht(Cijferopslag::NietBewaard);
         s.stapGoed();
