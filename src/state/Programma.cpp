@@ -65,9 +65,9 @@ const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\
                                            "Misschien heeft de leraar je naam of je wachtwoord gewijzigd of gewist. Vraag het de leraar.");
 } // namespace
 
-bool Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
+Programma::Wijziging Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
 {
-    return WijzigLeerling(KlasNummer, LeerlingNummer, wijzig, LeerlingWeg) == Wijziging::Bewaard;
+    return WijzigLeerling(KlasNummer, LeerlingNummer, wijzig, LeerlingWeg);
 }
 
 Programma::Wijziging Programma::WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig,

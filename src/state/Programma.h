@@ -77,16 +77,16 @@ public:
     // LeerlingRecord becomes the record as written, and KlasNummer and
     // LeerlingNummer follow the pupil if they moved. The retry box comes up
     // while the file is in use; when the pupil is no longer in the class,
-    // nothing is written and the pupil is told. False when nothing was stored;
-    // the working record is then as it was.
-    bool SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
+    // nothing is written and the pupil is told (Weg). When nothing was stored
+    // the working record is as it was.
+    enum class Wijziging { Bewaard, Weg, NietBewaard };
+    Wijziging SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
 
     // The same for the pupil whom LeerlingRecord holds, last seen at slot
     // `slot` of class klas (the teacher's screens): alsWeg is shown when the
     // pupil is no longer there, DubbeleNaam when two pupils of the class have
     // their names (a file from before such pupils were refused) and the file
     // cannot tell which is meant: nothing is written then either.
-    enum class Wijziging { Bewaard, Weg, NietBewaard };
     Wijziging WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
 
     // Reads the signed-in pupil's record afresh into LeerlingRecord, wherever

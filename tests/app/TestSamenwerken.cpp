@@ -2,6 +2,7 @@
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
+#include "lessons/common/Cijferopslag.h"
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "platform/Bedieningen.h"
 #include "records/Leerlingbestand.h"
@@ -129,7 +130,8 @@ private slots:
 
         if (bobNu == 0)
             leerling.dialoog.verwachtDeel(QStringLiteral("Je resultaat is niet bewaard."));
-        const bool bewaard = leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Les5Cijfer = 8; });
+        // Told once, by the program, not again by the lesson.
+        const bool bewaard = Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Les5Cijfer = 8; });
         QCOMPARE(bewaard, bobNu != 0);
         QByteArray verwacht = voor;
         if (bobNu != 0) {
@@ -244,7 +246,7 @@ private slots:
         vierMetWachtwoord(map);
         Proefprogramma leerling(map);
         meldAan(leerling, 0, 1);
-        const auto bobSlaatOp = [&] { QVERIFY(leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Les5Cijfer = 8; })); };
+        const auto bobSlaatOp = [&] { QVERIFY(Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Les5Cijfer = 8; })); };
 
         alsLeraar(leraar);
         if (wijziging == u"overdoen") {
@@ -445,7 +447,7 @@ private slots:
         const QByteArray voor = leerling.map.lees(QStringLiteral("glijpeil.dat"));
 
         leerling.dialoog.verwachtDeel(QStringLiteral("Je resultaat is niet bewaard."));
-        QVERIFY(!leerling.p().SchrijfResultaat([](LeerlingRecord& r) { r.Meetles1Waarden[0] = 1; }));
+        QVERIFY(!Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Meetles1Waarden[0] = 1; }));
         QCOMPARE(leerling.map.lees(QStringLiteral("glijpeil.dat")), voor);
         QCOMPARE(slot(map, 1, 3).Meetles1Waarden[0], 7);
         QCOMPARE(leerling.p().LeerlingNummer, 2);

@@ -7,10 +7,11 @@ namespace Cijferopslag {
 
 bool bewaar(Programma& p, const std::function<void(LeerlingRecord&)>& wijzig)
 {
-    if (p.SchrijfResultaat(wijzig))
-        return true;
-    p.dialoog().toon({NietBewaard, {}, Icoon::Waarschuwing});
-    return false;
+    const Programma::Wijziging w = p.SchrijfResultaat(wijzig);
+    // A pupil no longer in the class has been told so already.
+    if (w == Programma::Wijziging::NietBewaard)
+        p.dialoog().toon({NietBewaard, {}, Icoon::Waarschuwing});
+    return w == Programma::Wijziging::Bewaard;
 }
 
 } // namespace Cijferopslag

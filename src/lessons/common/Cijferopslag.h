@@ -17,7 +17,7 @@ namespace Cijferopslag {
 inline const QString NietBewaard = QStringLiteral("Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar.");
 
 // Writes the grade (wijzig changes the lesson's fields); tells the pupil
-// when it could not. True when it was written.
+// when it could not, once. True when it was written.
 bool bewaar(Programma& p, const std::function<void(LeerlingRecord&)>& wijzig);
 
 } // namespace Cijferopslag
