@@ -18,14 +18,6 @@
 class TestSamenwerken : public QObject {
     Q_OBJECT
 
-    static void alsLeraar(Proefprogramma& t)
-    {
-        t.opstarten();
-        t.klik(QStringLiteral("Command3"));
-        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
-        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
-    }
     // The teacher shows the pupils of class 1 and deletes the one in slot `slot`.
     static void leraarWist(Proefprogramma& leraar, int slot)
     {
@@ -78,7 +70,7 @@ private slots:
         QCOMPARE(leerling.p().SchermToestand, Toestand::LeerlingWachtwoord);
 
         Proefprogramma leraar(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         leraarWist(leraar, 1);
         QCOMPARE(voornaam(map, 1, 1), QStringLiteral("Bob"));
 
@@ -123,7 +115,7 @@ private slots:
         QVERIFY(leerling.glijpeil().lesmenu().isActief());
 
         Proefprogramma leraar(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         for (int s : gewist)
             leraarWist(leraar, s);
         const QByteArray voor = leerling.map.lees(QStringLiteral("glijpeil.dat"));
@@ -164,7 +156,7 @@ private slots:
         leerling.kies(QStringLiteral("List1"), 1);
 
         Proefprogramma leraar(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         leraarWist(leraar, 1);
 
         leerling.typ(QStringLiteral("Text1"), QStringLiteral("w2"));
@@ -195,7 +187,7 @@ private slots:
         Proefprogramma leraar;
         const QString map = leraar.map.pad();
         Klassen::voegToe(map, QStringLiteral("1A"), Vier);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         QVERIFY(leraar.klik(QStringLiteral("Cmd_Voegtoe")));
         leraar.typ(QStringLiteral("Text1"), QStringLiteral("2B"));
         leraar.toets(QStringLiteral("Text1"), Qt::Key_Return);
@@ -248,7 +240,7 @@ private slots:
         meldAan(leerling, 0, 1);
         const auto bobSlaatOp = [&] { QVERIFY(Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Les5Cijfer = 8; })); };
 
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         if (wijziging == u"overdoen") {
             QVERIFY(leraar.klik(QStringLiteral("Command10")));
             leraar.kies(QStringLiteral("List1"), 0);
@@ -288,13 +280,13 @@ private slots:
         Proefprogramma leraar;
         const QString map = leraar.map.pad();
         vierMetWachtwoord(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         QVERIFY(leraar.klik(QStringLiteral("Command3")));
         leraar.kies(QStringLiteral("List1"), 0);
         QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
 
         Proefprogramma anderLeraar(map);
-        alsLeraar(anderLeraar);
+        anderLeraar.alsLeraar();
         leraarWist(anderLeraar, 2);
         const QByteArray voor = leraar.map.lees(QStringLiteral("glijpeil.dat"));
 
@@ -327,7 +319,7 @@ private slots:
         leerling.opstarten();
         leerling.kies(QStringLiteral("List1"), 0);
         Proefprogramma leraar(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         leraarWist(leraar, gewist);
 
         if (gewist == 3) {
@@ -359,14 +351,14 @@ private slots:
         Proefprogramma leraar;
         const QString map = leraar.map.pad();
         vierMetWachtwoord(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         QVERIFY(leraar.klik(QStringLiteral("Command3")));
         leraar.kies(QStringLiteral("List1"), 0);
         QVERIFY(leraar.klik(QStringLiteral("Command5")));
         QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Cas, slot 3
 
         Proefprogramma anderLeraar(map);
-        alsLeraar(anderLeraar);
+        anderLeraar.alsLeraar();
         leraarWist(anderLeraar, 1);
 
         leraar.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
@@ -399,12 +391,12 @@ private slots:
         Klassen::voegToe(map, QStringLiteral("1A"), Vier);
         Klassen::voegToe(map, QStringLiteral("2B"), {QStringLiteral("Fik Ef")});
         Klassen::voegToe(map, QStringLiteral("3C"), {QStringLiteral("Cas Cee"), QStringLiteral("Gijs Gee")});
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         QVERIFY(leraar.klik(QStringLiteral("Command2")));
         QCOMPARE(leraar.p().SchermToestand, Toestand::KlasWissen);
 
         Proefprogramma anderLeraar(map);
-        alsLeraar(anderLeraar);
+        anderLeraar.alsLeraar();
         QVERIFY(anderLeraar.klik(QStringLiteral("Command2")));
         anderLeraar.dialoog.verwacht(QStringLiteral("Klas 1A zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK);
         anderLeraar.kies(QStringLiteral("List1"), 0);
@@ -441,7 +433,7 @@ private slots:
         QCOMPARE(leerling.p().LeerlingNummer, 2);
 
         Proefprogramma leraar(map);
-        alsLeraar(leraar);
+        leraar.alsLeraar();
         leraarWist(leraar, 2);
         QCOMPARE(voornaam(map, 1, 3), QStringLiteral("Jan"));
         const QByteArray voor = leerling.map.lees(QStringLiteral("glijpeil.dat"));
@@ -495,7 +487,7 @@ private slots:
             QCOMPARE(t.p().SchermToestand, Toestand::NaamToevoegen);
             QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Tekst_Achternaam"))->text(), achternaam);
         } else {
-            alsLeraar(t);
+            t.alsLeraar();
             QVERIFY(t.klik(QStringLiteral("Command3")));
             t.kies(QStringLiteral("List1"), 0);
             if (waar == u"leraar") {

@@ -43,6 +43,15 @@ void Proefprogramma::opstarten()
     verwerk();
 }
 
+void Proefprogramma::alsLeraar()
+{
+    opstarten();
+    klik(QStringLiteral("Command3"));
+    typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+    toets(QStringLiteral("Text1"), Qt::Key_Return);
+    QCOMPARE(p().SchermToestand, Toestand::Hoofdscherm);
+}
+
 bool Proefprogramma::klik(const QString& naam)
 {
     QWidget* w = bediening(naam);

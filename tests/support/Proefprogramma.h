@@ -43,6 +43,9 @@ public:
 
     // Starts the program and ends the opening picture with a mouse click.
     void opstarten();
+    // Starts the program and opens the teacher module with the password of
+    // a new folder: its main screen.
+    void alsLeraar();
 
     // Finds a control by its name; fails the test when there is none.
     // Screens share names (each has its Panel_Kop): the active screen's comes first.

@@ -54,13 +54,6 @@ class TestKlashulp : public QObject {
         for (int i = 0; i < klas.size(); ++i)
             Klassen::schrijf(t.map.pad(), i + 1, klas[i]);
     }
-    static void alsLeraar(Proefprogramma& t)
-    {
-        t.opstarten();
-        t.klik(QStringLiteral("Command3"));
-        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
-        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-    }
     // What was printed in the band [van, tot) of y and left of x rechts, line
     // by line from the top: the pieces of one line (tops less than a third of
     // a line apart: a smaller font stands a little lower) from left to right.
@@ -137,7 +130,7 @@ private slots:
     {
         Proefprogramma t;
         schrijfKlas(t, fixture());
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command10")));
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::Overzicht);
@@ -171,7 +164,7 @@ private slots:
     {
         Proefprogramma t;
         schrijfKlas(t, fixture());
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command10")));
         t.kies(QStringLiteral("List1"), 0);
         QVERIFY(t.klik(QStringLiteral("Cmd_Hulp"))); // the page shown does not matter
@@ -210,7 +203,7 @@ private slots:
     {
         Proefprogramma t;
         schrijfKlas(t, fixture());
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command10")));
         t.kies(QStringLiteral("List1"), 0);
         const QList<QRect> kaders{QRect(QPoint(7300, 75), QPoint(9530, 3060)), QRect(QPoint(7300, 3400), QPoint(9530, 5930)),
@@ -263,7 +256,7 @@ private slots:
     {
         Proefprogramma t;
         schrijfKlas(t, fixture());
-        alsLeraar(t);
+        t.alsLeraar();
         for (int i = 1; i <= 10; ++i)
             t.p().ReferentieMaten[3][i] = (i == 4 || i == 9) ? 0 : 1000;
         t.p().ReferentieMaten[2][1] = 1500;

@@ -23,14 +23,6 @@ class TestLeraarmodule : public QObject {
         QStringLiteral("Cmd_Voegtoe"), QStringLiteral("Command2"),        QStringLiteral("Command3"),  QStringLiteral("Command4"),
         QStringLiteral("Command10"),   QStringLiteral("CMD_Meetwaarden"), QStringLiteral("Command14"), QStringLiteral("CmdStoppen")};
 
-    static void alsLeraar(Proefprogramma& t)
-    {
-        t.opstarten();
-        t.klik(QStringLiteral("Command3"));
-        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
-        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
-    }
     static QStringList namen(int aantal, const QString& voorvoegsel = QStringLiteral("Kind"))
     {
         QStringList r;
@@ -115,7 +107,7 @@ private slots:
         QFETCH(QStringList, opschriften);
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
-        alsLeraar(t);
+        t.alsLeraar();
         for (Toestand naar : route) {
             stap(t, naar);
             if (QTest::currentTestFailed())
@@ -171,7 +163,7 @@ private slots:
             Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
         else
             t.dialoog.verwachtDeel(QStringLiteral("Er zijn geen leerlinggegevens."));
-        alsLeraar(t);
+        t.alsLeraar();
         for (Toestand naar : route) {
             const Toestand nu = t.p().SchermToestand;
             if (nu == Toestand::KlasWissen)
@@ -221,7 +213,7 @@ private slots:
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
         Klassen::voegToe(t.map.pad(), QStringLiteral("4B"), namen(1));
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QWidget& venster = t.glijpeil().achtergrond();
         venster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&venster));
@@ -247,7 +239,7 @@ private slots:
     {
         Proefprogramma t;
         t.dialoog.verwachtDeel(QStringLiteral("Er zijn geen leerlinggegevens."));
-        alsLeraar(t);
+        t.alsLeraar();
         QCOMPARE(knoppen(t), QStringLiteral("+----+++"));
         // The first class, with two pupils typed in (names trimmed), then Stoppen.
         QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
@@ -279,7 +271,7 @@ private slots:
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
         t.typ(QStringLiteral("Text1"), QStringLiteral("Leeg"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
@@ -295,7 +287,7 @@ private slots:
     {
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
-        alsLeraar(t);
+        t.alsLeraar();
         QWidget& venster = t.glijpeil().achtergrond();
         venster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&venster));
@@ -333,7 +325,7 @@ private slots:
         metCijfer.Les5Cijfer = 7;
         Klassen::schrijf(t.map.pad(), Leerlingbestand::RecordNummer(4, 2), metCijfer);
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command2")));
         t.dialoog.verwacht(QStringLiteral("Klas K2 zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK, QStringLiteral("Wis een klas..."),
                            Knoppen::OKAnnuleren);
@@ -360,7 +352,7 @@ private slots:
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command2")));
         t.dialoog.verwachtDeel(QStringLiteral("Klas 3A zal worden gewist."), Antwoord::Annuleren);
         t.kies(QStringLiteral("List1"), 0);
@@ -396,7 +388,7 @@ private slots:
         volgende.Wachtwoord = QStringLiteral("#GEHEIM");
         Klassen::schrijf(t.map.pad(), qMin(slot + 1, 30), volgende);
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::LeerlingenBekijken);
@@ -435,7 +427,7 @@ private slots:
             Klassen::schrijf(t.map.pad(), s, r);
         }
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.kies(QStringLiteral("List1"), 0);
         t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
@@ -472,7 +464,7 @@ private slots:
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.kies(QStringLiteral("List1"), 0);
         t.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja)
@@ -490,7 +482,7 @@ private slots:
         LeerlingRecord tweede = Klassen::lees(t.map.pad(), 2);
         tweede.Wachtwoord = QStringLiteral("#KAAS");
         Klassen::schrijf(t.map.pad(), 2, tweede);
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Instructie"))->opschrift(), QStringLiteral("Overzicht van klas : 3A       "));
@@ -542,7 +534,7 @@ private slots:
     {
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(29));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Command3")));
         t.kies(QStringLiteral("List1"), 0);
         t.dialoog.verwacht(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
@@ -583,7 +575,7 @@ private slots:
     {
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), TestLeraarmodule::namen(2));
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("Cmd_Voegtoe")));
         auto* vak = t.bediening<QLineEdit>(QStringLiteral("Text1"));
         vak->clear();
@@ -600,7 +592,7 @@ private slots:
         QFETCH(QString, melding);
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), TestLeraarmodule::namen(2));
-        alsLeraar(t);
+        t.alsLeraar();
         const QByteArray voor = t.map.lees(QStringLiteral("glijpeil.dat"));
         // Pasted: the clipboard's text goes in whole, tabs and line feeds too.
         const auto plak = [&](const QString& veld, const QString& tekst) {
@@ -648,7 +640,7 @@ private slots:
     {
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
-        alsLeraar(t);
+        t.alsLeraar();
         const QByteArray standaard = t.map.lees(QStringLiteral("GLIJPEIL.INI"));
         // Cancel: the password and the file stay as they were.
         t.dialoog.verwachtInvoer(std::nullopt, QStringLiteral("Nieuw Wachtwoord Leraar"));
@@ -688,7 +680,7 @@ private slots:
         QFETCH(QString, geweigerd);
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(1));
-        alsLeraar(t);
+        t.alsLeraar();
         t.dialoog.verwachtInvoer(wachtwoord, QStringLiteral("Nieuw Wachtwoord Leraar"));
         if (!geweigerd.isEmpty())
             t.dialoog.verwachtDeel(QStringLiteral("kan ") + geweigerd + QStringLiteral(" niet bevatten."));

@@ -19,13 +19,6 @@
 class TestResultaten : public QObject {
     Q_OBJECT
 
-    static void alsLeraar(Proefprogramma& t)
-    {
-        t.opstarten();
-        t.klik(QStringLiteral("Command3"));
-        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
-        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-    }
     static LeerlingRecord metCijfers(const QString& naam, QList<int> c)
     {
         // c: the eleven columns of the overview (lessons 1 to 10 and the reserve).
@@ -156,7 +149,7 @@ private slots:
             rijen << QList<int>{6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
         klas(t, rijen);
         Klassen::voegToe(t.map.pad(), QStringLiteral("4B"), {QStringLiteral("Niet Zichtbaar")});
-        alsLeraar(t);
+        t.alsLeraar();
         naarOverzicht(t);
         const QImage beeld = t.glijpeil().aanmelden().samengesteld();
         const QColor rood = Palet::kleur(12);
@@ -179,7 +172,7 @@ private slots:
     {
         Proefprogramma t;
         klas(t, {{7, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0}, {0, 5, 0, 0, 5, 0, 0, 0, 0, 0, 0}});
-        alsLeraar(t);
+        t.alsLeraar();
         naarOverzicht(t);
         QVERIFY(t.klik(QStringLiteral("Command14")));
         QCOMPARE(t.printers.size(), 1);
@@ -204,7 +197,7 @@ private slots:
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Ada Zee")});
         Klassen::voegToe(t.map.pad(), QStringLiteral("3C/x"), {QStringLiteral("Bram Zee")});
-        alsLeraar(t);
+        t.alsLeraar();
         auto druk = [&t](int klas) {
             QVERIFY(t.klik(QStringLiteral("Command10")));
             t.kies(QStringLiteral("List1"), klas);
@@ -225,7 +218,7 @@ private slots:
     {
         Proefprogramma t;
         klas(t, {{7, 9, 10, 0, 0, 0, 0, 0, 0, 0, 0}});
-        alsLeraar(t);
+        t.alsLeraar();
         naarOverzicht(t);
         // The next printer fails at its 5th operation: OK tries it again and the page comes.
         const QString vraag = QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?");
@@ -297,7 +290,7 @@ private slots:
         LeerlingRecord r = Klassen::lees(t.map.pad(), 1);
         r.Tussenvoegsel = QStringLiteral("de");
         Klassen::schrijf(t.map.pad(), 1, r);
-        alsLeraar(t);
+        t.alsLeraar();
         naarOverzicht(t);
         auto& venster = t.glijpeil().aanmelden();
         const QPoint plek(qRound((300 * kolom + 3200) / 15.0), qRound((585 + 100) / 15.0));
@@ -326,7 +319,7 @@ private slots:
     {
         Proefprogramma t;
         klas(t, {{6, 8, 0, 0, 5, 0, 3, 0, 0, 0, 0}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
-        alsLeraar(t);
+        t.alsLeraar();
         t.p().ReferentieMaten[1][3] = 1420;
         t.klik(QStringLiteral("Command4"));
         t.kies(QStringLiteral("List1"), 0);
@@ -371,7 +364,7 @@ private slots:
         r.Meetles1Waarden[6] = 1630;
         Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), {QStringLiteral("Kind1 Achter1")});
         Klassen::schrijf(t.map.pad(), 1, r);
-        alsLeraar(t);
+        t.alsLeraar();
         QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
         for (int maat : {5, 6}) {
             t.dialoog.verwachtInvoer(QStringLiteral("16,15"), QStringLiteral("Nieuwe referentie maat"));
@@ -425,7 +418,7 @@ private slots:
         LeerlingRecord leeg = Klassen::leerling(QStringLiteral("3A"), QStringLiteral("A B"));
         leeg.Meetles2Waarden[1] = 1000;
         Klassen::schrijf(t.map.pad(), 2, leeg);
-        alsLeraar(t);
+        t.alsLeraar();
         for (int m = 1; m <= 4; ++m)
             for (int i = 1; i <= 10; ++i)
                 t.p().ReferentieMaten[m][i] = m == 2 ? 1000 : -32768;
@@ -468,7 +461,7 @@ private slots:
     {
         Proefprogramma t;
         klas(t, {QList<int>(11, 0)});
-        alsLeraar(t);
+        t.alsLeraar();
         t.klik(QStringLiteral("Command4"));
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::Resultaten);
@@ -517,7 +510,7 @@ private slots:
         const auto bitVoorBit = [](double a, double b) { return std::bit_cast<quint64>(a) == std::bit_cast<quint64>(b); };
         Proefprogramma t;
         klas(t, {QList<int>(11, 0)});
-        alsLeraar(t);
+        t.alsLeraar();
         t.p().ReferentieMaten[4][3] = 700;
         QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
         QCOMPARE(t.p().SchermToestand, Toestand::Referentiematen);

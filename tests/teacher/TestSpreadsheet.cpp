@@ -12,13 +12,6 @@
 class TestSpreadsheet : public QObject {
     Q_OBJECT
 
-    static void alsLeraar(Proefprogramma& t)
-    {
-        t.opstarten();
-        t.klik(QStringLiteral("Command3"));
-        t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
-        t.toets(QStringLiteral("Text1"), Qt::Key_Return);
-    }
     static void naarOverzicht(Proefprogramma& t, int klas)
     {
         QVERIFY(t.klik(QStringLiteral("Command10")));
@@ -124,7 +117,7 @@ private slots:
         Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Cor Dam")});
         Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Ada|van der|Zee"), QStringLiteral("Bo Dam")});
         Klassen::schrijf(t.map.pad(), 31, ada());
-        alsLeraar(t);
+        t.alsLeraar();
         t.p().ReferentieMaten = referenties();
         naarOverzicht(t, 1);
         const QString keuze = QStringLiteral("Welke resultaten wilt u in een bestand voor een spreadsheet zetten?");
@@ -186,7 +179,7 @@ private slots:
     {
         Proefprogramma t;
         Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Ada Zee")});
-        alsLeraar(t);
+        t.alsLeraar();
         naarOverzicht(t, 0);
         t.dialoog.verwacht(QStringLiteral("Welke resultaten wilt u in een bestand voor een spreadsheet zetten?"), Antwoord::Ja)
             .terwijlOpen([&] { Klassen::schrijf(t.map.pad(), 1, Klassen::leerling(QStringLiteral("3C"), QStringLiteral("Eva Eik"))); });
