@@ -32,7 +32,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstring>
 #include <vector>
 
@@ -240,6 +242,44 @@ int inAnderProces(Werk&& werk)
     return WIFEXITED(status) ? WEXITSTATUS(status) : EINTR;
 }
 
+// Rounds in which a child on mount A and one on mount B, started on the same
+// moment, both made the same new file (O_EXCL) or folder.
+QString tegelijk(const QString& a, const QString& b, bool map)
+{
+    constexpr int Rondes = 60;
+    int beide = 0;
+    for (int r = 0; r < Rondes; ++r) {
+        const QString naam = u"/tegelijk-%1.bench"_s.arg(r);
+        const auto maak = [&](const QString& pad) {
+            return map ? ::mkdir(pad8(pad).constData(), 0777) == 0 : [&] {
+                const int fd = openen(pad, O_WRONLY | O_CREAT | O_EXCL);
+                return fd >= 0 && ::close(fd) == 0;
+            }();
+        };
+        const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(20);
+        pid_t kinderen[2];
+        for (int i = 0; i < 2; ++i) {
+            kinderen[i] = ::fork();
+            if (kinderen[i] == 0) {
+                std::this_thread::sleep_until(start);
+                ::_exit(maak((i == 0 ? a : b) + naam) ? 0 : 1);
+            }
+        }
+        int gemaakt = 0;
+        for (const pid_t k : kinderen) {
+            int status = 0;
+            ::waitpid(k, &status, 0);
+            gemaakt += WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        beide += gemaakt == 2;
+        if (map)
+            ::rmdir(pad8(a + naam).constData());
+        else
+            ::unlink(pad8(a + naam).constData());
+    }
+    return u"%1 of %2"_s.arg(beide).arg(Rondes);
+}
+
 int gedrag(const QString& a, const QString& b)
 {
     const QString pa = a + u"/proef.bench"_s, pb = b + u"/proef.bench"_s;
@@ -386,6 +426,11 @@ int gedrag(const QString& a, const QString& b)
             u"%1 failed of 50%2"_s.arg(vervangMislukt).arg(redenen.isEmpty() ? QString() : u" ("_s + redenen.join(u"; ") + u')'));
     uitslag("  temporary files left", rest.isEmpty() ? u"0"_s : QString::number(rest.size()) + u": "_s + rest.join(u", "));
     QFile::remove(a + u"/GEHEEL.BENCH"_s);
+
+    // The two workstations at the same moment, as waiting ones meet a lock
+    // that was just let go: may both make the same file or folder?
+    uitslag("create O_EXCL of one new file on A and B at once, both made", tegelijk(a, b, false));
+    uitslag("mkdir of one new folder on A and B at once, both made", tegelijk(a, b, true));
     return 0;
 }
 

@@ -117,10 +117,10 @@ for fs in "${SOORTEN[@]}"; do
   klik 564 428                     # Afdrukken Printer: a PDF in the program folder
   sleep 2
   toets Return                     # where the PDF is
-  [ "$(head -c 5 "$SCHIJF_DEEL/$fs/Klasoverzicht.pdf" 2>/dev/null)" = "%PDF-" ] \
-    || { echo "FAIL ($fs): no Klasoverzicht.pdf on the share" >&2; ls -la "$SCHIJF_DEEL/$fs" >&2; exit 1; }
+  [ "$(head -c 5 "$SCHIJF_DEEL/$fs/Klasoverzicht - 2B.pdf" 2>/dev/null)" = "%PDF-" ] \
+    || { echo "FAIL ($fs): no 'Klasoverzicht - 2B.pdf' on the share" >&2; ls -la "$SCHIJF_DEEL/$fs" >&2; exit 1; }
   if command -v pdftotext >/dev/null 2>&1; then
-    tekst=$(pdftotext -layout "$SCHIJF_DEEL/$fs/Klasoverzicht.pdf" -)
+    tekst=$(pdftotext -layout "$SCHIJF_DEEL/$fs/Klasoverzicht - 2B.pdf" -)
     regel=$(grep -m1 'Sam' <<<"$tekst" || true)
     # The row: the name, then lesson 1's 9 and nine dashes, the average 9,0.
     [[ "$regel" =~ Sam\ +Smit\ +9\ +- ]] || { echo "FAIL ($fs): the printed row is '$regel'" >&2; exit 1; }
