@@ -21,6 +21,7 @@
 // O_EXCL, flock and fcntl locks across mounts, removing a file right after
 // closing it, removing and renaming over a file that is open, fsync, and
 // whether a write on one mount is seen at once on the other.
+#include "Werkplekken.h"
 #include "records/Leerlingbestand.h"
 #include "platform/Vervangbestand.h"
 
@@ -53,16 +54,12 @@ constexpr int Leerlingen = 30;
 
 QString naam(int i)
 {
-    return u"Kind%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+    return werkplekken::kind(i);
 }
 
 LeerlingRecord leerling(const QString& klas, const QString& voornaam)
 {
-    LeerlingRecord r = LeerlingRecord::leeg();
-    r.KlasNaam = klas;
-    r.Voornaam = voornaam;
-    r.Achternaam = u"Bench"_s;
-    return r;
+    return werkplekken::kindRecord(klas, voornaam);
 }
 
 // A class of 30 pupils, as a classroom's file holds it.

@@ -55,15 +55,12 @@ const QString Klas2 = u"#2B"_s;
 
 QString naam(int i)
 {
-    return u"Kind%1"_s.arg(i, 2, 10, QLatin1Char('0'));
+    return werkplekken::kind(i);
 }
 
 LeerlingRecord leerling(const QString& klas, const QString& voornaam)
 {
-    LeerlingRecord r = LeerlingRecord::leeg();
-    r.KlasNaam = klas;
-    r.Voornaam = voornaam;
-    r.Achternaam = u"Bench"_s;
+    LeerlingRecord r = werkplekken::kindRecord(klas, voornaam);
     r.Wachtwoord = u"#GEHEIM"_s;
     r.Les6Cijfer = 7;
     return r;

@@ -103,4 +103,18 @@ int wachtOpEinde(const std::vector<std::unique_ptr<QProcess>>& processen, const 
     return vast;
 }
 
+QString kind(int i)
+{
+    return QStringLiteral("Kind%1").arg(i, 2, 10, QLatin1Char('0'));
+}
+
+LeerlingRecord kindRecord(const QString& klas, const QString& voornaam)
+{
+    LeerlingRecord r = LeerlingRecord::leeg();
+    r.KlasNaam = klas;
+    r.Voornaam = voornaam;
+    r.Achternaam = QStringLiteral("Bench");
+    return r;
+}
+
 } // namespace werkplekken

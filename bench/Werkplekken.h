@@ -60,6 +60,11 @@ struct Bezoekklok {
     double langsteMs() const { return langsteNs / 1e6; }
 };
 
+// The pupils of the drills' classes: "Kind01", "Kind02", ... surname "Bench",
+// in class `klas` (empty for every pupil after a class's first).
+QString kind(int i);
+LeerlingRecord kindRecord(const QString& klas, const QString& voornaam);
+
 // The time a run may take, from its processes' start on (seconden 0: for ever).
 QDeadlineTimer tijdslimiet(int seconden);
 

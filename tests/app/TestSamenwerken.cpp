@@ -18,13 +18,18 @@
 class TestSamenwerken : public QObject {
     Q_OBJECT
 
-    // The teacher shows the pupils of class 1 and deletes the one in slot `slot`.
-    static void leraarWist(Proefprogramma& leraar, int slot)
+    // The teacher opens the pupils of class 1 and goes on to the one in slot `slot`.
+    static void toonLeerling(Proefprogramma& leraar, int slot)
     {
         QVERIFY(leraar.klik(QStringLiteral("Command3")));
         leraar.kies(QStringLiteral("List1"), 0);
         for (int i = 1; i < slot; ++i)
             QVERIFY(leraar.klik(QStringLiteral("Command5")));
+    }
+    // The teacher shows the pupils of class 1 and deletes the one in slot `slot`.
+    static void leraarWist(Proefprogramma& leraar, int slot)
+    {
+        toonLeerling(leraar, slot);
         leraar.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
         QVERIFY(leraar.klik(QStringLiteral("Command7")));
         QVERIFY(leraar.klik(QStringLiteral("Command9")));
@@ -249,9 +254,7 @@ private slots:
             QTest::mouseClick(&leraar.glijpeil().aanmelden(), Qt::LeftButton, {},
                               QPoint(qRound((300 * 6 + 3200) / 15.0), qRound((585 + 225 + 100) / 15.0)));
         } else {
-            QVERIFY(leraar.klik(QStringLiteral("Command3")));
-            leraar.kies(QStringLiteral("List1"), 0);
-            QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
+            toonLeerling(leraar, 2); // Bob
             bobSlaatOp();
             if (wijziging == u"naam") {
                 leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("Robert"));
@@ -281,9 +284,7 @@ private slots:
         const QString map = leraar.map.pad();
         vierMetWachtwoord(map);
         leraar.alsLeraar();
-        QVERIFY(leraar.klik(QStringLiteral("Command3")));
-        leraar.kies(QStringLiteral("List1"), 0);
-        QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Bob is shown
+        toonLeerling(leraar, 2); // Bob
 
         Proefprogramma anderLeraar(map);
         anderLeraar.alsLeraar();
@@ -352,10 +353,7 @@ private slots:
         const QString map = leraar.map.pad();
         vierMetWachtwoord(map);
         leraar.alsLeraar();
-        QVERIFY(leraar.klik(QStringLiteral("Command3")));
-        leraar.kies(QStringLiteral("List1"), 0);
-        QVERIFY(leraar.klik(QStringLiteral("Command5")));
-        QVERIFY(leraar.klik(QStringLiteral("Command5"))); // Cas, slot 3
+        toonLeerling(leraar, 3); // Cas
 
         Proefprogramma anderLeraar(map);
         anderLeraar.alsLeraar();
@@ -488,13 +486,12 @@ private slots:
             QCOMPARE(t.bediening<QLineEdit>(QStringLiteral("Tekst_Achternaam"))->text(), achternaam);
         } else {
             t.alsLeraar();
-            QVERIFY(t.klik(QStringLiteral("Command3")));
-            t.kies(QStringLiteral("List1"), 0);
             if (waar == u"leraar") {
+                QVERIFY(t.klik(QStringLiteral("Command3")));
+                t.kies(QStringLiteral("List1"), 0);
                 QVERIFY(t.klik(QStringLiteral("Command8")));
             } else {
-                QVERIFY(t.klik(QStringLiteral("Command5")));
-                QVERIFY(t.klik(QStringLiteral("Command5"))); // Cas is shown
+                toonLeerling(t, 3); // Cas
             }
             t.bediening<QLineEdit>(QStringLiteral("Text2"))->setText(voornaam);
             t.bediening<QLineEdit>(QStringLiteral("Text3"))->setText(achternaam);

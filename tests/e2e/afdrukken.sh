@@ -35,10 +35,7 @@ verwacht_tekst() { # pdf regel...
 }
 
 start_programma
-klik 300 300                       # the opening picture
-klik 408 460                       # Leraarmodule
-typ wolkenlaan; toets Return
-wacht_op_pixel hoofdscherm 200 200 "#C0C0C0"
+naar_leraarmodule
 klik 240 460                       # Resultaten per KLAS
 klik 80 145                        # 2B
 foto overzicht_cijfers

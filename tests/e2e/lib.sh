@@ -108,6 +108,15 @@ int16_op() { # bestand offset
   od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '
 }
 
+# From the opening picture into the teacher module's main screen; the
+# photograph taken on the way is named `foto`.
+naar_leraarmodule() { # [foto]
+  klik 300 300                     # the opening picture
+  klik 408 460                     # Leerling BEHEER: the teacher's password
+  typ wolkenlaan; toets Return
+  wacht_op_pixel "${1:-hoofdscherm}" 200 200 "#C0C0C0"
+}
+
 herstart_programma() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   wait "$APP_PID" 2>/dev/null || true

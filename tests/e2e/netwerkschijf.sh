@@ -83,10 +83,7 @@ for fs in "${SOORTEN[@]}"; do
 
   # The teacher, on workstation 2: the class overview before the lesson.
   op 2
-  klik 300 300                     # the opening picture
-  klik 408 460                     # Leerling BEHEER: the teacher's password
-  typ wolkenlaan; toets Return
-  wacht_op_pixel "${fs}_leraar" 200 200 "#C0C0C0"
+  naar_leraarmodule "${fs}_leraar"
   klik 240 460                     # Resultaten per KLAS
   klik 80 145                      # class 2B
   foto "${fs}_overzicht_voor" >/dev/null

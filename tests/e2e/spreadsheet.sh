@@ -22,10 +22,7 @@ AS="8 1000 1205 1500 1800 2000 2210 2400 2600 2800 3000"   # score 8, ten values
 referentiebestand 1000 1200 1500 1800 2000 2200 2400 2600 2800 3000 $(printf '0 %.0s' $(seq 30)) > "$MAP/METEN.DAT"
 
 start_programma
-klik 300 300                       # the opening picture
-klik 408 460                       # Leraarmodule
-typ wolkenlaan; toets Return
-wacht_op_pixel hoofdscherm 200 200 "#C0C0C0"
+naar_leraarmodule
 klik 240 460                       # Resultaten per KLAS
 klik 80 145                        # 2B
 klik 564 405                       # Naar spreadsheet

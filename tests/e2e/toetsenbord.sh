@@ -20,10 +20,7 @@ wacht_op_pixel lesmenu 590 110 "#E0E0E0"
 [ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=50 count=1 2>/dev/null)" = " " ] || { echo "FAIL: Jan got a password" >&2; exit 1; }
 
 herstart_programma
-klik 300 300
-klik 408 460                       # Leraarmodule
-typ wolkenlaan; toets Return
-wacht_op_pixel hoofdscherm 200 200 "#C0C0C0"
+naar_leraarmodule
 klik 80 428                        # Klas TOEVOEGEN
 typ 3C; toets Return               # the focus goes to the first name
 typ Ada; toets Return Return       # on to the tussenvoegsel, then the surname
