@@ -112,6 +112,7 @@ int main(int argc, char** argv)
     int opgeslagen = 0, geweigerd = 0, halfGeschreven = 0, nietInOrde = 0, zonderVol = 0, slotVol = 0;
     int instGeschreven = 0, instGeweigerd = 0, instFout = 0;
     int klassen = 1;
+    int opgeslagenSoort[4] = {}, geweigerdSoort[4] = {};
     for (int ronde = 0; ronde < rondes; ++ronde) {
         zetRand(vulsel, qint64(toeval.bounded(ronde % 4 == 0 ? 0 : 1, 9)) * 4096);
         const QByteArray voor = inhoud(pad);
@@ -133,6 +134,7 @@ int main(int argc, char** argv)
                 ++instFout;
             continue;
         }
+        const int telSoort = soort == 0 && klassen >= 25 ? 3 : soort; // a full file moves a class instead
         if (soort == 0 && klassen < 25) {
             const auto k = bestand.VoegKlasToe(leerling(u"#K%1"_s.arg(ronde), u"Nieuw"_s));
             gelukt = k.has_value() && *k > 0;
@@ -159,10 +161,12 @@ int main(int argc, char** argv)
         const QByteArray na = inhoud(pad);
         if (gelukt) {
             ++opgeslagen;
+            ++opgeslagenSoort[telSoort];
             nietInOrde += !inOrde(na);
             continue;
         }
         ++geweigerd;
+        ++geweigerdSoort[telSoort];
         halfGeschreven += na != voor;
         const QStringList gezegd = meldingen + problemen;
         zonderVol += gezegd.isEmpty() || !gezegd.last().contains(u"schijf is vol"_s);
@@ -176,6 +180,11 @@ int main(int argc, char** argv)
     std::printf("%-56s %d\n", "  of which the file was changed (half written)", halfGeschreven);
     std::printf("%-56s %d\n", "  of which the message did not say the disk is full", zonderVol);
     std::printf("%-56s %d\n", "stored, but the classes not in order", nietInOrde);
+    std::printf("%s\n", "by operation:");
+    const char* soorten[] = {"  a new class with its first pupil: stored / refused", "  a pupil added: stored / refused",
+                             "  a result stored: stored / refused", "  a class moved into another's block: stored / refused"};
+    for (int i = 0; i < 4; ++i)
+        std::printf("%-56s %d / %d\n", soorten[i], opgeslagenSoort[i], geweigerdSoort[i]);
     std::printf("%-56s %d\n", "classes at the end", klassen);
     std::printf("%-56s %d / %d\n", "teacher password written / refused", instGeschreven, instGeweigerd);
     std::printf("%-56s %d\n", "  settings file not exactly the last password stored", instFout);
