@@ -7,7 +7,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
-#include "records/Spaties.h"
+#include "platform/Spaties.h"
 #include "state/Programma.h"
 
 namespace {

@@ -1,17 +1,9 @@
 #include "Paneel3D.h"
 
+#include "Spaties.h"
+
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-QString zonderSlot(const QString& regel)
-{
-    qsizetype n = regel.size();
-    while (n > 0 && regel[n - 1] == QLatin1Char(' '))
-        --n;
-    return regel.left(n);
-}
-} // namespace
 
 void tekenReliëf(QPainter& p, const QRect& r, bool verhoogd)
 {
@@ -96,7 +88,7 @@ void Paneel3D::paintEvent(QPaintEvent*)
                 const QFontMetricsF maat(lettertype, this);
                 qreal b = 0;
                 for (const QString& regel : tekst.split(QLatin1Char('\n')))
-                    b = qMax(b, maat.horizontalAdvance(links ? zonderSlot(regel) : regel));
+                    b = qMax(b, maat.horizontalAdvance(links ? zonderSlotspaties(regel) : regel));
                 return b;
             };
             while (f.pixelSize() > 6 && breedte(f) > vak.width())

@@ -5,7 +5,7 @@
 #include "Journaal.h"
 #include "Schijffout.h"
 #include "Slot.h"
-#include "Spaties.h"
+#include "platform/Spaties.h"
 
 #include <QFileInfo>
 #include <QStorageInfo>
@@ -388,20 +388,6 @@ QString lijstnaam(const LeerlingRecord& r)
     return zonderSpaties(r.Voornaam.tekst()) + u' ' + zonderSpaties(r.Achternaam.tekst());
 }
 
-// The pupils of block klas, from slot 1 up to the first empty slot.
-std::vector<LeerlingRecord> leerlingenVan(Leerlingbestand::Toegang& t, int klas)
-{
-    std::vector<LeerlingRecord> leerlingen;
-    t.haalOp(Leerlingbestand::RecordNummer(klas, 1), Leerlingbestand::RecordNummer(klas, Leerlingbestand::SlotsPerKlas));
-    for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
-        LeerlingRecord r = leesSlot(t, klas, s);
-        if (r.isLeegSlot())
-            break;
-        leerlingen.push_back(std::move(r));
-    }
-    return leerlingen;
-}
-
 // The names as a person tells pupils apart: letter case and blanks aside.
 QString naamSleutel(const LeerlingRecord& r)
 {
@@ -411,12 +397,25 @@ QString naamSleutel(const LeerlingRecord& r)
 
 } // namespace
 
+QList<LeerlingRecord> Leerlingbestand::leerlingenVan(Toegang& t, int klas)
+{
+    QList<LeerlingRecord> leerlingen;
+    t.haalOp(RecordNummer(klas, 1), RecordNummer(klas, SlotsPerKlas));
+    for (int s = 1; s <= SlotsPerKlas; ++s) {
+        LeerlingRecord r = leesSlot(t, klas, s);
+        if (r.isLeegSlot())
+            break;
+        leerlingen.append(std::move(r));
+    }
+    return leerlingen;
+}
+
 std::optional<QStringList> Leerlingbestand::LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord)
 {
     QStringList lijst;
     LeerlingRecord laatste = werkrecord;
     const bool gelukt = bezoek([&](Toegang& t) {
-        const std::vector<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
+        const QList<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
         for (const LeerlingRecord& r : leerlingen)
             lijst.append(lijstnaam(r));
         laatste = leerlingen.size() < SlotsPerKlas ? leesSlot(t, klas, int(leerlingen.size()) + 1) : leerlingen.back();
@@ -575,7 +574,7 @@ Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, P
     if (klas == 0)
         return {};
     std::vector<int> gevonden;
-    const std::vector<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
+    const QList<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
     for (int s = 1; s <= int(leerlingen.size()); ++s)
         if (wie.isHetzelfde(leerlingen[s - 1]))
             gevonden.push_back(s);
@@ -592,7 +591,7 @@ Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, P
 bool Leerlingbestand::naamInKlas(Toegang& t, int klas, const LeerlingRecord& namen, int behalve)
 {
     const QString sleutel = naamSleutel(namen);
-    const std::vector<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
+    const QList<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
     for (int s = 1; s <= int(leerlingen.size()); ++s)
         if (s != behalve && naamSleutel(leerlingen[s - 1]) == sleutel)
             return true;

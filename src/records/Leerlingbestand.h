@@ -13,6 +13,7 @@
 #include "LeerlingRecord.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -154,6 +155,10 @@ public:
     // when the pupil (or their class) is no longer in the file, or their
     // password was changed meanwhile.
     static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist = false);
+
+    // The pupils of block klas inside a visit, from slot 1 up to the first
+    // empty slot, read in one go.
+    static QList<LeerlingRecord> leerlingenVan(Toegang& t, int klas);
 
     // Whether another pupil than the one in slot behalve of class klas has
     // these names, letter case and blanks aside.

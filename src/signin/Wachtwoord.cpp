@@ -6,7 +6,7 @@
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
-#include "records/Spaties.h"
+#include "platform/Spaties.h"
 #include "records/Windows1252.h"
 #include "state/Programma.h"
 #include "teacher/Leraarmodule.h"

@@ -10,8 +10,8 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "platform/Scherm.h"
+#include "platform/Spaties.h"
 #include "records/Naamcontrole.h"
-#include "records/Spaties.h"
 #include "state/Programma.h"
 
 namespace {
@@ -117,10 +117,7 @@ void Leraarmodule::bewaarNieuweLeerling()
             return;
         }
         m_nieuweKlasNummer = *klas;
-        if (*klas != m_p.KlasNummer) {
-            m_p.LeesKlassenLijst();
-            m_p.KlasNummer = static_cast<qint16>(*klas);
-        }
+        volgKlas(*klas);
     } else {
         // The next pupils take the first free slot, looked up under the lock
         // like the first: a pupil may have added themself to the new class at
@@ -148,10 +145,7 @@ void Leraarmodule::bewaarNieuweLeerling()
             m_p.dialoog().meld(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
             return;
         }
-        if (klas != m_p.KlasNummer) {
-            m_p.LeesKlassenLijst();
-            m_p.KlasNummer = static_cast<qint16>(klas);
-        }
+        volgKlas(klas);
         m_p.LeerlingNummer = static_cast<qint16>(*slot);
     }
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer + 1);
@@ -337,10 +331,7 @@ void Leraarmodule::enterInNaam()
         // stored: the boxes show the stored names again.
         // A name that another pupil of the class has is refused: the two
         // could never be told apart.
-        LeerlingRecord namen;
-        namen.Voornaam = b.Text2->text();
-        namen.Achternaam = b.Text3->text();
-        namen.Tussenvoegsel = b.Text4->text();
+        const LeerlingRecord namen = getypteNamen();
         LeerlingRecord geschreven;
         const auto plaats = m_p.leerlingbestand().HernoemLeerling(
             Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer},
@@ -377,10 +368,7 @@ void Leraarmodule::voegLeerlingToe()
     int waar = klas;
     bool bestaatAl = false;
     LeerlingRecord nieuw;
-    LeerlingRecord namen;
-    namen.Voornaam = b.Text2->text();
-    namen.Achternaam = b.Text3->text();
-    namen.Tussenvoegsel = b.Text4->text();
+    const LeerlingRecord namen = getypteNamen();
     const bool gelezen = m_p.leerlingbestand().bezoek([&](Toegang& t) {
         waar = Leerlingbestand::zoekKlas(t, m_p.KlassenLijst[klas], klas);
         if (waar == 0)
@@ -419,10 +407,7 @@ void Leraarmodule::voegLeerlingToe()
         b.Text2->setFocus();
         return;
     }
-    if (waar != klas) {
-        m_p.LeesKlassenLijst();
-        m_p.KlasNummer = static_cast<qint16>(waar);
-    }
+    volgKlas(waar);
     if (f >= Slots) {
         m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
         return;
@@ -465,6 +450,23 @@ void Leraarmodule::wisCode()
         toonOpnieuw();
     else
         toonLeerling();
+}
+
+void Leraarmodule::volgKlas(int klas)
+{
+    if (klas == m_p.KlasNummer)
+        return;
+    m_p.LeesKlassenLijst();
+    m_p.KlasNummer = static_cast<qint16>(klas);
+}
+
+LeerlingRecord Leraarmodule::getypteNamen() const
+{
+    LeerlingRecord namen;
+    namen.Voornaam = b.Text2->text();
+    namen.Achternaam = b.Text3->text();
+    namen.Tussenvoegsel = b.Text4->text();
+    return namen;
 }
 
 void Leraarmodule::verbergNaamvelden()

@@ -1,14 +1,14 @@
 #include "Klasexport.h"
 
-#include "Klasoverzicht.h"
 #include "Resultatenbestand.h"
 
 #include "platform/Dialoog.h"
+#include "platform/Spaties.h"
 #include "platform/Vervangbestand.h"
+#include "records/Afdruknaam.h"
 #include "records/Bestandsnaam.h"
 #include "records/Foutreden.h"
-#include "records/Spaties.h"
-#include "records/Afdruknaam.h"
+#include "records/Leerlingbestand.h"
 #include "state/Programma.h"
 
 #include <QDir>
@@ -27,13 +27,11 @@ QList<Resultatenbestand::Klas> leesKlassen(Programma& p)
     QList<Resultatenbestand::Klas> klassen;
     p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) {
         for (int k = 1; k <= Leerlingbestand::MaxKlassen; ++k) {
-            const int n = Programma::RecordNummer(k, 1);
-            if (!t.bestaat(n))
-                break;
-            const QString kop = t.lees(n).KlasNaam.tekst();
+            // Beyond the end of the file a record reads as zeros: no "#".
+            const QString kop = t.lees(Programma::RecordNummer(k, 1)).KlasNaam.tekst();
             if (!kop.contains(QLatin1Char('#')))
                 break;
-            klassen.append({zonderSpaties(kop.mid(1)), Klasoverzicht::leerlingenVan(t, k)});
+            klassen.append({zonderSpaties(kop.mid(1)), Leerlingbestand::leerlingenVan(t, k)});
         }
     }, Leerlingbestand::Soort::Lezen);
     return klassen;

@@ -136,23 +136,8 @@ QList<LeerlingRecord> Klasoverzicht::leesKlas()
     // The pupils from slot 1 up to the first empty slot, in one visit to the file.
     QList<LeerlingRecord> leerlingen;
     const int klas = m_p.KlasNummer;
-    m_p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) { leerlingen = leerlingenVan(t, klas); },
+    m_p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) { leerlingen = Leerlingbestand::leerlingenVan(t, klas); },
                                  Leerlingbestand::Soort::Lezen);
-    return leerlingen;
-}
-
-QList<LeerlingRecord> Klasoverzicht::leerlingenVan(Leerlingbestand::Toegang& t, int klas)
-{
-    QList<LeerlingRecord> leerlingen;
-    for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
-        const int n = Programma::RecordNummer(klas, s);
-        if (!t.bestaat(n))
-            break;
-        const LeerlingRecord r = t.lees(n);
-        if (r.isLeegSlot())
-            break;
-        leerlingen.append(r);
-    }
     return leerlingen;
 }
 

@@ -2,7 +2,7 @@
 // "Resultaten per KLAS": the class as a grid of grades, one row per pupil, with
 // each pupil's average, drawn on the teacher's window and printed on paper from
 // the same rows. A click on a grade lets the pupil redo that lesson.
-#include "records/Leerlingbestand.h"
+#include "records/LeerlingRecord.h"
 
 #include <QList>
 
@@ -31,9 +31,6 @@ public:
         int kolom = 0;
     };
     static Cel celOp(double x, double y);
-
-    // The pupils of class klas from slot 1 up to the first empty slot, read in a visit.
-    static QList<LeerlingRecord> leerlingenVan(Leerlingbestand::Toegang& t, int klas);
 
 private:
     QList<LeerlingRecord> leesKlas();

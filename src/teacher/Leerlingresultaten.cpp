@@ -4,9 +4,9 @@
 #include "Resultaten.h"
 
 #include "platform/Palet.h"
+#include "platform/Spaties.h"
 #include "platform/Tekenaar.h"
 #include "records/Meetbeoordeling.h"
-#include "records/Spaties.h"
 #include "state/Programma.h"
 
 #include <array>

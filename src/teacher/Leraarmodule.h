@@ -71,6 +71,11 @@ private:
     void toonLeerling();
     // The shown pupil is gone or cannot be told apart: the class as it is now.
     void toonOpnieuw();
+    // The class being worked on was found at block klas: when it moved (a
+    // class before it was deleted elsewhere), the class list is read afresh.
+    void volgKlas(int klas);
+    // The three names as typed in the boxes, nothing else filled in.
+    LeerlingRecord getypteNamen() const;
 
     // Results of one pupil.
     void kiesKlasVoorResultaten(int klas);

@@ -6,7 +6,7 @@
 #include "Resultaten.h"
 
 #include "platform/Dialoog.h"
-#include "records/Spaties.h"
+#include "platform/Spaties.h"
 #include "state/Programma.h"
 
 #include <array>

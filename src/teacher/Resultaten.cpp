@@ -1,6 +1,6 @@
 #include "Resultaten.h"
 
-#include "records/Spaties.h"
+#include "platform/Spaties.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 #include "Klashulp.h"
 #include "Resultaten.h"
 
+#include "platform/Spaties.h"
 #include "records/Afdruknaam.h"
 #include "records/Lesresultaat.h"
 #include "records/Maatinvoer.h"
-#include "records/Spaties.h"
 
 #include <algorithm>
 #include <cmath>

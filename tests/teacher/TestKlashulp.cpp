@@ -47,9 +47,7 @@ class TestKlashulp : public QObject {
     }
     static void schrijfKlas(Proefprogramma& t, const QList<LeerlingRecord>& klas)
     {
-        QStringList namen;
-        for (const LeerlingRecord& r : klas)
-            namen << QStringLiteral("x y");
+        const QStringList namen(klas.size(), QStringLiteral("x y"));
         Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), namen);
         for (int i = 0; i < klas.size(); ++i)
             Klassen::schrijf(t.map.pad(), i + 1, klas[i]);

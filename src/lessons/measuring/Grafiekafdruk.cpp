@@ -7,10 +7,10 @@
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
+#include "platform/Spaties.h"
 #include "records/Afdruknaam.h"
 #include "records/Maatinvoer.h"
 #include "records/Meetbeoordeling.h"
-#include "records/Spaties.h"
 #include "state/Programma.h"
 
 #include <array>

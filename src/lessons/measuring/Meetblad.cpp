@@ -3,11 +3,12 @@
 #include "Meetas.h"
 
 #include "platform/Aanwijzer.h"
+#include "platform/Beeldbestand.h"
 #include "platform/Bewaakt.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
-#include "records/Bestandsnaam.h"
 #include "records/Afdruknaam.h"
+#include "records/Bestandsnaam.h"
 #include "state/Programma.h"
 
 #include <QFileInfo>
@@ -33,12 +34,10 @@ constexpr std::array<double, 4> Kolomlijnen = {100, 1300, 5500, 9500};
 
 QImage werkstuk(const QString& map, int les)
 {
-    // As the lesson loads it: the picture beside the program, letter case aside.
-    QImage beeld;
+    // As the lesson loads it: the picture beside the program, letter case
+    // aside; one that was cut off counts as none.
     const QString pad = zoekBestand(map, QStringLiteral("METEN%1.BMP").arg(les));
-    if (QFileInfo(pad).isFile())
-        beeld.load(pad);
-    return beeld;
+    return QFileInfo(pad).isFile() ? Beeldbestand::lees(pad) : QImage();
 }
 
 void drukOp(Bewaakt& doe, double x, double y, const QString& tekst)

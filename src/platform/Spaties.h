@@ -1,6 +1,7 @@
 #pragma once
-// The text fields are padded with blanks. These take blanks off, and only
-// blanks (a tab typed into a name stays), as the names are shown and compared.
+// The records' text fields, and some captions, are padded with blanks. These
+// take blanks off, and only blanks (a tab typed into a name stays), as the
+// names are shown and compared and the captions measured.
 #include <QString>
 #include <QStringView>
 
