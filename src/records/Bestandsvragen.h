@@ -16,4 +16,8 @@ struct Bestandsvragen {
     // where the file or its lock should be. omschrijving says what is wrong;
     // true = try again. Without it, the herhaalvraag is asked.
     std::function<bool(const QString& omschrijving)> probleemvraag;
+    // Waits a moment while another workstation holds the pupil file: the
+    // program keeps its window painted meanwhile (and takes no input).
+    // Called with -1 when the wait is over. Without it, the wait sleeps.
+    std::function<void(int ms)> wacht;
 };

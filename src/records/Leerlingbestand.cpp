@@ -7,11 +7,15 @@
 #include "Slot.h"
 #include "platform/Spaties.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -35,6 +39,17 @@ QString slotProbleem(Slot::Uitkomst uitkomst, const Slot& slot, const QString& m
             ? QStringLiteral("De schijf met de leerlinggegevens is alleen-lezen") + AlleenLezen + u'.'
             : QStringLiteral("De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten")
                 + AlleenLezen + u'.';
+    if (uitkomst == Slot::Uitkomst::GeenRechten)
+        return QStringLiteral("Het leerlingbestand is op slot (de map %1 in de programmamap), en dit programma mag dat slot "
+                              "niet openen of weghalen: het is gemaakt door een andere gebruiker, of de map heeft de verkeerde rechten.\r\n\r\n"
+                              "Werkt er op een andere computer nog iemand met het programma, wacht dan even en kies OK. "
+                              "Blijft dit terugkomen, vraag dan de systeembeheerder de map %1 weg te halen "
+                              "(als geen enkele computer het programma gebruikt) en de rechten van de programmamap na te kijken.")
+            .arg(Slot::Naam);
+    if (slot.isEigenaarMap())
+        return QStringLiteral("In het slot %1 staat een map %2 waar een bestand hoort. Vraag de systeembeheerder de map %1 weg te "
+                              "halen, als geen enkele computer het programma gebruikt.")
+            .arg(Slot::Naam, Slot::Eigenaar);
     if (slot.isVreemd())
         return (slot.systeemfout() == ELOOP ? QStringLiteral("Op de plaats van het slot %1 staat een koppeling naar een andere plek")
                                             : QStringLiteral("Op de plaats van het slot %1 staat een bestand"))
@@ -76,6 +91,18 @@ QString nietBewaard(int systeemfout)
     return QStringLiteral("De leerlinggegevens konden niet worden bewaard: %1.\r\n\r\n"
                           "Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
         .arg(Schijffout::reden(systeemfout, {}));
+}
+
+// A holder that was cut off longer than the others wait (a stalled share, a
+// suspended computer) finds its lock taken over when it comes back: it stops,
+// and what it did is not stored. The one who took over has put the file back
+// as it was before the change.
+QString overgenomen()
+{
+    return QStringLiteral("De leerlinggegevens zijn niet bewaard: deze computer kon het leerlingbestand te lang niet bereiken, "
+                          "en intussen heeft een andere computer het overgenomen.\r\n\r\n"
+                          "Er is niets half veranderd. Probeer het nog eens. Gebeurt dit vaker, vraag dan de "
+                          "systeembeheerder om naar het netwerk te kijken.");
 }
 
 bool heeftKlas(const LeerlingRecord& r)
@@ -183,9 +210,9 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
     const qint64 oud = m_lengte;
     const qint64 nieuw = std::max(oud, qint64(m_wachtend.rbegin()->first) * Grootte);
 
-    // The journal: the old length and what stands now where the records go.
-    // Most were read in the visit already.
-    Journaal::Inhoud journaal{oud, {}};
+    // The journal: the old length and what stands now where the records go
+    // (most were read in the visit already), with what the change writes.
+    Journaal::Inhoud journaal{oud, {}, nieuw};
     for (const auto& [nummer, bytes] : m_wachtend) {
         if (offsetVan(nummer) >= oud)
             break;
@@ -194,14 +221,8 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
         const auto g = m_gelezen.find(nummer);
         if (!m_fout.isEmpty() || g == m_gelezen.end())
             return m_fout.isEmpty() ? leesfout() : m_fout;
-        journaal.stukken.push_back({offsetVan(nummer), g->second});
+        journaal.stukken.push_back({offsetVan(nummer), g->second, bytes.left(g->second.size())});
     }
-    // A change of several records goes in the lock before it starts: cut off
-    // halfway, it is undone by whoever takes the lock over. One record is
-    // written in one call and needs none.
-    const bool metJournaal = m_wachtend.size() > 1;
-    if (metJournaal && !slot.schrijfJournaal(Journaal::codeer(journaal)))
-        return nietBewaard(slot.systeemfout());
 
     // Runs of consecutive records are written in one call each; first what
     // lies beyond the old end, with zeros in the gaps: only this needs room on
@@ -223,18 +244,35 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
         else
             binnen.emplace_back(offset, deel);
     }
-    bool gelukt = staart.isEmpty() || Bestandshandvat::schrijf(m_fd, staart, oud);
+    if (!staart.isEmpty())
+        journaal.stukken.push_back({oud, {}, staart});
+
+    // A change of several records goes in the lock before it starts: cut off
+    // halfway, it is undone by whoever takes the lock over. One record is
+    // written in one call and needs none.
+    const bool metJournaal = m_wachtend.size() > 1;
+    if (metJournaal && !slot.schrijfJournaal(Journaal::codeer(journaal)))
+        return slot.isVerloren() ? overgenomen() : nietBewaard(slot.systeemfout());
+
+    // Each write only while the lock is still ours, read from the lock just
+    // before: a holder that lost it writes nothing more.
+    const auto schrijf = [&](const QByteArray& bytes, qint64 offset) {
+        return slot.isVanMij() && Bestandshandvat::schrijf(m_fd, bytes, offset);
+    };
+    bool gelukt = staart.isEmpty() || schrijf(staart, oud);
     for (auto it = binnen.begin(); gelukt && it != binnen.end(); ++it)
-        gelukt = Bestandshandvat::schrijf(m_fd, it->second, it->first);
+        gelukt = schrijf(it->second, it->first);
     // A workstation switched off right after a lesson must not lose the
     // grade: what was written goes to the disk before the lock is let go.
     gelukt = gelukt && Bestandshandvat::naarSchijf(m_fd);
     if (gelukt)
         return {};
+    if (slot.isVerloren())
+        return overgenomen();
     m_systeemfout = errno;
-    if (!zetTerug(m_fd, journaal) && metJournaal)
+    if ((!slot.isVanMij() || !zetTerug(m_fd, journaal)) && metJournaal)
         m_verlaten = true;
-    return nietBewaard(m_systeemfout);
+    return slot.isVerloren() ? overgenomen() : nietBewaard(m_systeemfout);
 }
 
 int Leerlingbestand::open(bool schrijven, bool maakAan, bool& bestondAl)
@@ -253,30 +291,92 @@ int Leerlingbestand::open(bool schrijven, bool maakAan, bool& bestondAl)
     return fd;
 }
 
-QString Leerlingbestand::herstel(const QByteArray& journaal)
+QString Leerlingbestand::herstel(int fd, Slot& slot)
 {
     // A journal cut off while it was written: nothing had changed yet.
-    const auto j = Journaal::decodeer(journaal);
-    if (!j)
+    const auto j = Journaal::decodeer(slot.achtergelaten());
+    if (!j) {
+        slot.journaalGebruikt();
         return {};
-    bool bestondAl = false;
-    const int fd = open(true, false, bestondAl);
-    const bool gelukt = fd >= 0 && zetTerug(fd, *j);
-    const int fout = errno;
-    if (fd >= 0)
-        ::close(fd);
+    }
+    struct stat st {};
+    const bool gestat = ::fstat(fd, &st) == 0;
+    const auto lees = [fd](qint64 offset, qint64 aantal) {
+        QByteArray bytes;
+        Bestandshandvat::lees(fd, offset, aantal, bytes);
+        return bytes;
+    };
+    if (gestat && !Journaal::past(*j, st.st_size, lees)) {
+        // Not the file it was written for: put back over it, it would undo
+        // what is there now. It is kept aside, and the file left as it is.
+        const QString apart = bewaarApart(slot.achtergelaten());
+        if (apart.isEmpty() || !slot.journaalGebruikt())
+            return QStringLiteral("Er lag nog een onafgemaakte wijziging van het leerlingbestand klaar, maar die hoort niet bij het "
+                                  "leerlingbestand zoals het nu is, en ze kon niet apart worden gezet: %1.\r\n\r\n"
+                                  "Er is niets veranderd. Vraag de systeembeheerder om hiernaar te kijken.")
+                .arg(Schijffout::reden(errno, {}));
+        m_apartMelding = QStringLiteral("Let op, voor de leraar: er lag nog een wijziging van het leerlingbestand klaar die op een "
+                                        "computer half af was gebleven. Maar het leerlingbestand is sindsdien veranderd (misschien "
+                                        "is er een reservekopie teruggezet), dus is die wijziging niet teruggedraaid: aan het "
+                                        "leerlingbestand is niets veranderd.\r\n\r\n"
+                                        "Wat er in die wijziging stond, is bewaard in het bestand %1 in de programmamap. "
+                                        "Kijk of alle klassen en leerlingen er nog goed in staan.")
+                             .arg(apart);
+        return {};
+    }
+    const bool gelukt = gestat && slot.isVanMij() && zetTerug(fd, *j) && slot.journaalGebruikt();
     if (gelukt)
         return {};
+    if (slot.isVerloren())
+        return overgenomen();
     return QStringLiteral("Een wijziging die op een andere computer half af bleef, kon niet ongedaan worden gemaakt: %1.\r\n\r\n"
                           "Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
-        .arg(Schijffout::reden(fout, {}));
+        .arg(Schijffout::reden(errno, {}));
 }
+
+QString Leerlingbestand::bewaarApart(const QByteArray& journaal)
+{
+    const QString stam = Naam + QStringLiteral(".apart-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    for (int n = 1; n < 100; ++n) {
+        const QString naam = n == 1 ? stam : stam + u'-' + QString::number(n);
+        const int fd = Bestandshandvat::open(m_map + u'/' + naam, O_CREAT | O_EXCL | O_WRONLY, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        const bool gelukt = fd >= 0 && Bestandshandvat::schrijf(fd, journaal, 0) && Bestandshandvat::naarSchijf(fd);
+        if (fd >= 0)
+            ::close(fd);
+        return gelukt ? naam : QString();
+    }
+    return {};
+}
+
+namespace {
+
+// The pupil file held for the visit where the file system passes byte-range
+// locks on to the server (a local disk, a kernel SMB or NFS mount): then the
+// server itself keeps two workstations apart, also one that lost its lock
+// folder while it still works. Where it does not (the FUSE clients), nothing
+// changes. False only when another process holds it.
+bool houdVast(int fd, bool schrijven)
+{
+    struct flock vast {};
+    vast.l_type = schrijven ? F_WRLCK : F_RDLCK;
+    vast.l_whence = SEEK_SET;
+    if (::fcntl(fd, F_OFD_SETLK, &vast) == 0)
+        return true;
+    return errno != EAGAIN && errno != EACCES;
+}
+
+} // namespace
 
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort soort)
 {
+    // What this workstation has seen of the lock: it outlives the retry box.
+    Slot::Waarneming zien;
+    QElapsedTimer vastgehouden; // another process holds the file itself, since
     for (;;) {
-        Slot slot(m_map, m_sleutel);
-        const Slot::Uitkomst uitkomst = slot.neem();
+        Slot slot(m_map, m_sleutel, m_vragen.wacht);
+        const Slot::Uitkomst uitkomst = slot.neem(zien);
         if (uitkomst == Slot::Uitkomst::Bezet) {
             if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
                 return false;
@@ -286,26 +386,47 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
         // A folder where the lock cannot be made at all (read-only, a full
         // disk) still shows the classes and names: where no lock can be made,
         // nobody writes, and reading without it is safe.
-        const bool zonderSlot = !genomen && soort == Soort::Lezen;
+        const bool zonderSlot = !genomen && soort == Soort::Lezen && uitkomst != Slot::Uitkomst::GeenRechten;
         QString probleem = genomen ? QString() : slotProbleem(uitkomst, slot, m_map);
-        if (genomen && !slot.achtergelaten().isEmpty()) {
-            // A workstation died in the middle of a change: it is undone
-            // before anyone reads the file.
-            if (const QString fout = herstel(slot.achtergelaten()); !fout.isEmpty()) {
-                slot.verlaat();
+        if (genomen || zonderSlot) {
+            // Reading needs no more than reading: a read-only file still shows
+            // the classes. A missing file is made (empty), where that can be
+            // done. A journal left in the lock is put back first, by writing.
+            const bool metJournaal = genomen && !slot.achtergelaten().isEmpty();
+            const bool schrijven = soort == Soort::Schrijven || metJournaal;
+            bool bestondAl = false;
+            const int fd = open(schrijven, genomen, bestondAl);
+            const int systeemfout = fd >= 0 ? 0 : errno;
+            struct stat st {};
+            if (fd >= 0 && genomen && !houdVast(fd, schrijven)) {
+                // A holder that lost its lock folder and still works: it
+                // finds out at its next write and stops. A journal stays.
+                ::close(fd);
+                if (metJournaal)
+                    slot.verlaat();
+                else
+                    slot.laatGaan();
+                if (!vastgehouden.isValid())
+                    vastgehouden.start();
+                if (vastgehouden.hasExpired(Slot::VasthoudTijd)) {
+                    vastgehouden.invalidate();
+                    if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
+                        return false;
+                }
+                QThread::msleep(20);
+                continue;
+            }
+            QString fout = fd >= 0 && metJournaal ? herstel(fd, slot) : QString();
+            if (!fout.isEmpty()) {
+                ::close(fd);
+                if (slot.isVerloren())
+                    slot.laatGaan();
+                else
+                    slot.verlaat();
                 if (m_vragen.foutmelding)
                     m_vragen.foutmelding(fout);
                 return false;
             }
-            slot.journaalGebruikt();
-        }
-        if (genomen || zonderSlot) {
-            // Reading needs no more than reading: a read-only file still shows
-            // the classes. A missing file is made (empty), where that can be done.
-            bool bestondAl = false;
-            const int fd = open(soort == Soort::Schrijven, genomen, bestondAl);
-            const int systeemfout = fd >= 0 ? 0 : errno;
-            struct stat st {};
             if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
                 ::close(fd);
                 probleem = openProbleem(m_naam, EISDIR);
@@ -322,15 +443,24 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
                     slot.verlaat();
                 else
                     slot.laatGaan();
-                QString melding = toegang.m_fout;
-                if (melding.isEmpty() && zonderSlot && !m_alleenLezenGemeld) {
-                    melding = probleem + QStringLiteral("\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken.");
+                QStringList meldingen;
+                if (!m_apartMelding.isEmpty())
+                    meldingen << std::exchange(m_apartMelding, QString());
+                if (!toegang.m_fout.isEmpty())
+                    meldingen << toegang.m_fout;
+                if (zonderSlot && !m_alleenLezenGemeld) {
+                    meldingen << probleem + QStringLiteral("\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken.");
                     m_alleenLezenGemeld = true;
                 } else if (genomen) {
                     m_alleenLezenGemeld = false;
                 }
-                if (!melding.isEmpty() && m_vragen.foutmelding)
-                    m_vragen.foutmelding(melding);
+                if (!slot.opruimfout().isEmpty() && !m_opruimfoutGemeld) {
+                    meldingen << slot.opruimfout();
+                    m_opruimfoutGemeld = true;
+                }
+                for (const QString& melding : std::as_const(meldingen))
+                    if (m_vragen.foutmelding)
+                        m_vragen.foutmelding(melding);
                 return toegang.m_fout.isEmpty();
             } else {
                 probleem = openProbleem(m_naam, systeemfout);

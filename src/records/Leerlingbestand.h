@@ -216,8 +216,16 @@ private:
     // Opens the file for a visit, making it (empty) when it is missing and
     // maakAan; -1 with errno set when it cannot be opened.
     int open(bool schrijven, bool maakAan, bool& bestondAl);
-    // Puts back what a journal holds; empty, or why it could not be done.
-    QString herstel(const QByteArray& journaal);
+    // Deals with the journal a workstation that did not finish left in the
+    // lock, on the file open as fd: puts back what it holds when the file is
+    // the one it was written for, else keeps it aside. Empty when the visit
+    // can go on; else why not (the lock then stays as it is, for the next).
+    QString herstel(int fd, Slot& slot);
+    // Writes a journal that does not belong to the file into a file of its
+    // own beside it; its name, or empty when it could not.
+    QString bewaarApart(const QByteArray& journaal);
+    // The message a workstation shows once, about a journal kept aside.
+    QString m_apartMelding;
 
     QString m_map;
     QString m_naam = Naam;    // the file's name as found in the folder (letter case)
@@ -225,4 +233,5 @@ private:
     Bestandsvragen m_vragen;
     int m_openingen = 0;
     bool m_alleenLezenGemeld = false; // reading without the lock was mentioned
+    bool m_opruimfoutGemeld = false;  // something in the lock folder that cannot go was mentioned
 };

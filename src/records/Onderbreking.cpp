@@ -1,12 +1,20 @@
 #include "Onderbreking.h"
 
+#include <atomic>
+#include <utility>
 #include <csignal>
 
 namespace Onderbreking {
 
 namespace {
-int grens = -1;
-int teller = 0;
+// The lock's beat writes from a thread of its own.
+std::atomic<int> grens = -1;
+std::atomic<int> teller = 0;
+int haakBij = -1;
+std::function<void()> haak;
+std::atomic<int> controles = 0;
+int controleHaakBij = -1;
+std::function<void()> controleHaak;
 } // namespace
 
 void zet(int aantal)
@@ -20,11 +28,42 @@ int geteld()
     return teller;
 }
 
+void zetHaak(int aantal, std::function<void()> h)
+{
+    haakBij = teller + aantal;
+    haak = std::move(h);
+}
+
 void punt()
 {
-    if (grens >= 0 && teller >= grens)
+    const int n = teller++;
+    if (haak && n == haakBij) {
+        const std::function<void()> h = std::exchange(haak, nullptr);
+        h();
+    }
+    if (grens >= 0 && n >= grens)
         std::raise(SIGKILL);
-    ++teller;
+}
+
+void zetControleHaak(int aantal, std::function<void()> h)
+{
+    controles = 0;
+    controleHaakBij = aantal;
+    controleHaak = std::move(h);
+}
+
+int controlesGeteld()
+{
+    return controles;
+}
+
+void controle()
+{
+    const int n = controles++;
+    if (controleHaak && n == controleHaakBij) {
+        const std::function<void()> h = std::exchange(controleHaak, nullptr);
+        h();
+    }
 }
 
 } // namespace Onderbreking

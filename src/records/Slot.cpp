@@ -1,16 +1,17 @@
 #include "Slot.h"
 
 #include "Bestandshandvat.h"
+#include "Houder.h"
+#include "Onderbreking.h"
 
-#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSysInfo>
 #include <QThread>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,8 +20,8 @@ namespace {
 
 // The folder a workstation makes while it takes over a lock left behind, so
 // that two never take over the same lock at once. It is held for a few round
-// trips; one older than this was left by a workstation that died right then.
-// It guards only the lock: it is removed, never taken over in turn.
+// trips; one that we have seen stand this long was left by a workstation that
+// died right then. It guards only the lock: it is removed, never taken over.
 constexpr int OvernameVerlatenNa = 2000;
 // The hint "I have waited longest, the next turn is mine". A claim this old
 // belongs to a workstation that went away or gave up waiting, and is removed.
@@ -37,59 +38,8 @@ constexpr int KijkElke = 1000;
 // However the turns go, a workstation that has waited this long asks the user.
 constexpr int LangsteWacht = 4 * Slot::VasthoudTijd;
 
-const QByteArray Programma = QByteArrayLiteral("glijpeil");
 // What is seen of a lock folder that holds no owner file (yet).
 const QByteArray GeenEigenaar = QByteArrayLiteral("@geen eigenaar");
-const QByteArray Verlaten = QByteArrayLiteral("verlaten");
-
-QByteArray dezeComputer()
-{
-    // One word, as the owner line separates its fields by blanks.
-    static const QByteArray naam = [] {
-        QByteArray n = QSysInfo::machineHostName().toUtf8().left(64);
-        std::replace_if(n.begin(), n.end(), [](char c) { return c <= ' ' || c == 0x7f; }, '_');
-        return n.isEmpty() ? QByteArrayLiteral("onbekend") : n;
-    }();
-    return naam;
-}
-
-QByteArray regel(const QList<QByteArray>& velden)
-{
-    return velden.join(' ').leftJustified(Slot::RegelBreedte, ' ', true) + '\n';
-}
-
-struct Houder {
-    bool leesbaar = false;
-    bool verlaten = false;
-    qint64 pid = 0;
-    QByteArray sleutel;
-    QByteArray computer;
-};
-
-Houder ontleed(const QByteArray& r)
-{
-    const QList<QByteArray> velden = r.simplified().split(' ');
-    Houder e;
-    if (velden.value(0) != Programma)
-        return e;
-    if (velden.size() == 2 && velden[1] == Verlaten) {
-        e.leesbaar = e.verlaten = true;
-        return e;
-    }
-    if (velden.size() != 4)
-        return e;
-    bool getal = false;
-    e.pid = velden[1].toLongLong(&getal);
-    e.sleutel = velden[2];
-    e.computer = velden[3];
-    e.leesbaar = getal && e.pid > 0 && !e.sleutel.isEmpty();
-    return e;
-}
-
-bool leeft(qint64 pid)
-{
-    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
-}
 
 qint64 gewijzigdOp(const struct stat& st)
 {
@@ -98,22 +48,40 @@ qint64 gewijzigdOp(const struct stat& st)
 
 // The owner line as read, told apart by when it was written when it is not
 // (yet) readable: two lock files without an owner are not the same lock.
+// The server's time is only compared with itself.
 QByteArray kenmerk(const QByteArray& inhoud, const struct stat& st)
 {
     const QByteArray r = inhoud.left(Slot::JournaalBegin);
-    return ontleed(r).leesbaar ? r : r + '@' + QByteArray::number(gewijzigdOp(st));
+    return Houder::ontleed(r).leesbaar ? r : r + '@' + QByteArray::number(gewijzigdOp(st));
+}
+
+// Who holds it, whatever the beat.
+QByteArray wieVan(const QByteArray& regel)
+{
+    const Houder h = Houder::ontleed(regel);
+    if (!h.leesbaar)
+        return regel;
+    if (h.verlaten)
+        return QByteArrayLiteral("verlaten");
+    return QByteArray::number(h.pid) + ' ' + h.sleutel + ' ' + h.systeem + ' ' + QByteArray::number(h.start);
+}
+
+bool geenRecht(int fout)
+{
+    return fout == EACCES || fout == EPERM || fout == EROFS;
 }
 
 } // namespace
 
-Slot::Slot(const QString& map, const QByteArray& sleutel)
-    : m_map(map + u'/' + Naam), m_eigenaar(m_map + u'/' + Eigenaar), m_sleutel(sleutel)
+Slot::Slot(const QString& map, const QByteArray& sleutel, std::function<void(int ms)> wacht)
+    : m_map(map + u'/' + Naam), m_eigenaar(m_map + u'/' + Eigenaar), m_sleutel(sleutel), m_wacht(std::move(wacht))
 {
 }
 
 Slot::~Slot()
 {
     laatGaan();
+    stopSlag();
 }
 
 QByteArray Slot::nieuweSleutel()
@@ -123,24 +91,66 @@ QByteArray Slot::nieuweSleutel()
 
 QByteArray Slot::eigenRegel() const
 {
-    return regel({Programma, QByteArray::number(qint64(::getpid())), m_sleutel, dezeComputer()});
+    return Houder::regelVan(m_sleutel, m_slag);
 }
 
 QByteArray Slot::verlatenRegel()
 {
-    return regel({Programma, Verlaten});
+    return Houder::verlatenRegel();
+}
+
+void Slot::slaap(unsigned long ms)
+{
+    m_gewacht = true;
+    if (m_wacht)
+        m_wacht(int(ms));
+    else
+        QThread::msleep(ms);
+}
+
+qint64 Slot::nu()
+{
+    static const QElapsedTimer begin = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    // Counted from a moment before any Waarneming: "not seen" (-1) stays apart.
+    return begin.elapsed() + 10'000'000;
+}
+
+Slot::Waarneming Slot::gezien(const QByteArray& regel, qint64 stilMs, qint64 houderMs)
+{
+    Waarneming w;
+    w.teken = regel.left(JournaalBegin);
+    w.houder = wieVan(w.teken);
+    w.tekenSinds = nu() - stilMs;
+    w.houderSinds = nu() - houderMs;
+    return w;
 }
 
 Slot::Uitkomst Slot::neem()
 {
+    Waarneming zien;
+    return neem(zien);
+}
+
+Slot::Uitkomst Slot::neem(Waarneming& zien)
+{
     m_achtergelaten.clear();
+    m_opruimfout.clear();
     m_systeemfout = 0;
-    m_vreemd = false;
+    m_vreemd = m_eigenaarMap = false;
+    m_verloren = false;
+    m_slag = 0;
+    m_gewacht = false;
     m_beurtVolgende = BeurtNa;
     Wacht w;
     w.gewacht.start();
     const auto klaar = [this](Uitkomst u) {
         geefBeurtTerug();
+        if (m_wacht && m_gewacht)
+            m_wacht(-1);
         return u;
     };
     for (;;) {
@@ -151,14 +161,14 @@ Slot::Uitkomst Slot::neem()
         if (w.gewacht.elapsed() >= LangsteWacht)
             return klaar(Uitkomst::Bezet);
         if (w.gewacht.elapsed() >= w.volgendeBlik) {
-            if (const auto u = kijk(w))
+            if (const auto u = kijk(w, zien))
                 return klaar(*u);
         }
         claimBeurt(w.gewacht.elapsed());
         // The one whose turn it is looks most often; the others step back,
         // more and more: on a share every look is a round trip to a server
         // that the holder needs.
-        QThread::msleep(m_beurt ? 2 : w.slaap);
+        slaap(m_beurt ? 2 : w.slaap);
         w.slaap = std::min(w.slaap * 2, m_beurtBezetSinds.isValid() ? 32ul : 16ul);
     }
 }
@@ -183,14 +193,13 @@ std::optional<Slot::Uitkomst> Slot::weigering(Wacht& w)
     // it comes again.
     if (++w.weigeringen < 3)
         return std::nullopt;
-    return m_systeemfout == EACCES || m_systeemfout == EPERM || m_systeemfout == EROFS ? Uitkomst::GeenToegang : Uitkomst::Anders;
+    return geenRecht(m_systeemfout) ? Uitkomst::GeenToegang : Uitkomst::Anders;
 }
 
-std::optional<Slot::Uitkomst> Slot::kijk(Wacht& w)
+std::optional<Slot::Uitkomst> Slot::kijk(Wacht& w, Waarneming& zien)
 {
-    QByteArray lock;
-    qint64 leeftijd = 0;
-    if (!leesEigenaar(lock, leeftijd)) {
+    QByteArray regel;
+    if (!leesEigenaar(regel)) {
         if (m_vreemd)
             return Uitkomst::Anders;
         // Gone just now: tried again at once. An SMB share answers an
@@ -199,15 +208,28 @@ std::optional<Slot::Uitkomst> Slot::kijk(Wacht& w)
         w.volgendeBlik = w.gewacht.elapsed() + (m_systeemfout == ENOENT ? 0 : KijkElke / 10);
         return std::nullopt;
     }
-    if (!w.zelfdeSinds.isValid() || lock != w.gezien) {
-        w.gezien = lock;
-        w.zelfdeSinds.start();
+    const QByteArray wie = wieVan(regel);
+    if (zien.houderSinds < 0 || wie != zien.houder) {
+        zien.houder = wie;
+        zien.houderSinds = nu();
+        zien.volgendeVraag = VasthoudTijd;
     }
-    if (beoordeel(lock, leeftijd, w.zelfdeSinds.elapsed()) == Oordeel::Overnemen && neemOver(w.gezien))
-        return Uitkomst::Genomen;
-    if (w.zelfdeSinds.elapsed() >= VasthoudTijd)
+    if (zien.tekenSinds < 0 || regel != zien.teken) {
+        zien.teken = regel;
+        zien.tekenSinds = nu();
+    }
+    if (beoordeel(regel, zien) == Oordeel::Overnemen) {
+        if (const auto u = neemOver(zien))
+            return u;
+    }
+    if (nu() - zien.houderSinds >= zien.volgendeVraag) {
+        zien.volgendeVraag = nu() - zien.houderSinds + VasthoudTijd;
         return Uitkomst::Bezet;
-    w.volgendeBlik = w.gewacht.elapsed() + KijkElke;
+    }
+    // A lock that names nobody is looked at again when it may be taken over.
+    const bool leeg = !Houder::ontleed(regel).leesbaar;
+    const qint64 tot = leeg ? std::clamp<qint64>(LeegVerlatenNa - (nu() - zien.tekenSinds), 10, KijkElke) : KijkElke;
+    w.volgendeBlik = w.gewacht.elapsed() + tot;
     return std::nullopt;
 }
 
@@ -220,6 +242,7 @@ bool Slot::maak()
     const int fd = Bestandshandvat::open(m_eigenaar, O_CREAT | O_EXCL | O_RDWR, 0666);
     if (fd >= 0 && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
         m_fd = fd;
+        startSlag();
         return true;
     }
     // Not even the line fits (a full disk): the lock is not ours.
@@ -241,7 +264,7 @@ bool Slot::bestaat() const
     return ::lstat(QFile::encodeName(m_map).constData(), &st) == 0;
 }
 
-bool Slot::leesEigenaar(QByteArray& regel, qint64& leeftijd)
+bool Slot::leesEigenaar(QByteArray& regel)
 {
     // Only a folder of our making is a lock: a file or a link under its name
     // would make every workstation wait for ever, or write elsewhere.
@@ -256,63 +279,104 @@ bool Slot::leesEigenaar(QByteArray& regel, qint64& leeftijd)
         return false;
     }
     const int fd = Bestandshandvat::open(m_eigenaar, O_RDONLY);
+    if (fd < 0) {
+        if (errno == ELOOP) {
+            m_vreemd = true;
+            m_systeemfout = ELOOP;
+            return false;
+        }
+        // Gone (EIO: on an SMB share, an owner file being removed), or one we
+        // may not read: a lock that names nobody we can see.
+        regel = geenRecht(errno) ? GeenEigenaar + "@onleesbaar" : GeenEigenaar;
+        return true;
+    }
     struct stat st {};
     QByteArray inhoud;
-    if (fd < 0) {
-        // EIO: on an SMB share, an owner file being removed.
-        if (errno != ENOENT && errno != EIO) {
-            m_vreemd = errno == ELOOP;
-            m_systeemfout = errno;
-            return false;
-        }
-        regel = GeenEigenaar;
-        leeftijd = QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(map);
-        return true;
-    } else {
-        const bool gestat = ::fstat(fd, &st) == 0;
-        const bool gelezen = gestat && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
-        const int fout = errno;
-        ::close(fd);
-        if (!gelezen) {
-            // A read that fails is the share's moment (the owner file removed
-            // as it was read); only what is no file at all stands in the way.
-            m_vreemd = gestat && !S_ISREG(st.st_mode);
-            m_systeemfout = m_vreemd ? EISDIR : fout;
-            return false;
-        }
+    const bool gestat = ::fstat(fd, &st) == 0;
+    const bool gelezen = gestat && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
+    const int fout = errno;
+    ::close(fd);
+    if (!gelezen) {
+        // A read that fails is the share's moment (the owner file removed
+        // as it was read); only what is no file at all stands in the way.
+        m_vreemd = m_eigenaarMap = gestat && !S_ISREG(st.st_mode);
+        m_systeemfout = m_vreemd ? EISDIR : fout;
+        return false;
     }
     regel = kenmerk(inhoud, st);
-    leeftijd = QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(st);
     return true;
 }
 
-Slot::Oordeel Slot::beoordeel(const QByteArray& regel, qint64 leeftijdMs, qint64 zelfdeSindsMs) const
+Slot::Oordeel Slot::beoordeel(const QByteArray& regel, Waarneming& zien)
 {
-    const Houder e = ontleed(regel);
-    if (!e.leesbaar)
-        return zelfdeSindsMs >= LeegVerlatenNa ? Oordeel::Overnemen : Oordeel::Wachten;
+    const Houder h = Houder::ontleed(regel);
+    const qint64 stil = nu() - zien.tekenSinds;
+    if (!h.leesbaar)
+        return stil >= LeegVerlatenNa ? Oordeel::Overnemen : Oordeel::Wachten;
     // Left on purpose, or ours: a remove that the share refused.
-    if (e.verlaten || e.sleutel == m_sleutel)
+    if (h.verlaten || (h.sleutel == m_sleutel && (h.systeem.isEmpty() || h.isOpDitSysteem())))
         return Oordeel::Overnemen;
-    if (e.computer == dezeComputer() && !leeft(e.pid))
-        return Oordeel::Overnemen;
-    return leeftijdMs >= VerouderdNa || zelfdeSindsMs >= VerouderdNa ? Oordeel::Overnemen : Oordeel::Wachten;
+    // Of this very system: its process is asked. A process that runs keeps
+    // its lock, also while it is stopped.
+    if (h.isOpDitSysteem())
+        return h.leeft() ? Oordeel::Wachten : Oordeel::Overnemen;
+    if (stil < VerouderdNa)
+        return Oordeel::Wachten;
+    // Silent for long: gone, unless the file system says it still holds the
+    // pupil file (a share that passes locks on to its server).
+    if (bestandVastgehouden()) {
+        zien.tekenSinds = nu();
+        return Oordeel::Wachten;
+    }
+    return Oordeel::Overnemen;
 }
 
-bool Slot::neemOver(const QByteArray& gezien)
+bool Slot::bestandVastgehouden() const
 {
+    const QString map = QFileInfo(m_map).path();
+    const QStringList namen = QDir(map).entryList({QStringLiteral("glijpeil.dat")}, QDir::Files | QDir::Hidden);
+    if (namen.isEmpty())
+        return false;
+    const int fd = Bestandshandvat::open(map + u'/' + namen.first(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct flock vraag {};
+    vraag.l_type = F_WRLCK;
+    vraag.l_whence = SEEK_SET;
+    const bool vast = ::fcntl(fd, F_OFD_GETLK, &vraag) == 0 && vraag.l_type != F_UNLCK;
+    ::close(fd);
+    return vast;
+}
+
+std::optional<Slot::Uitkomst> Slot::neemOver(Waarneming& zien)
+{
+    const QByteArray& gezien = zien.teken;
     // The lock is taken over where it stands, never removed and made anew:
     // at no moment can a third workstation find it free, and the journal
     // after the line stays in place until it has been used.
     const QString overname = m_map + QStringLiteral(".overname");
     if (!Bestandshandvat::maakMap(overname)) {
+        const int fout = errno;
+        if (geenRecht(fout)) {
+            m_systeemfout = fout;
+            return Uitkomst::GeenRechten;
+        }
+        // One that stands as long as we look was left by a workstation that
+        // died while it took over: judged by our own clock, not its time.
         struct stat st {};
-        if (errno == EEXIST && ::lstat(QFile::encodeName(overname).constData(), &st) == 0
-            && QDateTime::currentMSecsSinceEpoch() - gewijzigdOp(st) >= OvernameVerlatenNa)
-            Bestandshandvat::verwijderMap(overname);
-        return false;
+        if (fout == EEXIST && ::lstat(QFile::encodeName(overname).constData(), &st) == 0) {
+            const QByteArray guard = QByteArray::number(gewijzigdOp(st)) + '/' + QByteArray::number(qulonglong(st.st_ino));
+            if (guard != zien.overname || zien.overnameSinds < 0) {
+                zien.overname = guard;
+                zien.overnameSinds = nu();
+            } else if (nu() - zien.overnameSinds >= OvernameVerlatenNa) {
+                Bestandshandvat::verwijderMap(overname);
+                zien.overnameSinds = -1;
+            }
+        }
+        return std::nullopt;
     }
-    bool genomen = false;
+    std::optional<Uitkomst> uitkomst;
     int fd = Bestandshandvat::open(m_eigenaar, O_RDWR);
     QByteArray nu;
     QByteArray inhoud;
@@ -324,17 +388,27 @@ bool Slot::neemOver(const QByteArray& gezien)
         if (::fstat(fd, &st) == 0 && Bestandshandvat::lees(fd, 0, st.st_size, inhoud))
             nu = kenmerk(inhoud, st);
     }
-    if (fd >= 0) {
-        if (nu == gezien && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
-            m_fd = fd;
-            m_achtergelaten = inhoud.mid(JournaalBegin);
-            genomen = true;
-        } else {
-            ::close(fd);
+    if (fd < 0) {
+        const int fout = errno;
+        if (geenRecht(fout)) {
+            m_systeemfout = fout;
+            uitkomst = Uitkomst::GeenRechten;
+        } else if (fout == EISDIR) {
+            m_vreemd = m_eigenaarMap = true;
+            m_systeemfout = EISDIR;
+            uitkomst = Uitkomst::Anders;
         }
+    } else if ((nu == gezien || (nu == GeenEigenaar && gezien.startsWith(GeenEigenaar)))
+               && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
+        m_fd = fd;
+        m_achtergelaten = inhoud.mid(JournaalBegin);
+        startSlag();
+        uitkomst = Uitkomst::Genomen;
+    } else {
+        ::close(fd);
     }
     Bestandshandvat::verwijderMap(overname);
-    return genomen;
+    return uitkomst;
 }
 
 void Slot::claimBeurt(qint64 gewacht)
@@ -368,9 +442,35 @@ void Slot::geefBeurtTerug()
     Bestandshandvat::verwijder(m_map + QStringLiteral(".beurt"));
 }
 
+bool Slot::isVanMij()
+{
+    if (m_verloren || m_fd < 0)
+        return false;
+    Onderbreking::controle();
+    const Houder ik = Houder::ontleed(eigenRegel());
+    // Read by its name, not through our own handle: a lock removed and made
+    // anew by others is another file.
+    for (int poging = 0; poging < 3; ++poging) {
+        const int fd = Bestandshandvat::open(m_eigenaar, O_RDONLY);
+        QByteArray regel;
+        const bool gelezen = fd >= 0 && Bestandshandvat::lees(fd, 0, JournaalBegin, regel);
+        const int fout = errno;
+        if (fd >= 0)
+            ::close(fd);
+        if (gelezen)
+            return Houder::ontleed(regel).isZelfde(ik) || (m_verloren = true, false);
+        // An SMB share has its moments (an input/output error): looked at again.
+        if (fout != EIO && fout != EBUSY && fout != EINTR)
+            break;
+        QThread::msleep(10 * (poging + 1));
+    }
+    m_verloren = true;
+    return false;
+}
+
 bool Slot::journaalGebruikt()
 {
-    if (m_fd < 0 || !Bestandshandvat::kort(m_fd, JournaalBegin)) {
+    if (m_fd < 0 || !isVanMij() || !Bestandshandvat::kort(m_fd, JournaalBegin)) {
         m_systeemfout = errno;
         return false;
     }
@@ -380,7 +480,7 @@ bool Slot::journaalGebruikt()
 
 bool Slot::schrijfJournaal(const QByteArray& journaal)
 {
-    if (m_fd < 0)
+    if (m_fd < 0 || !isVanMij())
         return false;
     // Whatever stood there before (a journal taken over and used) goes
     // first; a journal cut short by a full disk is never mistaken for one.
@@ -393,22 +493,59 @@ bool Slot::schrijfJournaal(const QByteArray& journaal)
     return true;
 }
 
+void Slot::ruimOp()
+{
+    QDir map(m_map);
+    const QStringList vreemd = map.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList blijft;
+    for (const QString& naam : vreemd) {
+        if (naam == Eigenaar)
+            continue;
+        const QString pad = map.filePath(naam);
+        struct stat st {};
+        const bool isMap = ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        if (!(isMap ? Bestandshandvat::verwijderMap(pad) : Bestandshandvat::verwijder(pad)))
+            blijft << naam;
+    }
+    if (!blijft.isEmpty())
+        m_opruimfout = QStringLiteral("In de map %1 (het slot van het leerlingbestand) staat iets dat er niet hoort en dat dit "
+                                      "programma niet kan weghalen: %2. Zolang dat er staat, duurt elke keer dat het "
+                                      "leerlingbestand wordt gebruikt een halve seconde langer.\r\n\r\n"
+                                      "Vraag de systeembeheerder om het weg te halen.")
+                           .arg(Naam, blijft.join(QStringLiteral(", ")));
+}
+
 void Slot::laatGaan()
 {
     if (m_fd < 0)
         return;
+    stopSlag();
+    // A lock that is no longer ours belongs to whoever took it over.
+    const bool vanMij = isVanMij();
     ::close(m_fd);
     m_fd = -1;
+    if (!vanMij)
+        return;
     // An SMB share refuses to remove a file that another workstation has
     // open (to read who holds it), or removes it only once that one closes it
     // (an input/output error meanwhile, as for the folder it is in): tried
-    // again until it has let go.
+    // again until it has let go. What else stands in the folder (a desktop's
+    // mark, a scanner's file) is removed once.
     bool weg = false;
+    bool opgeruimd = false;
     for (const unsigned long wacht : {0ul, 2ul, 5ul, 10ul, 20ul, 50ul, 100ul, 200ul, 400ul, 800ul, 1600ul}) {
         QThread::msleep(wacht);
         weg = weg || Bestandshandvat::verwijder(m_eigenaar) || errno == EIO;
         if (weg && Bestandshandvat::verwijderMap(m_map))
             return;
+        if (weg && (errno == ENOTEMPTY || errno == EEXIST)) {
+            if (opgeruimd)
+                return; // told in opruimfout; the folder without its owner is taken over in a moment
+            ruimOp();
+            opgeruimd = true;
+            if (Bestandshandvat::verwijderMap(m_map) || !m_opruimfout.isEmpty())
+                return;
+        }
     }
     if (weg)
         return; // a folder without its owner: taken over after a moment
@@ -425,7 +562,43 @@ void Slot::verlaat()
 {
     if (m_fd < 0)
         return;
-    Bestandshandvat::schrijf(m_fd, verlatenRegel(), 0);
+    stopSlag();
+    if (isVanMij())
+        Bestandshandvat::schrijf(m_fd, verlatenRegel(), 0);
     ::close(m_fd);
     m_fd = -1;
+}
+
+void Slot::startSlag()
+{
+    stopSlag();
+    m_slagStop = false;
+    m_slagdraad = std::thread([this] { slagen(); });
+}
+
+void Slot::stopSlag()
+{
+    if (!m_slagdraad.joinable())
+        return;
+    {
+        const std::lock_guard<std::mutex> l(m_slagSlot);
+        m_slagStop = true;
+    }
+    m_slagWek.notify_all();
+    m_slagdraad.join();
+}
+
+void Slot::slagen()
+{
+    std::unique_lock<std::mutex> l(m_slagSlot);
+    while (!m_slagWek.wait_for(l, std::chrono::milliseconds(SlagElke), [this] { return m_slagStop; })) {
+        l.unlock();
+        // Only over our own line: a lock taken over while we were frozen is
+        // the new holder's.
+        if (!isVanMij())
+            return;
+        ++m_slag;
+        Bestandshandvat::schrijf(m_fd, eigenRegel(), 0);
+        l.lock();
+    }
 }

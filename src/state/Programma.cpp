@@ -5,12 +5,20 @@
 #include "platform/Dialoog.h"
 #include "platform/Toeval.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <algorithm>
+#include <utility>
+
 Programma::Programma(Diensten diensten)
     : m_diensten(std::move(diensten))
     , m_leerlingen(m_diensten.programmamap,
                    Bestandsvragen{[this] { return Herhaalvraag(); },
                                   [this](const QString& melding) { dialoog().toon({melding, {}, Icoon::Waarschuwing}); },
-                                  [this](const QString& omschrijving) { return Probleemvraag(omschrijving); }})
+                                  [this](const QString& omschrijving) { return Probleemvraag(omschrijving); },
+                                  [this](int ms) { wachtOpBestand(ms); }})
     , m_instellingen(m_diensten.programmamap,
                      [this] {
                          // A key code per character, from a generator seeded from the clock each time.
@@ -37,9 +45,49 @@ Scherm* Programma::scherm(SchermRol rol)
 
 bool Programma::Herhaalvraag()
 {
-    return dialoog().toon({QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"),
-                           QStringLiteral("Probleempje"), Icoon::Waarschuwing, Knoppen::OKAnnuleren})
-           == Antwoord::OK;
+    wachtOpBestand(-1);
+    for (;;) {
+        if (dialoog().toon({HerhaalTekst + QStringLiteral("\r\r") + m_gevolg, QStringLiteral("Probleempje"), Icoon::Waarschuwing,
+                            Knoppen::OKAnnuleren})
+            == Antwoord::OK)
+            return true;
+        if (!m_gevolgBevestigen
+            || dialoog().toon({CijferOpgeven, QStringLiteral("Probleempje"), Icoon::Vraag, Knoppen::JaNee, Antwoord::Nee})
+                == Antwoord::Ja)
+            return false;
+    }
+}
+
+Programma::Gevolg::Gevolg(Programma& p, const QString& tekst, bool bevestigen)
+    : m_p(p), m_tekst(std::exchange(p.m_gevolg, tekst)), m_bevestigen(std::exchange(p.m_gevolgBevestigen, bevestigen))
+{
+}
+
+Programma::Gevolg::~Gevolg()
+{
+    m_p.m_gevolg = m_tekst;
+    m_p.m_gevolgBevestigen = m_bevestigen;
+}
+
+void Programma::wachtOpBestand(int ms)
+{
+    if (ms < 0) {
+        if (m_wachtAanwijzer)
+            QApplication::restoreOverrideCursor();
+        m_wachtAanwijzer = false;
+        return;
+    }
+    if (!m_wachtAanwijzer && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_wachtAanwijzer = true;
+    }
+    // The window is painted meanwhile; clicks and keys wait until it is over.
+    QElapsedTimer klok;
+    klok.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(ms - klok.elapsed(), 0, 2)));
+    } while (klok.elapsed() < ms);
 }
 
 bool Programma::Probleemvraag(const QString& omschrijving)

@@ -36,8 +36,30 @@ public:
     Scherm* scherm(SchermRol rol);
 
     // The retry box of every pupil-file open that another workstation's work
-    // holds up: true = try again.
+    // holds up: true = try again. Below the question it says what Annuleren
+    // costs at that moment (Gevolg); where that is a grade, the pupil is asked
+    // once more before it is given up.
     bool Herhaalvraag();
+
+    // What Annuleren in the retry box means while this object lives:
+    //     Programma::Gevolg gevolg(m_p, Programma::CijferGevolg, true);
+    class Gevolg {
+    public:
+        Gevolg(Programma& p, const QString& tekst, bool bevestigen);
+        ~Gevolg();
+        Gevolg(const Gevolg&) = delete;
+        Gevolg& operator=(const Gevolg&) = delete;
+
+    private:
+        Programma& m_p;
+        QString m_tekst;
+        bool m_bevestigen;
+    };
+    static inline const QString HerhaalTekst = QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?");
+    static inline const QString AlgemeenGevolg = QStringLiteral("(Annuleren: dit gaat dan nu niet door.)");
+    static inline const QString CijferGevolg = QStringLiteral("(Annuleren: je cijfer wordt dan niet bewaard.)");
+    static inline const QString CijferOpgeven =
+        QStringLiteral("Weet je het zeker? Je cijfer wordt dan niet bewaard.\r\rKies Nee om het nog eens te proberen.");
     // The same box when something else stands in the way (a read-only folder,
     // a full disk): it says what, and who should look.
     bool Probleemvraag(const QString& omschrijving);
@@ -130,7 +152,14 @@ private:
     // are now taken over, or alsWeg shown when they are gone.
     Wijziging neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record, const QString& alsWeg);
 
+    // Waits a moment for the pupil file while the window stays painted and
+    // shows the busy pointer; input waits until it is over. ms < 0: the wait is over.
+    void wachtOpBestand(int ms);
+
     Diensten m_diensten;
+    QString m_gevolg = AlgemeenGevolg;
+    bool m_gevolgBevestigen = false;
+    bool m_wachtAanwijzer = false;
     Leerlingbestand m_leerlingen;
     Instellingenbestand m_instellingen;
     Referentiebestand m_referenties;

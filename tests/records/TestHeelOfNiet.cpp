@@ -1,3 +1,4 @@
+#include "records/Houder.h"
 #include "records/Journaal.h"
 #include "records/Leerlingbestand.h"
 #include "records/Onderbreking.h"
@@ -7,6 +8,8 @@
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
 
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 
@@ -156,12 +159,128 @@ private slots:
         drieKlassen(map.pad());
         const QByteArray voor = bestand(map.pad());
         // Halfway: record 1 overwritten, a block of growth written.
-        const Journaal::Inhoud j{voor.size(), {{0, voor.left(212)}}};
-        map.schrijf(u"glijpeil.dat"_s, QByteArray(212, 'x') + voor.mid(212) + QByteArray(212 * 30, ' '));
+        const QByteArray groei(212 * 30, ' ');
+        const Journaal::Inhoud j{voor.size(), {{0, voor.left(212), QByteArray(212, 'x')}, {voor.size(), {}, groei}},
+                                 voor.size() + groei.size()};
+        map.schrijf(u"glijpeil.dat"_s, QByteArray(212, 'x') + voor.mid(212) + groei);
         QVERIFY(QDir(map.pad()).mkdir(Slot::Naam));
         map.schrijf(Slot::Naam + u"/eigenaar"_s, Slot::verlatenRegel() + Journaal::codeer(j));
         QCOMPARE(zoalsGelezen(map.pad()), voor);
         QVERIFY(!map.bestaat(Slot::Naam));
+    }
+
+    // A journal is only used on the file it was written for. Put back over a
+    // backup restored meanwhile, it would undo that backup: it is kept aside
+    // in a file of its own, the pupil file is left alone, and the user is
+    // told once.
+    void journaalVanEenAnderBestand_data()
+    {
+        QTest::addColumn<bool>("oud"); // a journal of a program from before, which says nothing of after
+        QTest::newRow("a backup put back") << false;
+        QTest::newRow("a journal of an older program") << true;
+    }
+
+    void journaalVanEenAnderBestand()
+    {
+        QFETCH(bool, oud);
+        TijdelijkeMap map;
+        drieKlassen(map.pad());
+        const QByteArray voor = bestand(map.pad());
+        // The change: 1A deleted (3C moved into block 1), cut off halfway.
+        Journaal::Inhoud j{voor.size(), {}, oud ? -1 : voor.size()};
+        for (int n = 1; n <= 30; ++n)
+            j.stukken.push_back({(n - 1) * 212, voor.mid((n - 1) * 212, 212), voor.mid((n + 59) * 212, 212)});
+        // Yesterday's file is put back: a class 4D more, Eva's grade other.
+        Klassen::voegToe(map.pad(), u"4D"_s, {u"Kees Ka"_s});
+        LeerlingRecord eva = Klassen::lees(map.pad(), 5);
+        eva.Les5Cijfer = 3;
+        Klassen::schrijf(map.pad(), 5, eva);
+        const QByteArray teruggezet = bestand(map.pad());
+        QVERIFY(QDir(map.pad()).mkdir(Slot::Naam));
+        QByteArray journaal = Journaal::codeer(j);
+        if (oud) {
+            // As the program before wrote it: no after, no new length.
+            QByteArray v1 = "GLIJPEIL-JOURNAAL 1\n"_ba;
+            QDataStream uit(&v1, QIODevice::Append);
+            uit.setByteOrder(QDataStream::LittleEndian);
+            uit << qint64(j.lengte) << quint32(j.stukken.size());
+            for (const Journaal::Stuk& s : j.stukken) {
+                uit << qint64(s.offset) << quint32(s.bytes.size());
+                uit.writeRawData(s.bytes.constData(), int(s.bytes.size()));
+            }
+            journaal = v1 + QCryptographicHash::hash(v1, QCryptographicHash::Sha256);
+            QVERIFY(Journaal::decodeer(journaal));
+        }
+        map.schrijf(Slot::Naam + u"/eigenaar"_s, Slot::verlatenRegel() + journaal);
+
+        QStringList meldingen;
+        Leerlingbestand b(map.pad(), {[] { return false; }, [&](const QString& m) { meldingen << m; },
+                                      [](const QString&) { return false; }});
+        LeerlingRecord werk;
+        QVERIFY(b.LeesKlassenLijst(werk));
+        QCOMPARE(bestand(map.pad()), teruggezet);
+        const QStringList apart = QDir(map.pad()).entryList({u"glijpeil.dat.apart-*"_s});
+        QCOMPARE(apart.size(), 1);
+        QCOMPARE(map.lees(apart.first()), journaal);
+        QCOMPARE(meldingen.size(), 1);
+        QVERIFY(meldingen.first().contains(apart.first()));
+        QVERIFY(meldingen.first().contains(u"niet teruggedraaid"_s));
+        QVERIFY(!map.bestaat(Slot::Naam));
+        QVERIFY(b.LeesKlassenLijst(werk));
+        QCOMPARE(meldingen.size(), 1);
+    }
+
+    // A holder that was frozen longer than the others wait comes back to find
+    // its lock taken over: from that moment it writes nothing, not a record
+    // and not its undo, and says that nothing was stored. The lock is the new
+    // holder's, and stays so.
+    void verlorenSlotSchrijftNiets()
+    {
+        const QByteArray ander = Houder::regel({"glijpeil"_ba, "4242"_ba, "ander.0123456789abcdef0123456789abcdef-1.5.0"_ba, "elders"_ba});
+        // How many times the whole change asks whether the lock is its own.
+        int aantal = 0;
+        {
+            TijdelijkeMap map;
+            drieKlassen(map.pad());
+            Leerlingbestand b(map.pad(), stil());
+            Onderbreking::zetControleHaak(-1, nullptr);
+            QVERIFY(b.WisKlas(u"#1A"_s, 1).value_or(false));
+            aantal = Onderbreking::controlesGeteld();
+        }
+        int overgenomen = 0;
+        for (int k = 0; k < aantal; ++k) {
+            TijdelijkeMap map;
+            drieKlassen(map.pad());
+            QByteArray opDatMoment;
+            const QString eigenaar = map.bestand(Slot::Naam + u"/eigenaar"_s);
+            Onderbreking::zetControleHaak(k, [&] {
+                // The takeover, while this workstation stood still.
+                QFile f(eigenaar);
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                f.write(ander);
+                f.close();
+                opDatMoment = bestand(map.pad());
+            });
+            QStringList meldingen;
+            Leerlingbestand b(map.pad(), {[] { return false; }, [&](const QString& m) { meldingen << m; },
+                                          [](const QString&) { return false; }});
+            const auto gewist = b.WisKlas(u"#1A"_s, 1);
+            Onderbreking::zetControleHaak(-1, nullptr);
+            QVERIFY(!opDatMoment.isEmpty());
+            QCOMPARE(bestand(map.pad()), opDatMoment);
+            if (k == aantal - 1) {
+                // Taken as it let go: the change was whole and stored.
+                QVERIFY(gewist.value_or(false));
+                QCOMPARE(meldingen, QStringList());
+            } else {
+                ++overgenomen;
+                QVERIFY2(!gewist, qPrintable(u"taken over at check %1, yet stored"_s.arg(k)));
+                QCOMPARE(meldingen.size(), 1);
+                QVERIFY(meldingen.first().contains(u"een andere computer het overgenomen"_s));
+            }
+            QCOMPARE(map.lees(Slot::Naam + u"/eigenaar"_s).left(Slot::JournaalBegin), ander);
+        }
+        QVERIFY(overgenomen >= 3);
     }
 
     // A symbolic link under the pupil file's name is not written through:

@@ -7,6 +7,9 @@ namespace Cijferopslag {
 
 bool bewaar(Programma& p, const std::function<void(LeerlingRecord&)>& wijzig)
 {
+    // Annuleren in the retry box gives the grade up: the box says so, and the
+    // pupil is asked once more.
+    const Programma::Gevolg gevolg(p, Programma::CijferGevolg, true);
     const Programma::Wijziging w = p.SchrijfResultaat(wijzig);
     // A pupil no longer in the class has been told so already.
     if (w == Programma::Wijziging::NietBewaard)
