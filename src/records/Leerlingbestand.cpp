@@ -265,6 +265,11 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
     // A workstation switched off right after a lesson must not lose the
     // grade: what was written goes to the disk before the lock is let go.
     gelukt = gelukt && Bestandshandvat::naarSchijf(m_fd);
+    // The change is whole: its journal goes at once, so that one who takes
+    // the lock over from here on has nothing to undo. Taken over before that,
+    // the change was undone by the new holder, and is not stored.
+    if (gelukt && metJournaal && !slot.journaalGebruikt() && slot.isVerloren())
+        return overgenomen();
     if (gelukt)
         return {};
     if (slot.isVerloren())

@@ -137,13 +137,25 @@ private slots:
         QVERIFY(t.dialoog.getoond().isEmpty());
     }
 
+    // The retry box says what Annuleren costs; where that is a grade, the
+    // pupil is asked once more before it is given up.
     void herhaalvraag()
     {
         Proefprogramma t;
-        t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::OK,
-                           QStringLiteral("Probleempje"), Knoppen::OKAnnuleren)
-            .verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren);
+        const QString vraag = Programma::HerhaalTekst + QStringLiteral("\r\r");
+        t.dialoog.verwacht(vraag + Programma::AlgemeenGevolg, Antwoord::OK, QStringLiteral("Probleempje"), Knoppen::OKAnnuleren)
+            .verwacht(vraag + Programma::AlgemeenGevolg, Antwoord::Annuleren);
         QVERIFY(t.p().Herhaalvraag());
+        QVERIFY(!t.p().Herhaalvraag());
+        {
+            const Programma::Gevolg gevolg(t.p(), Programma::CijferGevolg, true);
+            t.dialoog.verwacht(vraag + Programma::CijferGevolg, Antwoord::Annuleren)
+                .verwacht(Programma::CijferOpgeven, Antwoord::Nee, QStringLiteral("Probleempje"), Knoppen::JaNee)
+                .verwacht(vraag + Programma::CijferGevolg, Antwoord::Annuleren)
+                .verwacht(Programma::CijferOpgeven, Antwoord::Ja);
+            QVERIFY(!t.p().Herhaalvraag());
+        }
+        t.dialoog.verwacht(vraag + Programma::AlgemeenGevolg, Antwoord::Annuleren);
         QVERIFY(!t.p().Herhaalvraag());
         QVERIFY(t.dialoog.onverwacht().isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "records/Slot.h"
+#include "state/Programma.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -622,7 +623,8 @@ private slots:
         s.naar(21);
         Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
-        s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
+        s.t.dialoog.verwacht(Programma::HerhaalTekst + u"\r\r"_s + Programma::CijferGevolg, Antwoord::Annuleren, u"Probleempje"_s)
+            .verwacht(Programma::CijferOpgeven, Antwoord::Ja, u"Probleempje"_s, Knoppen::JaNee)
             .verwacht(Cijferopslag::NietBewaard, Antwoord::OK, u"GLIJPEIL"_s);
         s.stapGoed();
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
@@ -650,7 +652,8 @@ private slots:
         s.naar(49);
         Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
-        s.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
+        s.t.dialoog.verwacht(Programma::HerhaalTekst + u"\r\r"_s + Programma::CijferGevolg, Antwoord::Annuleren, u"Probleempje"_s)
+            .verwacht(Programma::CijferOpgeven, Antwoord::Ja, u"Probleempje"_s, Knoppen::JaNee)
             .verwacht(Cijferopslag::NietBewaard);
         s.stapGoed();
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));

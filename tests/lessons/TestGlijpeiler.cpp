@@ -1,4 +1,5 @@
 #include "records/Slot.h"
+#include "state/Programma.h"
 #include "support/Klassen.h"
 #include "support/Paginaloper.h"
 #include "support/Proefprogramma.h"
@@ -578,7 +579,8 @@ private slots:
         const QByteArray voor = l.bestand();
         Slot ander(l.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
-        l.t.dialoog.verwacht(u"Bestand wordt door een ander gebruikt!\rNog eens proberen?"_s, Antwoord::Annuleren, u"Probleempje"_s)
+        l.t.dialoog.verwacht(Programma::HerhaalTekst + u"\r\r"_s + Programma::CijferGevolg, Antwoord::Annuleren, u"Probleempje"_s)
+            .verwacht(Programma::CijferOpgeven, Antwoord::Ja, u"Probleempje"_s, Knoppen::JaNee)
             .verwacht(Cijferopslag::NietBewaard, Antwoord::OK, u"GLIJPEIL"_s);
         l.verder();
         QVERIFY2(l.t.boxfouten().isEmpty(), qPrintable(l.t.boxfouten()));

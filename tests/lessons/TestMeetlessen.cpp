@@ -1,4 +1,5 @@
 #include "records/Slot.h"
+#include "state/Programma.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -581,7 +582,8 @@ private slots:
         s.zet(referentie(2, 10));
         Slot ander(s.t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
-        s.t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren)
+        s.t.dialoog.verwacht(Programma::HerhaalTekst + QStringLiteral("\r\r") + Programma::CijferGevolg, Antwoord::Annuleren, QStringLiteral("Probleempje"))
+            .verwacht(Programma::CijferOpgeven, Antwoord::Ja, QStringLiteral("Probleempje"), Knoppen::JaNee)
             .verwacht(Cijferopslag::NietBewaard, Antwoord::OK, QStringLiteral("GLIJPEIL"));
         s.verder();
         // The boxes uncovered the page: it is painted again, without a second try.

@@ -1,3 +1,4 @@
+#include "records/Houder.h"
 #include "records/Slot.h"
 #include "records/Leerlingbestand.h"
 
@@ -605,8 +606,9 @@ private slots:
     void verlatenSlotWordtOvergenomen_data()
     {
         QTest::addColumn<QByteArray>("slot");
-        QTest::newRow("its process is gone")
-            << QByteArray("glijpeil 999999999 abc "_ba + QSysInfo::machineHostName().toUtf8()).leftJustified(Slot::RegelBreedte) + '\n';
+        QList<QByteArray> vanDitSysteem = Houder::regelVan("abc", 0).simplified().split(' ');
+        vanDitSysteem[1] = "999999999";
+        QTest::newRow("its process on this computer is gone") << Houder::regel(vanDitSysteem);
         // Killed between making the lock and writing its number in it.
         QTest::newRow("empty owner") << QByteArray();
     }

@@ -1,4 +1,5 @@
 #include "records/Slot.h"
+#include "state/Programma.h"
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
@@ -483,8 +484,8 @@ private slots:
         Slot ander(t.map.pad(), Slot::nieuweSleutel()); // another workstation
         QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
         // Choosing the class: retry once, then give up; the class list stays usable.
-        t.dialoog.verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::OK)
-            .verwacht(QStringLiteral("Bestand wordt door een ander gebruikt!\rNog eens proberen?"), Antwoord::Annuleren);
+        t.dialoog.verwacht(Programma::HerhaalTekst + QStringLiteral("\r\r") + Programma::AlgemeenGevolg, Antwoord::OK)
+            .verwacht(Programma::HerhaalTekst + QStringLiteral("\r\r") + Programma::AlgemeenGevolg, Antwoord::Annuleren);
         t.kies(QStringLiteral("List1"), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QCOMPARE(lijst(t, QStringLiteral("List1")), QStringList({QStringLiteral("1A       ")}));
