@@ -209,8 +209,8 @@ int leraarWerkplek(const QString& map, int n, bool oud)
             const int s = 1 + int(toeval.bounded(Leerlingen - Gewist));
             LeerlingRecord r;
             klok.meet([&] { return bestand.LeesRecord(Leerlingbestand::RecordNummer(1, s), r); });
-            klok.meet([&] { return wis(bestand, s); });
-            gewist << r.Voornaam.tekst().trimmed();
+            if (klok.meet([&] { return wis(bestand, s); }))
+                gewist << r.Voornaam.tekst().trimmed();
             continue;
         }
         if (i % 20 == 10 && toegevoegd.size() < 10) {
@@ -301,10 +301,15 @@ int main(int argc, char** argv)
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         const QString soort = oud ? u"oud"_s : u"nieuw"_s;
         const QString eigenMap = mappen[w % mappen.size()];
-        if (w < Werkplekken)
-            p->start(QCoreApplication::applicationFilePath(), {u"--leerling"_s, eigenMap, QString::number(w), QString::number(n), soort});
-        else
-            p->start(QCoreApplication::applicationFilePath(), {u"--leraar"_s, eigenMap, QString::number(n), soort});
+        QStringList opdracht = w < Werkplekken
+            ? QStringList{u"--leerling"_s, eigenMap, QString::number(w), QString::number(n), soort}
+            : QStringList{u"--leraar"_s, eigenMap, QString::number(n), soort};
+        opdracht.prepend(QCoreApplication::applicationFilePath());
+        // A drill may start a workstation inside another command: another
+        // process namespace, another clock (WERKPLEK_OMHULSEL_<w>, words).
+        const QStringList omhulsel = qEnvironmentVariable(qPrintable(u"WERKPLEK_OMHULSEL_%1"_s.arg(w))).split(u' ', Qt::SkipEmptyParts);
+        opdracht = omhulsel + opdracht;
+        p->start(opdracht.first(), opdracht.mid(1));
         werkplekken.push_back(std::move(p));
     }
     // Timed from here: a workstation may hang already while it reads its

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Workstations that stand still: the teacher-and-pupils drill (bench_samenwerken)
+# runs round after round on one shared folder while every workstation is
+# frozen now and then (SIGSTOP, then SIGCONT after 0,1 to 60 s, log-uniform:
+# a share that stalls, a laptop that sleeps), some of them in a process
+# namespace of their own with the same host name (cloned computers), some
+# with their clock a minute behind or an hour ahead (faketime). A frozen
+# holder of the lock is taken over once it has been silent long enough, and
+# must then write nothing: no result may be lost or doubled, no pupil go
+# missing, no journal be used on the wrong file.
+#
+#   bench/bevriesdrill.sh [BUILD]        (default build/; root and FUSE for the shares)
+#
+# Settings (environment):
+#   SCHIJVEN="lokaal smb sftp"   the file systems
+#   BEVRIEZINGEN=200             freezes per file system (at least)
+#   OPERATIES=300                operations per workstation and round
+#   LANGSTE=60                   the longest freeze, seconds
+set -uo pipefail
+
+HIER=$(cd "$(dirname "$0")" && pwd)
+BUILD=$(cd "${1:-$HIER/../build}" && pwd) || { echo "no build folder" >&2; exit 2; }
+SCHIJVEN=${SCHIJVEN:-lokaal smb sftp}
+BEVRIEZINGEN=${BEVRIEZINGEN:-200}
+OPERATIES=${OPERATIES:-300}
+LANGSTE=${LANGSTE:-60}
+WERKPLEKKEN=5
+[ -x "$BUILD/bench/bench_samenwerken" ] || { echo "$BUILD/bench/bench_samenwerken missing: build it first" >&2; exit 2; }
+command -v faketime >/dev/null || { echo "faketime missing (apt-get install faketime)" >&2; exit 2; }
+
+source "$HIER/schijven.sh"
+schijven_begin
+VRIEZERS=()
+opruimen() {
+  for p in "${VRIEZERS[@]}"; do kill "$p" 2>/dev/null; done
+  pkill -CONT -f '^[^ ]*bench_samenwerken --le' 2>/dev/null
+  schijven_stop
+}
+trap opruimen EXIT
+schijven_gereedschap
+
+# Workstation 1 in a process namespace of its own with the same host name;
+# 2 with its clock a minute behind, 3 an hour ahead; 0 and the teacher (4) plain.
+export WERKPLEK_OMHULSEL_1="unshare --uts --pid --fork --kill-child"
+export WERKPLEK_OMHULSEL_2="faketime -f -60s"
+export WERKPLEK_OMHULSEL_3="faketime -f +3600s"
+
+# Freezes workstation w again and again until the count in $TELLER reaches
+# BEVRIEZINGEN; each freeze is one line in $TELLER.
+vriezer() { # w teller
+  local w=$1 teller=$2 patroon pid duur
+  if [ "$w" = 4 ]; then patroon='^[^ ]*bench_samenwerken --leraar '
+  else patroon="^[^ ]*bench_samenwerken --leerling [^ ]+ $w "; fi
+  while [ "$(wc -l <"$teller")" -lt "$BEVRIEZINGEN" ]; do
+    sleep "$(awk -v s=$RANDOM 'BEGIN{srand(s); printf "%.2f", 0.2 + rand() * 2}')"
+    pid=$(pgrep -f "$patroon" | head -1)
+    [ -n "$pid" ] || continue
+    duur=$(awk -v s=$RANDOM -v l="$LANGSTE" 'BEGIN{srand(s); printf "%.2f", exp(log(0.1) + rand() * (log(l) - log(0.1)))}')
+    kill -STOP "$pid" 2>/dev/null || continue
+    sleep "$duur"
+    kill -CONT "$pid" 2>/dev/null
+    echo "$w $duur" >>"$teller"
+  done
+}
+
+for fs in $SCHIJVEN; do
+  case $fs in
+    lokaal) KAN=1 ;;
+    smb) KAN=$SMB_KAN; [ "$KAN" = 1 ] && { start_samba || KAN="the Samba server did not start"; } ;;
+    sftp) KAN=$SFTP_KAN; [ "$KAN" = 1 ] && { start_sshd || KAN="the sshd did not start"; } ;;
+    *) KAN="unknown file system" ;;
+  esac
+  if [ "$KAN" != 1 ]; then echo "SKIPPED $fs: $KAN"; continue; fi
+  MAPS=()
+  if [ "$fs" = lokaal ]; then
+    mkdir -p "$SCHIJF_TMP/lokaal/bevries"
+    for i in $(seq $WERKPLEKKEN); do MAPS+=(--map "$SCHIJF_TMP/lokaal/bevries"); done
+    CONTROLE=$SCHIJF_TMP/lokaal/bevries
+  else
+    mkdir -p "$SCHIJF_DEEL/bevries-$fs"
+    for i in $(seq $WERKPLEKKEN); do
+      "koppel_$fs" "$i" || { echo "SKIPPED $fs: mount $i did not come"; continue 2; }
+      MAPS+=(--map "$SCHIJF_MAP/bevries-$fs")
+    done
+    CONTROLE=$SCHIJF_DEEL/bevries-$fs
+  fi
+  TELLER=$SCHIJF_TMP/bevroren-$fs
+  : >"$TELLER"
+  VRIEZERS=()
+  for w in $(seq 0 $((WERKPLEKKEN - 1))); do vriezer "$w" "$TELLER" & VRIEZERS+=($!); done
+  begin=$(date +%s)
+  ronde=0
+  : >"$SCHIJF_TMP/uit-$fs"
+  while [ "$(wc -l <"$TELLER")" -lt "$BEVRIEZINGEN" ]; do
+    ronde=$((ronde + 1))
+    # A round lasts as long as it takes; the longest freeze fits in its limit.
+    timeout -k 15 $((LANGSTE * 4 + 300)) "$BUILD/bench/bench_samenwerken" "$OPERATIES" "${MAPS[@]}" \
+      --tijd $((LANGSTE * 3 + 240)) --controle "$CONTROLE" >"$SCHIJF_TMP/ronde-$fs-$ronde" 2>>"$SCHIJF_TMP/fout-$fs"
+    echo "== ronde $ronde rc $?" >>"$SCHIJF_TMP/uit-$fs"
+    cat "$SCHIJF_TMP/ronde-$fs-$ronde" >>"$SCHIJF_TMP/uit-$fs"
+    ls "$CONTROLE" | grep -c '^glijpeil.dat.apart' | sed 's/^/apart /' >>"$SCHIJF_TMP/uit-$fs"
+  done
+  for p in "${VRIEZERS[@]}"; do wait "$p"; done
+  VRIEZERS=()
+  som() { grep -F "$1" "$SCHIJF_TMP/uit-$fs" | awk -F'  +' '{n += $NF} END {print n + 0}'; }
+  langste() { grep -F "$1" "$SCHIJF_TMP/uit-$fs" | sed 's/.* \/ //' | sort -g | tail -1; }
+  echo "== $fs: $(wc -l <"$TELLER") freezes (0,1-$LANGSTE s) in $ronde rounds, $(( $(date +%s) - begin )) s"
+  printf '  %-52s %s\n' \
+    "results stored by the pupils" "$(som 'results stored by the pupils')" \
+    "lost" "$(som 'lost (in the file fewer')" \
+    "extra (a result written twice or restored wrongly)" "$(som 'extra (in the file more')" \
+    "pupils missing / doubled" "$(som 'pupils missing (not deleted)') / $(som 'pupils doubled')" \
+    "pupils added to class 2 missing" "$(som '  of which missing')" \
+    "journals kept aside (never in this drill)" "$(grep '^apart ' "$SCHIJF_TMP/uit-$fs" | awk '{n += $2} END {print n + 0}')" \
+    "lock files left" "$(grep -F 'lock files left' "$SCHIJF_TMP/uit-$fs" | awk '{n += $4} END {print n + 0}')" \
+    "retry questions, write failures (taken over)" "$(som 'retry questions, write failures')" \
+    "longest visit, ms" "$(langste 'mean / max ms per visit')" \
+    "workstations hung / without report" "$(som 'not done in time') / $(som 'gave no report')"
+  awk '{print $2}' "$TELLER" | sort -g | awk '{a[NR]=$1} END {printf "  freezes: shortest %s s, median %s s, longest %s s\n", a[1], a[int((NR+1)/2)], a[NR]}'
+done
