@@ -15,7 +15,7 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 bouw=${BOUW:-$hier/../build}
 schrijver=$bouw/bench/bench_schrijver
-[ -x "$schrijver" ] || { echo "no $schrijver: build first (cmake --build build)" >&2; exit 2; }
+[ -x "$schrijver" ] || { echo "no $schrijver: build the benchmarks first (cmake -S . -B build -DGLIJPEIL_BENCH=ON && cmake --build build)" >&2; exit 2; }
 
 rondes=${1:-200}
 werk=$(mktemp -d)

@@ -14,7 +14,7 @@ set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 bouw=${BOUW:-$hier/../build}
 schijfvol=$bouw/bench/bench_schijfvol
-[ -x "$schijfvol" ] || { echo "no $schijfvol: build first (cmake --build build)" >&2; exit 2; }
+[ -x "$schijfvol" ] || { echo "no $schijfvol: build the benchmarks first (cmake -S . -B build -DGLIJPEIL_BENCH=ON && cmake --build build)" >&2; exit 2; }
 
 rondes=${1:-1000}
 kib=${2:-128}

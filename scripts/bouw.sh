@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Configures and builds into build/ (the program folder is build/, where
-# glijpeil keeps its data files).
+# glijpeil keeps its data files). Arguments go to cmake's configure step
+# (scripts/test.sh adds -DGLIJPEIL_BENCH=ON).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j "$(nproc)"

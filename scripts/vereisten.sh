@@ -8,7 +8,9 @@ if [ "${1:-}" = "test" ]; then
   # The end-to-end tests drive the real program on a real (virtual) X server,
   # read its PDF printouts (poppler-utils) and its spreadsheet file with a
   # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice).
-  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric)
+  # The package run (tests/e2e/pakket.sh) builds the Debian package (cpack
+  # asks dpkg-shlibdeps and file) and checks its menu entry and description.
+  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric dpkg-dev file desktop-file-utils appstream)
 fi
 
 missing=()

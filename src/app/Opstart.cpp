@@ -1,5 +1,6 @@
 #include "Opstart.h"
 
+#include "Datamap.h"
 #include "Glijpeil.h"
 
 #include "platform/Eindsignaal.h"
@@ -15,12 +16,64 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+void schrijf(std::FILE* naar, const QString& tekst)
+{
+    QString regels = tekst;
+    regels.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    std::fputs(regels.toLocal8Bit().constData(), naar);
+}
+
+int gebruiksfout(const QString& fout)
+{
+    schrijf(stderr, QStringLiteral("glijpeil: ") + fout + QStringLiteral("\nZie: glijpeil --help\n"));
+    return 2;
+}
+
+} // namespace
+
 int startGlijpeil(int argc, char** argv, const std::function<void(Glijpeil&)>& voorStart)
 {
+    // The command line is answered before any window: --help and --version
+    // in a terminal without a display, a mistake before the pupils see anything.
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i)
+        argumenten << QString::fromLocal8Bit(argv[i]);
+    const Datamap::Opdracht opdracht = Datamap::leesOpdracht(argumenten);
+    switch (opdracht.soort) {
+    case Datamap::Opdracht::Soort::Fout:
+        return gebruiksfout(opdracht.fout);
+    case Datamap::Opdracht::Soort::Hulp: {
+        const QCoreApplication kern(argc, argv);
+        schrijf(stdout, Datamap::hulptekst(Datamap::programmabestanden(QCoreApplication::applicationDirPath())));
+        return 0;
+    }
+    case Datamap::Opdracht::Soort::Versie:
+        schrijf(stdout, Datamap::versietekst());
+        return 0;
+    case Datamap::Opdracht::Soort::Starten:
+        break;
+    }
+    // Qt gets the arguments that are not ours (and takes out its own).
+    std::vector<QByteArray> qtArgumenten;
+    for (const QString& a : opdracht.rest)
+        qtArgumenten.push_back(a.toLocal8Bit());
+    std::vector<char*> qtArgv;
+    for (QByteArray& a : qtArgumenten)
+        qtArgv.push_back(a.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(qtArgumenten.size());
+
     Lettertypen::voorbereiden();
     auto schaal = std::make_unique<Schaalfactor::Keuze>();
-    QApplication app(argc, argv);
+    QApplication app(qtArgc, qtArgv.data());
     schaal.reset();
+    if (const QStringList over = QCoreApplication::arguments().mid(1); !over.isEmpty())
+        return gebruiksfout(QStringLiteral("Onbekende optie: %1").arg(over.first()));
     QApplication::setApplicationName(QStringLiteral("Glijpeil"));
     Klassiek::toepassen();
 
@@ -32,12 +85,21 @@ int startGlijpeil(int argc, char** argv, const std::function<void(Glijpeil&)>& v
         if (glijpeil)
             glijpeil->achtergrond().zetLageModus(aan);
     });
-    const QString map = QCoreApplication::applicationDirPath();
+    const QString programmamap = QCoreApplication::applicationDirPath();
+    const Datamap::Keuze keuze = Datamap::kies(opdracht.map, Datamap::instellingsbestand(), programmamap, QDir::currentPath());
+    if (!keuze.fout.isEmpty()) {
+        // Started from the menu, the box is all the user sees; from a terminal, the line.
+        schrijf(stderr, QStringLiteral("glijpeil: ") + keuze.fout + u'\n');
+        dialoog.toon({keuze.fout, {}, Icoon::Fout});
+        return 1;
+    }
+    const QString map = keuze.map;
     Diensten diensten{map, dialoog, klok, toeval, weergave,
                       [&dialoog, map](const QString& pdfNaam) -> std::unique_ptr<Printer> {
                           return std::make_unique<QtPrinter>(dialoog, QDir(map).filePath(pdfNaam));
                       },
                       [] { QCoreApplication::exit(0); }};
+    diensten.programmabestanden = Datamap::programmabestanden(programmamap);
 
     Glijpeil programma(diensten);
     glijpeil = &programma;

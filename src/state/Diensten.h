@@ -23,4 +23,7 @@ struct Diensten {
     std::function<std::unique_ptr<Printer>(const QString& pdfNaam)> printer;
     // Ends the program (after the stop sequence).
     std::function<void()> beeindig;
+    // The files installed with the program (its workpiece pictures), when it
+    // was installed; the data folder's own come first.
+    QString programmabestanden = {};
 };

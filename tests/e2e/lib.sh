@@ -10,6 +10,9 @@ E2E_UIT=${E2E_UIT:-$(mktemp -d)}
 SCHAAL=${SCHAAL:-1}
 MAP=$(mktemp -d)
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+# The scratch program folder is the data folder of these runs, whatever this
+# machine's /etc/glijpeil/glijpeil.conf says: an empty setting file.
+export GLIJPEIL_CONF=/dev/null
 XVFB_PID=
 APP_PID=
 

@@ -633,6 +633,19 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
+    // Installed as a package, the program's own pictures stand apart from the
+    // data folder; the lesson finds them there when the data folder has none.
+    void hetGeinstalleerdeWerkstuk()
+    {
+        Meetsessie s;
+        s.t.p().diensten().programmabestanden = QStringLiteral(GLIJPEIL_PROGRAMMAMAP);
+        s.open(3);
+        QVERIFY(s.scherm->WerkstukGeladen);
+        const QImage beeld(QStringLiteral(GLIJPEIL_PROGRAMMAMAP "/METEN3.BMP"));
+        QCOMPARE(s.scherm->Picture_Meten->pixel(beeld.width() / 2, beeld.height() / 2), beeld.pixelColor(beeld.width() / 2, beeld.height() / 2));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
     void deMeegeleverdeWerkstukken_data()
     {
         QTest::addColumn<QString>("naam");

@@ -1,6 +1,7 @@
 #include "Meetblad.h"
 
 #include "Meetas.h"
+#include "Werkstukbeeld.h"
 
 #include "platform/Aanwijzer.h"
 #include "platform/Beeldbestand.h"
@@ -8,7 +9,6 @@
 #include "platform/Palet.h"
 #include "platform/Printer.h"
 #include "records/Afdruknaam.h"
-#include "records/Bestandsnaam.h"
 #include "state/Programma.h"
 
 #include <QFileInfo>
@@ -32,11 +32,11 @@ constexpr double TabelBoven = BeeldOnder + 400;
 constexpr double Kop = 400, Rij = 500; // room to write a value by hand
 constexpr std::array<double, 4> Kolomlijnen = {100, 1300, 5500, 9500};
 
-QImage werkstuk(const QString& map, int les)
+QImage werkstuk(Programma& p, int les)
 {
-    // As the lesson loads it: the picture beside the program, letter case
-    // aside; one that was cut off counts as none.
-    const QString pad = zoekBestand(map, QStringLiteral("METEN%1.BMP").arg(les));
+    // As the lesson loads it: the data folder's picture or the installed
+    // one, letter case aside; one that was cut off counts as none.
+    const QString pad = Werkstukbeeld::pad(p.programmamap(), p.diensten().programmabestanden, les);
     return QFileInfo(pad).isFile() ? Beeldbestand::lees(pad) : QImage();
 }
 
@@ -200,7 +200,7 @@ void DrukMeetbladAf(Programma& p, int meetles)
 {
     Zandloper zandloper;
     const int les = std::clamp(meetles, 1, 4);
-    const QImage beeld = werkstuk(p.programmamap(), les);
+    const QImage beeld = werkstuk(p, les);
     std::unique_ptr<Printer> printer = p.diensten().printer(Afdruknaam::vrij(p.programmamap(), QStringLiteral("Meetblad meetles %1").arg(les)));
     Printer& t = *printer;
     Bewaakt doe(t, [&p] { return printerNogmaals(p.dialoog()); });

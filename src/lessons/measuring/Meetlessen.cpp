@@ -5,6 +5,7 @@
 #include "Meetas.h"
 #include "Meetrekening.h"
 #include "Meetteksten.h"
+#include "Werkstukbeeld.h"
 
 #include "lessons/common/Cijferopslag.h"
 #include "lessons/common/Opmaak.h"
@@ -14,7 +15,6 @@
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
 #include "platform/Schuifbalk.h"
-#include "records/Bestandsnaam.h"
 #include "state/Programma.h"
 
 #include <QFileInfo>
@@ -286,9 +286,9 @@ void Meetlessen::opActiveren()
 
 void Meetlessen::laadWerkstuk()
 {
-    // The pictures stand next to the program, like its data files.
+    // The pictures stand in the data folder, or among the installed program's files.
     Picture_Meten->wisAchtergrondbeeld();
-    const QString pad = zoekBestand(programma().programmamap(), QStringLiteral("METEN%1.BMP").arg(les()));
+    const QString pad = Werkstukbeeld::pad(programma().programmamap(), programma().diensten().programmabestanden, les());
     WerkstukGeladen = QFileInfo(pad).isFile() && Picture_Meten->laadAchtergrondbeeld(pad);
     if (WerkstukGeladen)
         return;
