@@ -207,9 +207,9 @@ private slots:
         // Instellen: the instrument set to 30,50 for 30,00, then to 75,60 for 75,65.
         s.t.klik(QStringLiteral("Optie_Keuze_2"));
         QCOMPARE(s.ins().Label1->text(), QStringLiteral("30,00"));
-        // The pupil believes 30,50 reads 30,00: the half past the vernier's 0 is missed.
-        s.t.dialoog.verwacht(fout + QStringLiteral("30,50 mm.\r\n\r\nJe bent een halve millimeter vergeten. De nonius\r\n"
-                                                   "nul staat voorbij de helft van de millimeter:\r\nachter de komma komt dan 0,50 of meer."));
+        // Half a millimetre too far: the advice says so, and not that a half was forgotten.
+        s.t.dialoog.verwacht(fout + QStringLiteral("30,50 mm.\r\n\r\nJe hebt de glijpeiler een halve millimeter te ver\r\n"
+                                                   "gezet. Onder de 0,50 achter de komma staat de\r\nnonius nul vóór de helft van de millimeter."));
         antwoord(3050);
         QCOMPARE(s.ins().Label1->text(), QStringLiteral("75,65"));
         s.t.dialoog.verwacht(fout + QStringLiteral("75,60 mm.") + naast);
@@ -222,6 +222,36 @@ private slots:
         s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
         s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
         QVERIFY(s.t.glijpeil().lesmenu().isActief());
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // A double click on "Volgende maat" after a right answer: the second click
+    // was meant for that answer. Judged against the next question it would
+    // count a miss (Instellen) or skip the question unseen (Aflezen).
+    void eenDubbelklikOpVolgendeMaat_data()
+    {
+        QTest::addColumn<bool>("aflezen");
+        QTest::newRow("Aflezen") << true;
+        QTest::newRow("Instellen") << false;
+    }
+    void eenDubbelklikOpVolgendeMaat()
+    {
+        QFETCH(bool, aflezen);
+        Oefensessie s;
+        s.t.klik(aflezen ? QStringLiteral("Optie_Keuze_1") : QStringLiteral("Optie_Keuze_2"));
+        QCOMPARE(s.scherm->GevraagdeMaat(), 7565);
+        s.schuif(Maat::positie(7565));
+        QWidget* knop = s.t.bediening(QStringLiteral("CMD_Volgende_Maat"));
+        Proefprogramma::snelNaElkaar({{knop, knop->rect().center()}, {knop, knop->rect().center()}});
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        QCOMPARE(s.scherm->GevraagdeMaat(), 1215);
+        // Once the question is shown, clicks count again.
+        s.schuif(Maat::positie(1215));
+        s.t.klik(QStringLiteral("CMD_Volgende_Maat"));
+        QCOMPARE(s.scherm->GevraagdeMaat(), 3000);
+        s.t.dialoog.verwachtDeel(aflezen ? QStringLiteral("Totaal 2 afgelezen, waarvan 2 goed.")
+                                         : QStringLiteral("Totaal 2 ingesteld, waarvan 2 goed."));
+        s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 

@@ -9,6 +9,7 @@
 #include "lessons/reading/Maat.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
+#include "platform/Klikpoort.h"
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
@@ -30,12 +31,10 @@ Paneel3D* paneel(QWidget* ouder, const char* naam, QRect r)
     return p;
 }
 
-// A wrong answer's message with the slip that explains it, when one does. A
-// setting is a reading the other way round: the instrument holds the true
-// value, and the pupil believes it reads the measurement asked.
-QString metUitleg(const QString& bericht, int waar, int aflezing)
+// A wrong answer's message with the slip that explains it, when one does.
+QString metUitleg(const QString& bericht, int waar, int antwoord, Leesfout::Wat wat)
 {
-    return Leesfout::metRegels(bericht, Leesfout::uitleg(Leesfout::benoem(waar, aflezing)), QStringLiteral("\r\n"));
+    return Leesfout::metRegels(bericht, Leesfout::uitleg(waar, antwoord, wat), QStringLiteral("\r\n"));
 }
 
 void scheidingslijn(QWidget* ouder, QRect r)
@@ -85,6 +84,8 @@ OefenenAflezen::OefenenAflezen(Podium& podium, Programma& programma)
     scheidingslijn(this, {503, 359, 138, 1});
     scheidingslijn(this, {0, 439, 506, 1});
 
+    m_klikpoort = new Klikpoort(m_p.klok(), this);
+    m_klikpoort->bewaak(CMD_Volgende_Maat);
     connect(CMD_Volgende_Maat, &QPushButton::clicked, this, &OefenenAflezen::volgendeMaat);
     connect(CMD_Resultaten_Oefenen, &QPushButton::clicked, this, &OefenenAflezen::resultaten);
     connect(CMD_Help_Oefenen, &QPushButton::clicked, this, [this] { m_p.dialoog().meld(Oefenteksten::Help); });
@@ -187,6 +188,13 @@ void OefenenAflezen::wisGoedGedaan()
 
 void OefenenAflezen::volgendeMaat()
 {
+    // Clicks from the answer judged until the next question is shown were
+    // meant for this one: a double click must not judge the next question too.
+    struct Poort {
+        Klikpoort& k;
+        ~Poort() { k.open(); }
+    } poort{*m_klikpoort};
+    m_klikpoort->sluit();
     // The praise of the last answer goes when the next one is judged, before a
     // box can say that this one is not right.
     wisGoedGedaan();
@@ -201,7 +209,7 @@ void OefenenAflezen::volgendeMaat()
                 ++FoutAfgelezen;
                 m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
                                                  + QStringLiteral(" mm."),
-                                             m_gevraagd, Maat::honderdsten(m_instrument->HScroll1_Nonius->waarde())));
+                                             m_gevraagd, Maat::honderdsten(m_instrument->HScroll1_Nonius->waarde()), Leesfout::Wat::Aflezing));
             }
         } else {
             m_goed = false;
@@ -219,7 +227,7 @@ void OefenenAflezen::volgendeMaat()
                 ++FoutIngesteld;
                 m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ")
                                                  + Maat::metKomma(Maat::honderdsten(p)) + QStringLiteral(" mm."),
-                                             Maat::honderdsten(p), m_gevraagd));
+                                             m_gevraagd, Maat::honderdsten(p), Leesfout::Wat::Instelling));
             }
         } else {
             m_goed = false;

@@ -255,7 +255,8 @@ bool GlijpeilerAflezen::magVerder()
             return true;
         noteerMisser(Deel::TienMaten, oefeningDeel3(n));
         d.meld(Leesfout::metRegels(T::instellingFout(positie(), gevraagd),
-                                   Leesfout::deelEnUitleg(Maat::honderdsten(positie()), gevraagd), u"\r"_s));
+                                   Leesfout::deelEnUitleg(gevraagd, Maat::honderdsten(positie()), Leesfout::Wat::Instelling),
+                                   u"\r"_s));
         telFout(Deel::TienMaten, oefeningDeel3(n));
         return false;
     }
