@@ -255,6 +255,54 @@ private slots:
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 
+    // While the box about a wrong answer is up, it stands below the
+    // instrument, and the instrument still shows the answer it talks about
+    // with the vernier line in line with the ruler marked; when it closes the
+    // mark goes and the next question comes.
+    void deBoxLaatHetAntwoordZien_data()
+    {
+        QTest::addColumn<bool>("aflezen");
+        QTest::addColumn<int>("antwoord"); // what the pupil set or read, in hundredths
+        QTest::addColumn<int>("liniaal");  // where the instrument stands while the box is up
+        QTest::addColumn<int>("streep");   // the vernier line marked
+        QTest::newRow("Aflezen: 75,65 als 75,70") << true << 7570 << Maat::positie(7565) << 13;
+        QTest::newRow("Instellen: 75,60 voor 75,65") << false << 7560 << Maat::positie(7560) << 12;
+    }
+    void deBoxLaatHetAntwoordZien()
+    {
+        QFETCH(bool, aflezen);
+        QFETCH(int, antwoord);
+        QFETCH(int, liniaal);
+        QFETCH(int, streep);
+        Oefensessie s;
+        s.t.klik(aflezen ? QStringLiteral("Optie_Keuze_1") : QStringLiteral("Optie_Keuze_2"));
+        Tekenvlak& nonius = *s.ins().Nonius;
+        const QImage zonder = nonius.samengesteld();
+        const QColor rood = Palet::kleur(12);
+        int positie = 0;
+        QList<QColor> strepen;
+        QRect plek;
+        s.t.dialoog.bijTonen = [&](const Melding& m) {
+            positie = s.ins().liniaalPositie();
+            for (int k = 0; k <= 20; ++k)
+                strepen << nonius.pixel(10 + 19 * k, 110);
+            plek = m.plek;
+        };
+        s.t.dialoog.verwachtDeel(QStringLiteral("Dat is niet goed."));
+        s.schuif(Maat::positie(antwoord));
+        s.t.klik(QStringLiteral("CMD_Volgende_Maat"));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        QCOMPARE(positie, liniaal);
+        QCOMPARE(strepen.size(), 21);
+        for (int k = 0; k <= 20; ++k)
+            QVERIFY2((strepen[k] == rood) == (k == streep), qPrintable(QStringLiteral("line %1").arg(k)));
+        QVERIFY(!plek.isEmpty());
+        QVERIFY(!plek.intersects(nonius.geometry()));
+        QVERIFY(!plek.intersects(s.ins().Liniaal->geometry()));
+        QCOMPARE(nonius.samengesteld(), zonder);
+        QCOMPARE(s.scherm->GevraagdeMaat(), 1215);
+    }
+
     void deEersteVolgendeMaatBeoordeeltNietsEnStopKiestOefenen()
     {
         Oefensessie s;

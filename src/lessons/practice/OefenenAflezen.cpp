@@ -22,6 +22,8 @@ namespace {
 const QColor Knopgrijs(0xC0, 0xC0, 0xC0);
 const QColor Balkgrijs(224, 224, 224);
 const QColor Groen(0, 128, 0);
+// Where a box about an answer stands: below the instrument, over the text area.
+const QRect Boxplek(0, 170, 503, 310);
 
 Paneel3D* paneel(QWidget* ouder, const char* naam, QRect r)
 {
@@ -207,7 +209,7 @@ void OefenenAflezen::volgendeMaat()
             m_goed = m_instrument->HScroll1_Nonius->waarde() == p;
             if (!m_goed) {
                 ++FoutAfgelezen;
-                m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
+                zegFout(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
                                                  + QStringLiteral(" mm."),
                                              m_gevraagd, Maat::honderdsten(m_instrument->HScroll1_Nonius->waarde()), Leesfout::Wat::Aflezing));
             }
@@ -225,7 +227,7 @@ void OefenenAflezen::volgendeMaat()
             m_goed = p == Maat::positie(m_gevraagd);
             if (!m_goed) {
                 ++FoutIngesteld;
-                m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ")
+                zegFout(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ")
                                                  + Maat::metKomma(Maat::honderdsten(p)) + QStringLiteral(" mm."),
                                              m_gevraagd, Maat::honderdsten(p), Leesfout::Wat::Instelling));
             }
@@ -240,6 +242,17 @@ void OefenenAflezen::volgendeMaat()
         break;
     }
     renderTekstgebied();
+}
+
+void OefenenAflezen::zegFout(const QString& bericht)
+{
+    // The box stands over the text area, and the instrument above it still
+    // shows the answer it talks about, the line in line with the ruler marked:
+    // the pupil can check the advice against the reading before the next
+    // question comes.
+    m_instrument->markeerNoniusStreep(Maat::honderdsten(m_instrument->liniaalPositie()) % 100 / 5);
+    m_p.dialoog().toon({bericht, {}, Icoon::Geen, Knoppen::OK, {}, {}, Boxplek});
+    m_instrument->wisMarkering();
 }
 
 void OefenenAflezen::nieuweVraag()

@@ -44,6 +44,7 @@ private:
     void verschoven(int waarde);
     void deMaatIs();
     void nieuweVraag();
+    void zegFout(const QString& bericht);
 
     Programma& m_p;
     Instrument* m_instrument;
