@@ -200,7 +200,7 @@ void Klasoverzicht::druk()
     const QList<LeerlingRecord> leerlingen = leesKlas();
     std::unique_ptr<Printer> printer = m_p.diensten().printer(pdfNaam(m_p));
     Printer& t = *printer;
-    Bewaakt doe(t, [this] { return printerNogmaals(m_p.dialoog()); });
+    Bewaakt doe(t, [this, &t] { return printerNogmaals(m_p.dialoog(), t); });
     t.zetLettertype({10, false});
     t.zetVoorkleur(Qt::black);
     t.zetOorsprong(-(t.paginaBreedte() - 9600) / 2, 0);

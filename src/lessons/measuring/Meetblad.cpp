@@ -203,7 +203,7 @@ void DrukMeetbladAf(Programma& p, int meetles)
     const QImage beeld = werkstuk(p.programmamap(), les);
     std::unique_ptr<Printer> printer = p.diensten().printer(Afdruknaam::vrij(p.programmamap(), QStringLiteral("Meetblad meetles %1").arg(les)));
     Printer& t = *printer;
-    Bewaakt doe(t, [&p] { return printerNogmaals(p.dialoog()); });
+    Bewaakt doe(t, [&p, &t] { return printerNogmaals(p.dialoog(), t); });
     const double links = -(t.paginaBreedte() - 9600) / 2;
     t.zetOorsprong(links, 0);
     t.zetVoorkleur(Qt::black);
