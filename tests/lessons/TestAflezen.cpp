@@ -16,6 +16,7 @@
 #include "platform/Tekenvlak.h"
 #include "records/Lesresultaat.h"
 
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -252,6 +253,20 @@ private slots:
         QCOMPARE(s.inBestand().Les2Resultaat.tekst(), tien);
         QCOMPARE(s.inBestand().Les3Resultaat.tekst(), tien);
         QCOMPARE(s.inBestand().Les4Resultaat.tekst(), tien);
+    }
+
+    // The info panel's grey text on its light grey reads at 4.5 to 1 at least.
+    void hetInfopaneelIsLeesbaar()
+    {
+        Leessessie s;
+        const auto* info = s.t.bediening<Paneel3D>(u"Panel_Info_Nonius"_s);
+        QVERIFY(info);
+        auto luminantie = [](const QColor& c) {
+            auto kanaal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * kanaal(c.redF()) + 0.7152 * kanaal(c.greenF()) + 0.0722 * kanaal(c.blueF());
+        };
+        const double licht = luminantie(info->achtergrond()), donker = luminantie(info->tekstkleur());
+        QVERIFY2((std::max(licht, donker) + 0.05) / (std::min(licht, donker) + 0.05) >= 4.5, qPrintable(info->tekstkleur().name()));
     }
 
     void paginaTwaalfTeltHeleMillimeters_data()

@@ -40,6 +40,9 @@ Lesopzet aflezenOpzet()
     o.info = u"Panel_Info_Nonius"_s;
     o.infoPlaats = {504, 416, 136, 65};
     o.infoStijl = {8.25, true, true, false, Lettertypen::Familie::Comic};
+    // A darker grey than the light grey panel's 128: that read at about 3 to
+    // 1; this at 4.8 to 1, readable at the panel's small italic size.
+    o.infoKleur = QColor(96, 96, 96);
     o.tekstgebied = QRectF(QPointF(0, 233), QPointF(502, 430));
     o.drukbegin = {0, 240};
     o.helpTitel = T::HelpTitel;
