@@ -66,9 +66,9 @@ void zetKop(lxw_worksheet* blad, const QStringList& kop, const ReferentieTabelle
 {
     worksheet_set_row(blad, 0, 45, nullptr);
     worksheet_set_column(blad, 0, 0, 8, nullptr);
-    worksheet_set_column(blad, 1, 1, 14, nullptr);
+    worksheet_set_column(blad, 1, 1, 16, nullptr);
     worksheet_set_column(blad, 2, 2, 12, nullptr);
-    worksheet_set_column(blad, 3, 3, 18, nullptr);
+    worksheet_set_column(blad, 3, 3, 20, nullptr);
     worksheet_set_column(blad, NaamKolommen, static_cast<lxw_col_t>(kop.size() - 1), 11, nullptr);
     for (qsizetype k = 0; k < kop.size(); ++k)
         worksheet_write_string(blad, 0, static_cast<lxw_col_t>(k), utf8(kop[k]).constData(), o.kop);
