@@ -3,7 +3,7 @@
 # but only those that are missing, so that a second run costs nothing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue)
+packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue libxlsxwriter-dev)
 if [ "${1:-}" = "test" ]; then
   # The end-to-end tests drive the real program on a real (virtual) X server,
   # read its PDF printouts (poppler-utils) and its spreadsheet file with a

@@ -33,8 +33,10 @@ private:
 };
 
 // The question when the printer fails: "Het gaat niet goed met de printer."
-// with OK and Cancel; true = try again.
-bool printerNogmaals(Dialoog& dialoog);
+// with OK and Cancel; true = try again. A printout that goes to a file that
+// cannot be written is no printer's fault, and trying again does not help:
+// the box says why, once, and the printout stops.
+bool printerNogmaals(Dialoog& dialoog, const Printer& printer);
 
 // Ends a printout that doe watched: a printout given up is dropped; otherwise
 // the page is sent, and a failure there is offered again too. True when the

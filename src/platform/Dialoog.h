@@ -2,6 +2,7 @@
 // Modal message boxes and the text-input box. The program's screens talk to the
 // user only through this interface: QtDialoog shows real boxes with Dutch
 // buttons, GescripteDialoog answers from a script in tests.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ struct Melding {
     // Captions of the buttons in their order, where the choice is not a plain
     // yes or no ("Klas 2B", "Alle klassen"); empty: the usual Dutch ones.
     QStringList knopteksten = {};
+    // The part of the stage the box may cover, in the program's 640 x 480
+    // pixels: it stands centred there, as far as it fits on the stage, and
+    // leaves the rest (an instrument the box talks about) in sight. Empty:
+    // over the middle of the window.
+    QRect plek = {};
 };
 
 class Dialoog {

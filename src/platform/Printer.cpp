@@ -4,6 +4,7 @@
 #include "Vervangbestand.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -34,6 +35,8 @@ QtPrinter::QtPrinter(Dialoog& dialoog, QString pdfPad) : m_dialoog(dialoog), m_p
         // file (a read-only folder) there is nothing to write: the printout
         // then fails as a printer does.
         m_tijdelijk = Vervangbestand::maakTijdelijk(m_pdfPad);
+        if (m_tijdelijk.isEmpty())
+            pdfMislukt();
         m_printer->setOutputFormat(QPrinter::PdfFormat);
         m_printer->setOutputFileName(m_tijdelijk);
     } else {
@@ -95,13 +98,25 @@ bool QtPrinter::einde()
     }
     if (m_naarPdf) {
         // A rename that fails is tried again when einde() is, the page kept.
-        if (!Vervangbestand::zetOpZijnPlaats(m_tijdelijk, m_pdfPad).isEmpty())
+        if (!Vervangbestand::zetOpZijnPlaats(m_tijdelijk, m_pdfPad).isEmpty()) {
+            pdfMislukt();
             return false;
+        }
         m_tijdelijk.clear();
         m_dialoog.meld(QStringLiteral("Er is geen printer ge\u00efnstalleerd.\r\nDe afdruk staat in het bestand\r\n")
                        + QDir::toNativeSeparators(m_pdfPad));
     }
     return true;
+}
+
+void QtPrinter::pdfMislukt()
+{
+    const QFileInfo map(QFileInfo(m_pdfPad).absolutePath());
+    m_bestandsfout = QStringLiteral("het bestand\r\n") + QDir::toNativeSeparators(m_pdfPad) + QStringLiteral("\r\nkon niet worden geschreven (")
+                     + (!map.isDir() || !map.isWritable()
+                            ? QStringLiteral("in de map %1 mag niet worden geschreven").arg(QDir::toNativeSeparators(map.absoluteFilePath()))
+                            : QStringLiteral("een schrijffout; misschien is de schijf vol"))
+                     + QStringLiteral(")");
 }
 
 void QtPrinter::afbreken()

@@ -25,6 +25,10 @@ public:
     virtual bool einde() = 0;
     // Drops a document that was begun (an abandoned printout).
     virtual void afbreken() = 0;
+    // Why the printout cannot be written where it goes when that is a file
+    // (a PDF in a folder that refuses it), as a clause in Dutch: trying again
+    // does not help there. Empty for a printer, and while all goes well.
+    virtual QString bestandsfout() const { return {}; }
 
     // The printable area becomes a page of breedte units across and hoogte
     // units down, from its top-left corner.
@@ -49,6 +53,7 @@ public:
     double paginaBreedte() const override;
     bool einde() override;
     void afbreken() override;
+    QString bestandsfout() const override { return m_bestandsfout; }
 
 protected:
     QPainter* beginTekenen() override;
@@ -57,7 +62,10 @@ protected:
     QSizeF apparaatPagina() const override;
 
 private:
+    void pdfMislukt();
+
     Dialoog& m_dialoog;
+    QString m_bestandsfout;
     QString m_pdfPad;
     QString m_tijdelijk; // the PDF being made, renamed to m_pdfPad at the end
     std::unique_ptr<QPrinter> m_printer;

@@ -1,5 +1,7 @@
 #include "QtDialoog.h"
 
+#include "Podium.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
@@ -68,6 +70,30 @@ void zetBreedte(QLabel* label, const QString& tekst)
     label->setMinimumWidth(qMin(qCeil(langste) + 4, ruimte));
 }
 
+// Puts the box centred on plek of the stage, inside the stage where it fits.
+// Its size is known only once it is shown: shown first (modal already, as
+// exec would make it), then moved, before anyone can click it.
+void plaats(QMessageBox& box, const QRect& plek)
+{
+    QWidget* ouder = box.parentWidget();
+    QWidget* podium = ouder ? ouder->findChild<Podium*>() : nullptr;
+    if (!podium)
+        podium = ouder;
+    if (!podium)
+        return;
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    const QRect toneel(podium->mapToGlobal(QPoint(0, 0)), podium->size());
+    const QSize maat = box.frameGeometry().size();
+    QRect r(QPoint(0, 0), maat);
+    r.moveCenter(podium->mapToGlobal(plek.center()));
+    r.moveRight(qMin(r.right(), toneel.right()));
+    r.moveLeft(qMax(r.left(), toneel.left()));
+    r.moveBottom(qMin(r.bottom(), toneel.bottom()));
+    r.moveTop(qMax(r.top(), toneel.top()));
+    box.move(r.topLeft());
+}
+
 } // namespace
 
 void QtDialoog::piep()
@@ -112,6 +138,8 @@ Antwoord QtDialoog::toonBox(const Melding& m)
     }
     // Escape answers Cancel or No, or OK when there is nothing else.
     box.setEscapeButton(knoppen.back().first);
+    if (!m.plek.isEmpty())
+        plaats(box, m.plek);
     box.exec();
     for (auto& [knop, a] : knoppen) {
         if (box.clickedButton() == knop)

@@ -2,6 +2,8 @@
 
 #include "Bestandsnaam.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace Afdruknaam {
@@ -22,6 +24,23 @@ QString vrij(const QString& map, const QString& naam, const QString& extensie)
         if (!f.exists() && !f.isSymLink())
             return kandidaat;
     }
+}
+
+QString neem(const QString& map, const QString& naam, const QString& extensie, const QString& gewenst)
+{
+    QString kandidaat = gewenst;
+    // Each failure is another file made meanwhile; a few in a row is a folder
+    // that refuses them all.
+    for (int poging = 0; poging < 20; ++poging) {
+        QFile f(QDir(map).filePath(kandidaat));
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return kandidaat;
+        const QFileInfo bestaand(f.fileName());
+        if (!bestaand.exists() && !bestaand.isSymLink())
+            return {};
+        kandidaat = vrij(map, naam, extensie);
+    }
+    return {};
 }
 
 } // namespace Afdruknaam

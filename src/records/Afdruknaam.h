@@ -16,4 +16,10 @@ QString veilig(const QString& deel);
 // nothing in map has yet (letter case ignored, a link counts).
 QString vrij(const QString& map, const QString& naam, const QString& extensie = QStringLiteral(".pdf"));
 
+// Makes the file gewenst (a name vrij gave) in map, new and empty, so that
+// it is this workstation's before it is written: where another teacher made
+// it first, at the same moment, the next free name is taken instead, never
+// theirs replaced. The name taken; empty when no file could be made there.
+QString neem(const QString& map, const QString& naam, const QString& extensie, const QString& gewenst);
+
 } // namespace Afdruknaam

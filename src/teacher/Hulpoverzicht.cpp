@@ -3,6 +3,8 @@
 #include "platform/Bewaakt.h"
 #include "platform/Palet.h"
 
+#include <algorithm>
+
 namespace Hulpoverzicht {
 
 namespace {
@@ -13,20 +15,20 @@ constexpr double Waarden = 3360;  // the grid's first lesson column
 constexpr double Kolom = 300;     // and its width
 constexpr double Tekstboven = 15; // a text stands this far above its row's line, as in the grid
 
-// The lines of the block, from its top.
+// The lines of the block, from its top, and the step of the list of pupils
+// below a 6: a line each, closer together (in a smaller size) where a long
+// list would run past the bottom.
 struct Plaatsen {
-    double tabel, gemist, zwak;
+    double tabel, gemist, zwak, stap;
 };
-Plaatsen plaatsen(const Opmaak& o)
+Plaatsen plaatsen(const Klashulp::Analyse& a, const Opmaak& o)
 {
     const double tabel = o.boven + 400;
     const double gemist = tabel + 3 * Regel + 200;
-    return {tabel, gemist, gemist + Klashulp::MeestGemist * Regel + 200};
-}
-
-int rijenZwak(const Klashulp::Analyse& a)
-{
-    return static_cast<int>((a.onvoldoende.size() + 1) / 2);
+    const double zwak = gemist + std::max<qsizetype>(1, a.meestGemist.size()) * Regel + 200;
+    const auto rijen = static_cast<double>(a.onvoldoende.size());
+    const double stap = rijen == 0 ? Regel : std::min(Regel, (o.onder - zwak) / (1 + rijen));
+    return {tabel, gemist, zwak, stap};
 }
 
 void drukOp(Bewaakt& doe, double x, double y, const QString& tekst)
@@ -36,32 +38,32 @@ void drukOp(Bewaakt& doe, double x, double y, const QString& tekst)
     doe([&] { t.druk(tekst, Tekenaar::OpRegel); });
 }
 
-// The lessons with a grade below 6 as the room allows: with their grades
-// ":  2 (5), 9 (3)", the lessons only ":  2, 9", or how many ":  10 lessen".
-QString lessenTekst(Tekenaar& t, const Klashulp::Zwakke& z, double ruimte)
+// The pupils below a 6: the whole name, and each grade below 6 in its
+// lesson's column of the table above.
+void zwakken(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o, const Plaatsen& p)
 {
-    QStringList met, zonder;
-    for (int i = 0; i < z.lessen.size(); ++i) {
-        met << QStringLiteral("%1 (%2)").arg(z.lessen[i]).arg(z.cijfers[i]);
-        zonder << QString::number(z.lessen[i]);
+    Tekenaar& t = doe.t();
+    const double punten = t.lettertype().punten;
+    // The size that fits the step (a 10 point line takes 225 units), and the
+    // name its room before the first lesson column: never cut.
+    t.zetTekstgrootte(std::min(punten, std::max(6.0, punten * p.stap / Regel)));
+    const double ruimte = Waarden - Links - 60;
+    for (int i = 0; i < a.onvoldoende.size(); ++i) {
+        const Klashulp::Zwakke& z = a.onvoldoende[i];
+        const double y = p.zwak + (1 + i) * p.stap;
+        const double grootte = t.lettertype().punten;
+        while (t.tekstBreedte(z.naam) > ruimte && t.lettertype().punten > 5)
+            t.zetTekstgrootte(t.lettertype().punten - 0.5);
+        drukOp(doe, Links, y, z.naam);
+        t.zetTekstgrootte(grootte);
+        t.zetVoorkleur(o.onvoldoende);
+        for (int l = 0; l < z.lessen.size(); ++l) {
+            const QString cijfer = QString::number(z.cijfers[l]);
+            drukOp(doe, Waarden + (z.lessen[l] - 1) * Kolom + (Kolom - t.tekstBreedte(cijfer)) / 2, y, cijfer);
+        }
+        t.zetVoorkleur(Qt::black);
     }
-    const QStringList vormen{met.join(QStringLiteral(", ")), zonder.join(QStringLiteral(", ")),
-                             QStringLiteral("%1 lessen").arg(z.lessen.size())};
-    for (const QString& v : vormen)
-        if (t.tekstBreedte(QStringLiteral(":  ") + v) <= ruimte)
-            return QStringLiteral(":  ") + v;
-    return QStringLiteral(":  ") + vormen.last();
-}
-
-// The name cut short where the column would not hold it with the lessons.
-QString passendeNaam(Tekenaar& t, const QString& naam, double ruimte)
-{
-    if (t.tekstBreedte(naam) <= ruimte)
-        return naam;
-    QString kort = naam;
-    while (kort.size() > 1 && t.tekstBreedte(kort + QStringLiteral("..")) > ruimte)
-        kort.chop(1);
-    return kort.trimmed() + QStringLiteral("..");
+    t.zetTekstgrootte(punten);
 }
 
 void tabel(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o, double boven)
@@ -86,10 +88,13 @@ void tabel(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o, double bov
     drukOp(doe, Links, y0, QStringLiteral("Les"));
     drukOp(doe, Links, y0 + Regel, QStringLiteral("Gemiddelde"));
     drukOp(doe, Links, y0 + 2 * Regel, QStringLiteral("Gedaan door (van %1)").arg(a.leerlingen));
-    // The figures a size smaller than the grid's grades and centred in their
-    // column: "6,5" in the grid's font fills a column from line to line.
+    // The figures smaller than the grid's grades, not bold, and centred in
+    // their column: "6,5" in the grid's font fills a column from line to
+    // line, and bold two points less still touches the lines.
     const double punten = t.lettertype().punten;
+    const bool vet = t.lettertype().vet;
     t.zetTekstgrootte(punten - 2);
+    t.zetVet(false);
     auto midden = [&](int c, double y, const QString& tekst) {
         drukOp(doe, Waarden + (c - 1) * Kolom + (Kolom - t.tekstBreedte(tekst)) / 2, y, tekst);
     };
@@ -107,19 +112,21 @@ void tabel(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o, double bov
         midden(c, y0 + 2 * Regel, QString::number(g.aantal));
     }
     t.zetTekstgrootte(punten);
+    t.zetVet(vet);
 }
 
 } // namespace
 
 double onderkant(const Klashulp::Analyse& a, const Opmaak& o)
 {
-    return plaatsen(o).zwak + (1 + rijenZwak(a)) * Regel;
+    const Plaatsen p = plaatsen(a, o);
+    return p.zwak + (1 + std::max<qsizetype>(1, a.onvoldoende.size())) * p.stap;
 }
 
 void teken(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o)
 {
     Tekenaar& t = doe.t();
-    const Plaatsen p = plaatsen(o);
+    const Plaatsen p = plaatsen(a, o);
     const double punten = t.lettertype().punten;
     t.zetVoorkleur(Palet::kleur(1));
     t.zetTekstgrootte(12);
@@ -131,7 +138,7 @@ void teken(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o)
 
     drukOp(doe, Links, p.gemist, QStringLiteral("Les 1, het vaakst gemist:"));
     if (a.les1Gedaan == 0)
-        drukOp(doe, Waarden, p.gemist, QStringLiteral("niemand heeft les 1 al gedaan."));
+        drukOp(doe, Waarden, p.gemist, QStringLiteral("nog niemand heeft les 1 gedaan."));
     else if (a.meestGemist.isEmpty())
         drukOp(doe, Waarden, p.gemist, QStringLiteral("niets: geen enkele misser."));
     for (int i = 0; i < a.meestGemist.size(); ++i) {
@@ -140,19 +147,10 @@ void teken(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o)
                d.naam + (d.missers == 1 ? QStringLiteral(" (1 keer)") : QStringLiteral(" (%1 keer)").arg(d.missers)));
     }
 
-    drukOp(doe, Links, p.zwak, QStringLiteral("Lager dan een 6 (les en cijfer):"));
+    drukOp(doe, Links, p.zwak, QStringLiteral("Lager dan een 6 (cijfer per les):"));
     if (a.onvoldoende.isEmpty())
         drukOp(doe, Waarden, p.zwak, QStringLiteral("niemand."));
-    const int rijen = rijenZwak(a);
-    for (int i = 0; i < a.onvoldoende.size(); ++i) {
-        const Klashulp::Zwakke& z = a.onvoldoende[i];
-        const double x = Links + (i / rijen) * o.kolombreedte;
-        // The name keeps room for a few letters at least.
-        const double ruimte = o.kolombreedte - 150;
-        const QString lessen = lessenTekst(t, z, ruimte - t.tekstBreedte(QStringLiteral("Wwwwww..")));
-        const QString naam = passendeNaam(t, z.naam, ruimte - t.tekstBreedte(lessen));
-        drukOp(doe, x, p.zwak + (1 + i % rijen) * Regel, naam + lessen);
-    }
+    zwakken(doe, a, o, p);
 }
 
 } // namespace Hulpoverzicht

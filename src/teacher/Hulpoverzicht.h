@@ -12,12 +12,13 @@ class Bewaakt;
 namespace Hulpoverzicht {
 
 struct Opmaak {
-    double boven;        // the title's line
-    double kolombreedte; // of each of the two columns of pupils
-    QColor onvoldoende;  // an average below 5,5, as the grid shows it
+    double boven;       // the title's line
+    double onder;       // the lowest line the block may use
+    QColor onvoldoende; // an average below 5,5 and a grade below 6, as the grid shows them
 };
 
-// Where the block ends, given what it has to show (the lowest line it uses).
+// Where the block ends, given what it has to show (the lowest line it uses):
+// never below o.onder, for the list of pupils closes up to fit.
 double onderkant(const Klashulp::Analyse& a, const Opmaak& o);
 
 void teken(Bewaakt& doe, const Klashulp::Analyse& a, const Opmaak& o);

@@ -47,8 +47,12 @@ Analyse analyseer(const QList<LeerlingRecord>& klas)
     // Most misses first; equal counts keep the order of the test.
     std::stable_sort(a.meestGemist.begin(), a.meestGemist.end(),
                      [](const Onderdeel& x, const Onderdeel& y) { return x.missers > y.missers; });
-    if (a.meestGemist.size() > MeestGemist)
-        a.meestGemist.resize(MeestGemist);
+    // The three most missed, and every part missed as often as the third:
+    // a tie is named, never cut off without a word.
+    if (a.meestGemist.size() > MeestGemist) {
+        const int grens = a.meestGemist[MeestGemist - 1].missers;
+        a.meestGemist.removeIf([grens](const Onderdeel& d) { return d.missers < grens; });
+    }
     return a;
 }
 

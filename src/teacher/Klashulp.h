@@ -16,7 +16,7 @@
 namespace Klashulp {
 
 constexpr int Lessen = 10;     // the reserve column holds no lesson
-constexpr int MeestGemist = 3; // how many of lesson 1's parts are named
+constexpr int MeestGemist = 3; // how many of lesson 1's parts are named, ties with the third besides
 
 struct Zwakke {
     QString naam;

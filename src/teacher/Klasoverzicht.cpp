@@ -25,7 +25,9 @@ struct Opmaak {
 
 constexpr double RijStap = 225;
 // The printed page has room below the colophon (it ends at 7950) for who needs help.
-const Hulpoverzicht::Opmaak HulpOpPapier{8250, 4700, Palet::kleur(12)};
+const Hulpoverzicht::Opmaak HulpOpPapier{8250, (11.69 - 0.5) * 1440 - 300, Palet::kleur(12)}; // A4 less the margins
+// On the window: down to the grid's frame.
+const Hulpoverzicht::Opmaak HulpOpScherm{600, 7100, Palet::kleur(12)};
 
 void tekenRijen(Bewaakt& doe, const QString& klas, const QList<LeerlingRecord>& leerlingen, const Opmaak& o)
 {
@@ -175,7 +177,7 @@ void Klasoverzicht::tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerling
     t.druk(m_p.KlassenLijst[m_p.KlasNummer].mid(1), Tekenaar::OpRegel);
     t.zetTekstgrootte(10);
     m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
-    Hulpoverzicht::teken(doe, Klashulp::analyseer(leerlingen), {600, 3450, Palet::kleur(12)});
+    Hulpoverzicht::teken(doe, Klashulp::analyseer(leerlingen), HulpOpScherm);
     tekenKaders(doe);
     drukRegels(doe, 7500, 3500, {QStringLiteral("Het gemiddelde is"), QStringLiteral("dat van wie de les"), QStringLiteral("gedaan heeft.")});
     drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("Een 1 tot en met 5"), QStringLiteral("is onvoldoende.")});
@@ -200,7 +202,7 @@ void Klasoverzicht::druk()
     const QList<LeerlingRecord> leerlingen = leesKlas();
     std::unique_ptr<Printer> printer = m_p.diensten().printer(pdfNaam(m_p));
     Printer& t = *printer;
-    Bewaakt doe(t, [this] { return printerNogmaals(m_p.dialoog()); });
+    Bewaakt doe(t, [this, &t] { return printerNogmaals(m_p.dialoog(), t); });
     t.zetLettertype({10, false});
     t.zetVoorkleur(Qt::black);
     t.zetOorsprong(-(t.paginaBreedte() - 9600) / 2, 0);

@@ -18,9 +18,40 @@ namespace {
 const QString Scheiding = QStringLiteral(";");
 const QString Regeleinde = QStringLiteral("\r\n");
 
-QString getal(int n)
+Cel tekst(const QString& t)
 {
-    return QString::number(n);
+    return {Cel::Soort::Tekst, t};
+}
+
+Cel getal(int n)
+{
+    return {Cel::Soort::Getal, {}, double(n)};
+}
+
+Cel millimeters(double honderdsten)
+{
+    return {Cel::Soort::Millimeters, {}, honderdsten};
+}
+
+// A cell as a field of the CSV file; eerste: the line's first field.
+QString veld(const Cel& c, bool eerste)
+{
+    const auto aanhalen = [eerste](const QString& t) { return eerste ? t : QLatin1Char('"') + t + QLatin1Char('"'); };
+    switch (c.soort) {
+    case Cel::Soort::Leeg: return {};
+    case Cel::Soort::Tekst: return tekstveld(c.tekst, !eerste && !c.tekst.isEmpty());
+    case Cel::Soort::Getal: return aanhalen(QString::number(qRound(c.getal)));
+    case Cel::Soort::Millimeters: return QLatin1Char('"') + MillimeterTekst(c.getal) + QLatin1Char('"');
+    }
+    return {};
+}
+
+QString csvRegel(const QList<Cel>& cellen)
+{
+    QStringList velden;
+    for (qsizetype i = 0; i < cellen.size(); ++i)
+        velden << veld(cellen[i], i == 0);
+    return velden.join(Scheiding) + Regeleinde;
 }
 
 } // namespace
@@ -43,52 +74,73 @@ QStringList kopregel()
     return k;
 }
 
-QStringList regel(const QString& klas, const LeerlingRecord& r, const ReferentieTabellen& referenties)
+bool zonderReferentie(const ReferentieTabellen& referenties, int meetles, int i)
 {
-    QStringList v{klas, zonderSpaties(r.Voornaam.tekst()), zonderSpaties(r.Tussenvoegsel.tekst()), zonderSpaties(r.Achternaam.tekst())};
-    for (QString& tekst : v)
-        tekst = tekstveld(tekst);
+    return referenties[meetles][i] == 0;
+}
 
+QList<Cel> cellen(const QString& klas, const LeerlingRecord& r, const ReferentieTabellen& referenties)
+{
+    QList<Cel> v{tekst(klas), tekst(zonderSpaties(r.Voornaam.tekst())), tekst(zonderSpaties(r.Tussenvoegsel.tekst())),
+                 tekst(zonderSpaties(r.Achternaam.tekst()))};
     const Resultaten::Kolommen k = Resultaten::kolommen(r);
     for (int c = 1; c <= 11; ++c)
-        v << (k[c] == 0 ? QString() : getal(k[c]));
+        v << (k[c] == 0 ? Cel{} : getal(k[c]));
     // The misses of a lesson not done are left empty, as the results screen shows " -".
     for (int i = 1; i <= 9; ++i)
-        v << (k[1] == 0 ? QString() : getal(missers(r, 1, i)));
+        v << (k[1] == 0 ? Cel{} : getal(missers(r, 1, i)));
     for (int les = 2; les <= 4; ++les)
         for (int i = 1; i <= 10; ++i)
-            v << (k[les] == 0 ? QString() : getal(missers(r, les, i)));
+            v << (k[les] == 0 ? Cel{} : getal(missers(r, les, i)));
     for (int m = 1; m <= 4; ++m) {
         const Meetwaarden& w = r.meetles(m);
         for (int i = 1; i <= 10; ++i) {
             if (w[0] == 0) {
-                v << QString() << QString() << QString();
+                v << Cel{} << Cel{} << Cel{};
                 continue;
             }
+            // A reference of 0 is one not filled in yet: the value measured
+            // less nothing would read as a huge miss.
             const double referentie = referenties[m][i];
-            v << MillimeterTekst(w[i]) << MillimeterTekst(referentie) << MillimeterTekst(w[i] - referentie);
+            v << millimeters(w[i]);
+            if (zonderReferentie(referenties, m, i))
+                v << Cel{} << Cel{};
+            else
+                v << millimeters(referentie) << millimeters(w[i] - referentie);
         }
     }
     return v;
 }
 
-QString tekstveld(const QString& tekst)
+QStringList regel(const QString& klas, const LeerlingRecord& r, const ReferentieTabellen& referenties)
+{
+    const QList<Cel> c = cellen(klas, r, referenties);
+    QStringList v;
+    for (qsizetype i = 0; i < c.size(); ++i)
+        v << veld(c[i], i == 0);
+    return v;
+}
+
+QString tekstveld(const QString& tekst, bool aanhalen)
 {
     QString veld = tekst;
     if (!veld.isEmpty() && QStringLiteral("=+-@\t\r").contains(veld.front()))
         veld.prepend(QLatin1Char('\''));
-    if (std::any_of(veld.cbegin(), veld.cend(), [](QChar c) { return QStringLiteral(";\"\t\r\n").contains(c); }))
+    if (aanhalen || std::any_of(veld.cbegin(), veld.cend(), [](QChar c) { return QStringLiteral(";,\"\t\r\n").contains(c); }))
         veld = QLatin1Char('"') + veld.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
     return veld;
 }
 
 QByteArray inhoud(const QList<Klas>& klassen, const ReferentieTabellen& referenties)
 {
-    QString tekst = kopregel().join(Scheiding) + Regeleinde;
+    QList<Cel> kop;
+    for (const QString& k : kopregel())
+        kop << tekst(k);
+    QString t = csvRegel(kop);
     for (const Klas& klas : klassen)
         for (const LeerlingRecord& r : klas.leerlingen)
-            tekst += regel(klas.naam, r, referenties).join(Scheiding) + Regeleinde;
-    return QByteArrayLiteral("\xEF\xBB\xBF") + tekst.toUtf8();
+            t += csvRegel(cellen(klas.naam, r, referenties));
+    return QByteArrayLiteral("\xEF\xBB\xBF") + t.toUtf8();
 }
 
 QString naam(const QString& klas)

@@ -49,7 +49,7 @@ verwacht_tekst "$PDF" "Wie heeft hulp nodig?" \
   "Gemiddelde 6,5 7,0 4,0 - 7,0 - - - - -" \
   "Gedaan door (van 3) 2 2 1 0 1 0 0 0 0 0" \
   "Les 1, het vaakst gemist: Millimeter verdeling (5 keer)" \
-  "Ada Zee: 2 (5)" "Bram de Boer: 1 (5), 3 (4)"
+  "Lager dan een 6 (cijfer per les):" "Ada Zee 5" "Bram de Boer 5 4"
 # Back to the grid with the keyboard: from the printer button up the right column.
 toets shift+Tab shift+Tab space
 foto overzicht_terug
@@ -65,7 +65,7 @@ for les in 1 2 3 4; do
 done
 verwacht_tekst "$MAP/Meetblad meetles 1.pdf" "Meetblad meetles 1" "Maat Naam Gemeten maat (mm)" "1 Maat 1 (diameter)" "10 Maat 10 (diameter)"
 verwacht_tekst "$MAP/Meetblad meetles 2.pdf" "Meetblad meetles 2" "1 Maat 1 (lengte)" "10 Maat 10 (lengte)"
-verwacht_tekst "$MAP/Meetblad meetles 3.pdf" "Meetblad meetles 3" "\"Referentie Maten\", \" Meetles 3\"" "7 Maat 7"
+verwacht_tekst "$MAP/Meetblad meetles 3.pdf" "Meetblad meetles 3" "\"Referentie Maten\", \"Meetles 3\"" "7 Maat 7"
 verwacht_tekst "$MAP/Meetblad meetles 4.pdf" "Meetblad meetles 4" "METEN4.BMP staat niet in de programmamap." "10 Maat 10"
 
 # One reference of lesson 3 typed: leaving warns that the other nine are 0.

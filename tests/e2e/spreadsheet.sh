@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The class overview's "Naar spreadsheet" in the real program, and the file
-# read back by a real spreadsheet program (Gnumeric's ssconvert): a name with
-# ";" and quotes, a name that is a formula and names with accents arrive as
-# the text they are; grades, misses and measured values as numbers with their
+# The class overview's "Naar spreadsheet" in the real program, and the
+# workbook read back by a real spreadsheet program (Gnumeric's ssconvert;
+# LibreOffice is far too big to install for a test): a name with ";" and
+# quotes, a name that is a formula and names with accents arrive as the text
+# they are; grades, misses and measured values as numbers with their
 # decimals; a lesson not done as empty cells. A second export asks first and
 # then takes a new name.
 source "$(dirname "$0")/lib.sh"
@@ -28,15 +29,16 @@ klik 80 145                        # 2B
 klik 564 405                       # Naar spreadsheet
 foto spreadsheet_keuze
 toets Return                       # "Klas 2B", the default
+foto spreadsheet_soort
+toets Return                       # "Werkboek (.xlsx)", the default
 toets Return                       # where the file is
-CSV="$MAP/Resultaten - 2B.csv"
-verwacht_bestand "Resultaten - 2B.csv"
-[ "$(head -c 3 "$CSV" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] || { echo "FAIL: no byte order mark" >&2; exit 1; }
+BOEK="$MAP/Resultaten - 2B.xlsx"
+verwacht_bestand "Resultaten - 2B.xlsx"
 
 TERUG="$MAP/terug.txt"
 # Read back and written out cell by cell between "|" (no name here holds one),
 # unquoted, each value as the spreadsheet holds it (numbers with a point).
-ssconvert -T Gnumeric_stf:stf_assistant -O 'separator=| quoting-mode=never format=raw' "$CSV" "$TERUG" 2>/dev/null
+ssconvert -T Gnumeric_stf:stf_assistant -O 'separator=| quoting-mode=never format=raw' "$BOEK" "$TERUG" 2>/dev/null
 tr -d '\r' <"$TERUG" >"$TERUG.lf" && mv "$TERUG.lf" "$TERUG"
 # The cell of pupil row r (1 = the first pupil) in the column headed kop.
 cel() { awk -F'|' -v r="$1" -v k="$2" 'NR == 1 { for (i = 1; i <= NF; i++) if ($i == k) c = i } NR == r + 1 && c { print $c }' "$TERUG"; }
@@ -72,9 +74,11 @@ verwacht_cel 2 'Meting 1 maat 1 referentie' ''
 # Again: the file is there; the default answer keeps it and takes a new name.
 klik 564 405
 toets Return                       # "Klas 2B"
+toets Return                       # "Werkboek (.xlsx)"
 foto spreadsheet_bestaat
 toets Return                       # "Nieuw bestand"
 toets Return
-verwacht_bestand "Resultaten - 2B (2).csv"
-cmp -s "$CSV" "$MAP/Resultaten - 2B (2).csv" || { echo "FAIL: the second file differs" >&2; exit 1; }
+verwacht_bestand "Resultaten - 2B (2).xlsx"
+ssconvert -T Gnumeric_stf:stf_assistant -O 'separator=| quoting-mode=never format=raw' "$MAP/Resultaten - 2B (2).xlsx" "$TERUG.2" 2>/dev/null
+tr -d '\r' <"$TERUG.2" | cmp -s - "$TERUG" || { echo "FAIL: the second workbook reads differently" >&2; exit 1; }
 echo ok

@@ -17,6 +17,7 @@
 #include "platform/Tekenvlak.h"
 #include "records/Lesresultaat.h"
 
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -255,6 +256,20 @@ private slots:
         QCOMPARE(s.inBestand().Les4Resultaat.tekst(), tien);
     }
 
+    // The info panel's grey text on its light grey reads at 4.5 to 1 at least.
+    void hetInfopaneelIsLeesbaar()
+    {
+        Leessessie s;
+        const auto* info = s.t.bediening<Paneel3D>(u"Panel_Info_Nonius"_s);
+        QVERIFY(info);
+        auto luminantie = [](const QColor& c) {
+            auto kanaal = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * kanaal(c.redF()) + 0.7152 * kanaal(c.greenF()) + 0.0722 * kanaal(c.blueF());
+        };
+        const double licht = luminantie(info->achtergrond()), donker = luminantie(info->tekstkleur());
+        QVERIFY2((std::max(licht, donker) + 0.05) / (std::min(licht, donker) + 0.05) >= 4.5, qPrintable(info->tekstkleur().name()));
+    }
+
     void paginaTwaalfTeltHeleMillimeters_data()
     {
         QTest::addColumn<int>("positie");
@@ -440,17 +455,22 @@ private slots:
         QTest::newRow("40: 14,15") << 40 << -163 << u"De liniaal staat op 14,15 mm.\r\rJe moet de maat op  14,20 mm instellen!"_s + naast;
         QTest::newRow("45: 21,25") << 45 << -305 << QString();
         QTest::newRow("45: 21,30") << 45 << -306 << u"De liniaal staat niet op 21,3 mm."_s + naast;
-        // The vernier's 10 put on 102 mm: the instrument reads 83,90.
+        // The vernier's 10 put on 102 mm: the instrument reads 83,90, and the advice is a setting's.
         QTest::newRow("43: 83,90") << 43 << -1558
                                    << u"De liniaal staat op 83,9 mm.\r\rJe moet de maat op  102,90 mm instellen!\r\r"
                                       u"De honderdsten kloppen, de millimeters nog niet.\r"
-                                      u"Je hebt de hele millimeters bij de 10 van de\rnonius genomen. De hele millimeters lees je af\r"
-                                      u"bij de nonius nul."_s;
+                                      u"Je hebt de 10 van de nonius bij de hele\rmillimeters gezet. Zet de nonius nul bij de hele\r"
+                                      u"millimeters: de glijpeiler moet 19 mm verder."_s;
         QTest::newRow("46: 44,60 als 44,10") << 46 << -762
                                              << u"De liniaal staat niet op 44,1 mm.\r\r"_s + HonderdstenFout
                                                     + u"\rJe bent een halve millimeter vergeten. De nonius\r"
-                                                      u"nul staat voorbij de helft van de millimeter:\rachter de komma komt dan 0,50 of meer."_s;
+                                                      u"nul staat op of voorbij de helft van de\rmillimeter: achter de komma komt dan 0,50 of meer."_s;
         // No slip explains 105,55 for 104,05: only which part is off.
+        // Set half a millimetre too far: the advice points back, not further.
+        QTest::newRow("40: 14,70 voor 14,20") << 40 << -174
+                                              << u"De liniaal staat op 14,7 mm.\r\rJe moet de maat op  14,20 mm instellen!\r\r"_s + HonderdstenFout
+                                                     + u"\rJe hebt de glijpeiler een halve millimeter te ver\rgezet. Onder de 0,50 achter de komma staat de\r"
+                                                       u"nonius nul vóór de helft van de millimeter."_s;
         QTest::newRow("47: 104,05 als 105,55") << 47 << -1991
                                                << u"De liniaal staat niet op 105,55 mm.\r\r"
                                                   u"De millimeters en de honderdsten kloppen nog niet."_s;

@@ -30,6 +30,9 @@ private slots:
         // At a whole millimetre the vernier's 10 is in line too: a line beside it counts.
         QTest::newRow("naast: 22,00 als 21,95") << 2200 << 2195 << Soort::NaastStreep;
         QTest::newRow("naast: 21,95 als 22,00") << 2195 << 2200 << Soort::NaastStreep;
+        // ... and read with the millimetres first, as the lesson teaches.
+        QTest::newRow("naast: 22,00 als 22,95") << 2200 << 2295 << Soort::NaastStreep;
+        QTest::newRow("naast: 21,00 als 21,95") << 2100 << 2195 << Soort::NaastStreep;
 
         QTest::newRow("mm te veel: 21,45 als 22,45") << 2145 << 2245 << Soort::MmTeVeel;
         QTest::newRow("mm te veel: 78,10 als 79,10") << 7810 << 7910 << Soort::MmTeVeel;
@@ -42,6 +45,7 @@ private slots:
         QTest::newRow("twee strepen: 21,45 als 21,55") << 2145 << 2155 << Soort::TweeStrepen;
         QTest::newRow("twee strepen: 38,75 als 38,65") << 3875 << 3865 << Soort::TweeStrepen;
         QTest::newRow("twee strepen: 22,00 als 21,90") << 2200 << 2190 << Soort::TweeStrepen;
+        QTest::newRow("twee strepen: 22,00 als 22,90") << 2200 << 2290 << Soort::TweeStrepen;
 
         QTest::newRow("halve mm vergeten: 21,95 als 21,45") << 2195 << 2145 << Soort::HalveMmVergeten;
         QTest::newRow("halve mm vergeten: 38,75 als 38,25") << 3875 << 3825 << Soort::HalveMmVergeten;
@@ -101,6 +105,7 @@ private slots:
         QTest::newRow("naast: de nul voor de 0,5") << 2305 << 2300 << Soort::NaastStreep;
         QTest::newRow("twee ernaast: de tien voor de 9") << 3890 << 3900 << Soort::TweeStrepen;
         QTest::newRow("twee ernaast: de nul voor de 1") << 2310 << 2300 << Soort::TweeStrepen;
+        QTest::newRow("naast de tien: de 9,5 voor de nul") << 2200 << 2295 << Soort::NaastStreep;
         // What a reading would name, a pointed line does not.
         QTest::newRow("de nul voor de 5") << 2850 << 2800 << Soort::Geen;
         QTest::newRow("de tien voor de 5") << 2850 << 2900 << Soort::Geen;
@@ -115,25 +120,99 @@ private slots:
     }
 
     // Every slip says what went wrong, in lines a message box shows without
-    // wrapping them: no line longer than 50 characters.
+    // wrapping them: no line longer than 50 characters, also with the
+    // instrument's own numbers worked in (150,95 the widest).
     void elkeFoutHeeftEenKorteUitleg()
     {
-        QSet<QString> gezien;
-        for (int i = int(Soort::NaastStreep); i <= int(Soort::Afgetrokken); ++i) {
-            const QStringList regels = Leesfout::uitleg(static_cast<Soort>(i));
-            QVERIFY2(!regels.isEmpty(), qPrintable(u"slip %1 has no sentence"_s.arg(i)));
-            for (const QString& r : regels) {
-                QVERIFY2(!r.isEmpty() && r.size() <= 50, qPrintable(r));
-                QCOMPARE(r.trimmed(), r);
+        for (const Leesfout::Wat wat : {Leesfout::Wat::Aflezing, Leesfout::Wat::Instelling}) {
+            QSet<QString> gezien;
+            for (int i = int(Soort::NaastStreep); i <= int(Soort::Afgetrokken); ++i) {
+                for (const int instrument : {2145, 15095, 10405}) {
+                    const QStringList regels = Leesfout::uitleg(static_cast<Soort>(i), wat, instrument);
+                    QVERIFY2(!regels.isEmpty(), qPrintable(u"slip %1 has no sentence"_s.arg(i)));
+                    for (const QString& r : regels) {
+                        QVERIFY2(!r.isEmpty() && r.size() <= 50 && !r.contains(u'{'), qPrintable(r));
+                        QCOMPARE(r.trimmed(), r);
+                    }
+                }
+                const QStringList regels = Leesfout::uitleg(static_cast<Soort>(i), wat);
+                QVERIFY2(!gezien.contains(regels.join(u' ')), qPrintable(u"slip %1 says what another says"_s.arg(i)));
+                gezien << regels.join(u' ');
             }
-            QVERIFY2(!gezien.contains(regels.join(u' ')), qPrintable(u"slip %1 says what another says"_s.arg(i)));
-            gezien << regels.join(u' ');
         }
         QVERIFY(Leesfout::uitleg(Soort::Geen).isEmpty());
         // The example sentence the slips are measured by.
         QCOMPARE(Leesfout::uitleg(Soort::NaastStreep).join(u' '),
                  u"Je hebt het streepje naast het goede gekozen. Zoek het nonius-streepje dat precies in het verlengde "
                  "van een liniaal-streepje staat: de streepjes ernaast wijken allebei evenveel af."_s);
+    }
+
+    // A setting is the reading the other way round: the slip that puts a
+    // reading too high puts a setting too short, and the advice must point
+    // the way the instrument has to go. Each slip with a direction: the half
+    // millimetre, the whole millimetre, the vernier's 10.
+    void instelling_data()
+    {
+        QTest::addColumn<int>("gevraagd");
+        QTest::addColumn<int>("ingesteld");
+        QTest::addColumn<Soort>("soort");
+        QTest::addColumn<QString>("uitleg"); // the whole sentence, its lines joined by a blank
+        const QString halfTeVer = u"Je hebt de glijpeiler een halve millimeter te ver gezet. Onder de 0,50 achter de komma staat de "
+                                  "nonius nul vóór de helft van de millimeter."_s;
+        const QString halfTeKort = u"Je hebt de glijpeiler een halve millimeter niet ver genoeg gezet. De nonius nul hoort tussen het "
+                                   "streepje van de hele millimeters en de helft."_s;
+        const QString mmTeVer = u"Je hebt de glijpeiler een millimeter te ver gezet. De nonius nul hoort op of net voorbij het "
+                                "streepje van de hele millimeters."_s;
+        const QString mmTeKort = u"Je hebt de glijpeiler een millimeter niet ver genoeg gezet. De nonius nul hoort op of net "
+                                 "voorbij het streepje van de hele millimeters."_s;
+        QTest::newRow("129,35 als 129,85: halve mm te ver") << 12935 << 12985 << Soort::HalveMmVergeten << halfTeVer;
+        QTest::newRow("14,20 als 14,70: halve mm te ver") << 1420 << 1470 << Soort::HalveMmVergeten << halfTeVer;
+        QTest::newRow("30,00 als 30,50: halve mm te ver") << 3000 << 3050 << Soort::HalveMmVergeten << halfTeVer;
+        QTest::newRow("35,40 als 34,90: halve mm te kort") << 3540 << 3490 << Soort::HalveMmErbij << halfTeKort;
+        QTest::newRow("21,45 als 22,45: mm te ver") << 2145 << 2245 << Soort::MmTeWeinig << mmTeVer;
+        QTest::newRow("102,90 als 103,90: mm te ver") << 10290 << 10390 << Soort::MmTeWeinig << mmTeVer;
+        QTest::newRow("21,45 als 20,45: mm te kort") << 2145 << 2045 << Soort::MmTeVeel << mmTeKort;
+        QTest::newRow("102,90 als 83,90: de 10 op 102") << 10290 << 8390 << Soort::LaatsteStreep
+                                                        << u"Je hebt de 10 van de nonius bij de hele millimeters gezet. Zet de nonius "
+                                                           "nul bij de hele millimeters: de glijpeiler moet 19 mm verder."_s;
+        // Without a direction the reading's sentence holds.
+        QTest::newRow("75,65 als 75,60: naast") << 7565 << 7560 << Soort::NaastStreep << Leesfout::uitleg(Soort::NaastStreep).join(u' ');
+        QTest::newRow("goed") << 2145 << 2145 << Soort::Geen << QString();
+    }
+    void instelling()
+    {
+        QFETCH(int, gevraagd);
+        QFETCH(int, ingesteld);
+        QFETCH(Soort, soort);
+        QFETCH(QString, uitleg);
+        QCOMPARE(Leesfout::benoem(gevraagd, ingesteld, Leesfout::Wat::Instelling), soort);
+        QCOMPARE(Leesfout::uitleg(gevraagd, ingesteld, Leesfout::Wat::Instelling).join(u' '), uitleg);
+        // The reading's sentence for the same slip points the other way: never given for a setting.
+        if (soort != Soort::Geen && soort != Soort::NaastStreep)
+            QVERIFY(Leesfout::uitleg(soort).join(u' ') != uitleg);
+    }
+
+    // The sentence that works a reading out does it with the pupil's own
+    // instrument: the first line after the vernier's 0 is 0,05, not 0,5.
+    void uitlegMetDeEigenGetallen_data()
+    {
+        QTest::addColumn<int>("waar");
+        QTest::addColumn<int>("aflezing");
+        QTest::addColumn<QStringList>("regels");
+        const QString kop = u"De getallen van de nonius zijn geen millimeters:"_s;
+        QTest::newRow("104,05 als 104,50") << 10405 << 10450
+                                           << QStringList{kop, u"het streepje tussen de 0 en de 1 is 0,05 mm,"_s, u"dus 104 + 0,05 = 104,05 mm."_s};
+        QTest::newRow("21,45 als 25,50") << 2145 << 2550
+                                         << QStringList{kop, u"het streepje tussen de 4 en de 5 is 0,45 mm,"_s, u"dus 21 + 0,45 = 21,45 mm."_s};
+        QTest::newRow("12,30 als 15,00") << 1230 << 1500
+                                         << QStringList{kop, u"het streepje bij de 3 is 0,30 mm,"_s, u"dus 12 + 0,30 = 12,30 mm."_s};
+    }
+    void uitlegMetDeEigenGetallen()
+    {
+        QFETCH(int, waar);
+        QFETCH(int, aflezing);
+        QFETCH(QStringList, regels);
+        QCOMPARE(Leesfout::uitleg(waar, aflezing, Leesfout::Wat::Aflezing), regels);
     }
 
     void welkDeelKloptNiet_data()
@@ -150,6 +229,13 @@ private slots:
         QTest::newRow("de mm, laatste streep") << 2145 << 4045 << (QStringList{mm} + Leesfout::uitleg(Soort::LaatsteStreep));
         QTest::newRow("beide, naast over de mm") << 2200 << 2195 << (QStringList{beide} + Leesfout::uitleg(Soort::NaastStreep));
         QTest::newRow("beide, zonder fout") << 2145 << 2240 << QStringList{beide};
+    }
+    // A setting: asked 14,20, set 14,70.
+    void welkDeelBijEenInstelling()
+    {
+        QCOMPARE(Leesfout::deelEnUitleg(1420, 1470, Leesfout::Wat::Instelling),
+                 QStringList{u"De millimeters kloppen, de honderdsten nog niet."_s}
+                     + Leesfout::uitleg(Soort::HalveMmVergeten, Leesfout::Wat::Instelling));
     }
     void welkDeelKloptNiet()
     {

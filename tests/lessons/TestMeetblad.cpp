@@ -2,6 +2,8 @@
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
 
+#include <QFile>
+
 #include "lessons/measuring/Meetas.h"
 #include "lessons/measuring/Meetblad.h"
 #include "platform/Palet.h"
@@ -122,6 +124,31 @@ private slots:
             QVERIFY(nummers.isEmpty());
             QVERIFY(inBeeld.first().contains(QStringLiteral("METEN4.BMP staat niet in de programmamap.")));
         }
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // A picture that is there but cut off (a copy that stopped half-way) is
+    // told as such, not as a file that is missing: the teacher would look
+    // for it and find it.
+    void eenAfgebrokenTekening()
+    {
+        Proefprogramma t;
+        QImage werkstuk(300, 200, QImage::Format_RGB32);
+        werkstuk.fill(Qt::white);
+        const QString pad = t.map.bestand(QStringLiteral("METEN4.BMP"));
+        werkstuk.save(pad, "BMP");
+        QFile f(pad);
+        QVERIFY(f.resize(f.size() / 2));
+        naarReferenties(t, 4);
+        QVERIFY(t.klik(QStringLiteral("Cmd_Meetblad")));
+        QStringList regels;
+        for (const auto& a : t.printers.first()->teksten.first())
+            regels << a.tekst;
+        QVERIFY2(regels.contains(QStringLiteral("Er is geen bruikbare tekening van het werkstuk: METEN4.BMP is afgebroken of beschadigd.")),
+                 qPrintable(regels.join(u'\n')));
+        QVERIFY(!regels.join(u'\n').contains(QStringLiteral("staat niet in de programmamap")));
+        // The instruction names the choice as the teacher reads it, no blank inside the quotes.
+        QVERIFY(regels.contains(QStringLiteral("Voer ze daarna in bij \"Referentie Maten\", \"Meetles 4\", in dezelfde volgorde.")));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 

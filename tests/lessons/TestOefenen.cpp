@@ -207,9 +207,9 @@ private slots:
         // Instellen: the instrument set to 30,50 for 30,00, then to 75,60 for 75,65.
         s.t.klik(QStringLiteral("Optie_Keuze_2"));
         QCOMPARE(s.ins().Label1->text(), QStringLiteral("30,00"));
-        // The pupil believes 30,50 reads 30,00: the half past the vernier's 0 is missed.
-        s.t.dialoog.verwacht(fout + QStringLiteral("30,50 mm.\r\n\r\nJe bent een halve millimeter vergeten. De nonius\r\n"
-                                                   "nul staat voorbij de helft van de millimeter:\r\nachter de komma komt dan 0,50 of meer."));
+        // Half a millimetre too far: the advice says so, and not that a half was forgotten.
+        s.t.dialoog.verwacht(fout + QStringLiteral("30,50 mm.\r\n\r\nJe hebt de glijpeiler een halve millimeter te ver\r\n"
+                                                   "gezet. Onder de 0,50 achter de komma staat de\r\nnonius nul vóór de helft van de millimeter."));
         antwoord(3050);
         QCOMPARE(s.ins().Label1->text(), QStringLiteral("75,65"));
         s.t.dialoog.verwacht(fout + QStringLiteral("75,60 mm.") + naast);
@@ -223,6 +223,84 @@ private slots:
         s.t.klik(QStringLiteral("CMD_Stop_Met_Oefenen"));
         QVERIFY(s.t.glijpeil().lesmenu().isActief());
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // A double click on "Volgende maat" after a right answer: the second click
+    // was meant for that answer. Judged against the next question it would
+    // count a miss (Instellen) or skip the question unseen (Aflezen).
+    void eenDubbelklikOpVolgendeMaat_data()
+    {
+        QTest::addColumn<bool>("aflezen");
+        QTest::newRow("Aflezen") << true;
+        QTest::newRow("Instellen") << false;
+    }
+    void eenDubbelklikOpVolgendeMaat()
+    {
+        QFETCH(bool, aflezen);
+        Oefensessie s;
+        s.t.klik(aflezen ? QStringLiteral("Optie_Keuze_1") : QStringLiteral("Optie_Keuze_2"));
+        QCOMPARE(s.scherm->GevraagdeMaat(), 7565);
+        s.schuif(Maat::positie(7565));
+        QWidget* knop = s.t.bediening(QStringLiteral("CMD_Volgende_Maat"));
+        Proefprogramma::snelNaElkaar({{knop, knop->rect().center()}, {knop, knop->rect().center()}});
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        QCOMPARE(s.scherm->GevraagdeMaat(), 1215);
+        // Once the question is shown, clicks count again.
+        s.schuif(Maat::positie(1215));
+        s.t.klik(QStringLiteral("CMD_Volgende_Maat"));
+        QCOMPARE(s.scherm->GevraagdeMaat(), 3000);
+        s.t.dialoog.verwachtDeel(aflezen ? QStringLiteral("Totaal 2 afgelezen, waarvan 2 goed.")
+                                         : QStringLiteral("Totaal 2 ingesteld, waarvan 2 goed."));
+        s.t.klik(QStringLiteral("CMD_Resultaten_Oefenen"));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // While the box about a wrong answer is up, it stands below the
+    // instrument, and the instrument still shows the answer it talks about
+    // with the vernier line in line with the ruler marked; when it closes the
+    // mark goes and the next question comes.
+    void deBoxLaatHetAntwoordZien_data()
+    {
+        QTest::addColumn<bool>("aflezen");
+        QTest::addColumn<int>("antwoord"); // what the pupil set or read, in hundredths
+        QTest::addColumn<int>("liniaal");  // where the instrument stands while the box is up
+        QTest::addColumn<int>("streep");   // the vernier line marked
+        QTest::newRow("Aflezen: 75,65 als 75,70") << true << 7570 << Maat::positie(7565) << 13;
+        QTest::newRow("Instellen: 75,60 voor 75,65") << false << 7560 << Maat::positie(7560) << 12;
+    }
+    void deBoxLaatHetAntwoordZien()
+    {
+        QFETCH(bool, aflezen);
+        QFETCH(int, antwoord);
+        QFETCH(int, liniaal);
+        QFETCH(int, streep);
+        Oefensessie s;
+        s.t.klik(aflezen ? QStringLiteral("Optie_Keuze_1") : QStringLiteral("Optie_Keuze_2"));
+        Tekenvlak& nonius = *s.ins().Nonius;
+        const QImage zonder = nonius.samengesteld();
+        const QColor rood = Palet::kleur(12);
+        int positie = 0;
+        QList<QColor> strepen;
+        QRect plek;
+        s.t.dialoog.bijTonen = [&](const Melding& m) {
+            positie = s.ins().liniaalPositie();
+            for (int k = 0; k <= 20; ++k)
+                strepen << nonius.pixel(10 + 19 * k, 110);
+            plek = m.plek;
+        };
+        s.t.dialoog.verwachtDeel(QStringLiteral("Dat is niet goed."));
+        s.schuif(Maat::positie(antwoord));
+        s.t.klik(QStringLiteral("CMD_Volgende_Maat"));
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+        QCOMPARE(positie, liniaal);
+        QCOMPARE(strepen.size(), 21);
+        for (int k = 0; k <= 20; ++k)
+            QVERIFY2((strepen[k] == rood) == (k == streep), qPrintable(QStringLiteral("line %1").arg(k)));
+        QVERIFY(!plek.isEmpty());
+        QVERIFY(!plek.intersects(nonius.geometry()));
+        QVERIFY(!plek.intersects(s.ins().Liniaal->geometry()));
+        QCOMPARE(nonius.samengesteld(), zonder);
+        QCOMPARE(s.scherm->GevraagdeMaat(), 1215);
     }
 
     void deEersteVolgendeMaatBeoordeeltNietsEnStopKiestOefenen()

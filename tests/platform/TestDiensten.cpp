@@ -1,6 +1,7 @@
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
 
+#include "platform/Bewaakt.h"
 #include "platform/Eindsignaal.h"
 #include "platform/GescripteDialoog.h"
 #include "platform/Klok.h"
@@ -282,6 +283,37 @@ private slots:
         const int links = qRound((40 + (printer.paginaBreedte() - 9600) / 2) / 15.0);
         QCOMPARE(QColor(pagina.pixel(links, 7600 / 15)), QColor(Qt::black));
         QCOMPARE(QColor(pagina.pixel(links + 20, 7600 / 15)), QColor(Qt::white));
+    }
+
+    // With no printer installed the printout is a PDF; in a folder that
+    // cannot be written the box says why, once, and does not blame a printer
+    // or offer a retry that never helps.
+    void eenPdfDieNietKanWordenGeschrevenZegtWaarom()
+    {
+        if (!QPrinterInfo::defaultPrinter().isNull())
+            QSKIP("a printer is installed: the printout does not go to a file");
+        TijdelijkeMap map;
+        const QString weg = QDir(map.pad()).filePath(QStringLiteral("bestaat niet"));
+        const QString pdf = QDir(weg).filePath(QStringLiteral("Klasoverzicht - 2B.pdf"));
+        GescripteDialoog dialoog;
+        dialoog.verwacht(QStringLiteral("De afdruk kon niet worden bewaard: het bestand\r\n") + QDir::toNativeSeparators(pdf)
+                             + QStringLiteral("\r\nkon niet worden geschreven (in de map ") + QDir::toNativeSeparators(weg)
+                             + QStringLiteral(" mag niet worden geschreven)."),
+                         Antwoord::OK, QStringLiteral("Afdrukken"));
+        QtPrinter printer(dialoog, pdf);
+        Bewaakt doe(printer, [&] { return printerNogmaals(dialoog, printer); });
+        for (int i = 0; i < 3; ++i)
+            doe([&] { printer.lijn(0, 0, 1440, 0); });
+        QVERIFY(doe.afgebroken());
+        QVERIFY(!rondAfdrukAf(printer, doe, dialoog));
+        QVERIFY2(dialoog.onverwacht().isEmpty(), qPrintable(dialoog.onverwacht().join(u'\n')));
+        QCOMPARE(dialoog.nogTeGaan(), 0);
+        // A printer's own failure still offers the retry.
+        BeeldPrinter papier(96);
+        QVERIFY(papier.bestandsfout().isEmpty());
+        dialoog.verwacht(QStringLiteral("Het gaat niet goed met de printer.\rNog eens proberen?"), Antwoord::Annuleren);
+        QVERIFY(!printerNogmaals(dialoog, papier));
+        QCOMPARE(dialoog.nogTeGaan(), 0);
     }
 
     void eenPaginaVanEigenMaat()

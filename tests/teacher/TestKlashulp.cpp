@@ -87,9 +87,10 @@ class TestKlashulp : public QObject {
             QStringLiteral("Les 1, het vaakst gemist: | Millimeter verdeling (5 keer)"),
             QStringLiteral("Diepte meetstift (3 keer)"),
             QStringLiteral("Losse bek (1 keer)"),
-            QStringLiteral("Lager dan een 6 (les en cijfer):"),
-            QStringLiteral("Ada Zee:  2 (5), 7 (4) | Dirk Eik:  6 (3)"),
-            QStringLiteral("Bram de Boer:  1 (5), 3 (4)"),
+            QStringLiteral("Lager dan een 6 (cijfer per les):"),
+            QStringLiteral("Ada Zee | 5 | 4"),
+            QStringLiteral("Bram de Boer | 5 | 4"),
+            QStringLiteral("Dirk Eik | 3"),
         };
         return r;
     }
@@ -112,12 +113,18 @@ private slots:
         QCOMPARE(a.meestGemist.size(), 3);
         QCOMPARE(a.meestGemist[0].naam, QStringLiteral("Millimeter verdeling"));
         QCOMPARE(a.meestGemist[0].missers, 5);
-        // Equal counts keep the test's order; the fourth is left out.
+        // Equal counts keep the test's order; a tie with the third is named too, never cut off.
         const Klashulp::Analyse gelijk = Klashulp::analyseer(
             {leerling(QStringLiteral("A B"), QStringLiteral("1111111111"), {0, 0, 0, 0, 0, 0, 0, 0, 0})});
-        QCOMPARE(gelijk.meestGemist.size(), 3);
+        QCOMPARE(gelijk.meestGemist.size(), 9);
         QCOMPARE(gelijk.meestGemist[0].naam, QStringLiteral("Losse bek"));
         QCOMPARE(gelijk.meestGemist[2].naam, QStringLiteral("Millimeter verdeling"));
+        // 5, 2, 2, 2, 2 and 1 misses: the four parts with 2 are all named, the one with 1 is not.
+        const Klashulp::Analyse vier = Klashulp::analyseer(
+            {leerling(QStringLiteral("A B"), QStringLiteral("5222210008"), {0, 0, 0, 0, 0, 0, 0, 0, 0})});
+        QCOMPARE(vier.meestGemist.size(), 5);
+        QCOMPARE(vier.meestGemist[0].missers, 5);
+        QCOMPARE(vier.meestGemist[4].missers, 2);
         // Nobody did lesson 1: nothing is named.
         QVERIFY(Klashulp::analyseer({fixture()[2]}).meestGemist.isEmpty());
     }
@@ -183,16 +190,31 @@ private slots:
             klas << leerling(QStringLiteral("Wwwwwwwwwwwwwww|Wwwwwwwwww|Wwwwwwwwwwwwwww"), QStringLiteral("9999999991"), {1, 1, 1, 1, 1, 1, 1, 1, 1});
         const Klashulp::Analyse a = Klashulp::analyseer(klas);
         QCOMPARE(a.onvoldoende.size(), 30);
-        QVERIFY(Hulpoverzicht::onderkant(a, {600, 3450, Qt::red}) <= 7130);                      // the grid's frame
-        QVERIFY(Hulpoverzicht::onderkant(a, {8250, 4700, Qt::red}) <= (11.69 - 0.5) * 1440 - 300); // A4 less the margins
+        const double papier = (11.69 - 0.5) * 1440 - 300; // A4 less the margins
+        QVERIFY(Hulpoverzicht::onderkant(a, {600, 7100, Qt::red}) <= 7130); // the grid's frame
+        QVERIFY(Hulpoverzicht::onderkant(a, {8250, papier, Qt::red}) <= papier);
         Tekenvlak vlak;
         vlak.plaats(0, 0, 641, 479);
         vlak.zetEenheden(15);
         vlak.zetLettertype({10, true});
         Bewaakt doe(vlak);
-        Hulpoverzicht::teken(doe, a, {600, 3450, Qt::red});
-        for (const Tekenaar::Afdruk& d : vlak.afdrukken())
-            QVERIFY2(d.plaats.x() + vlak.tekstBreedte(d.tekst) <= 200 + 2 * 3450, qPrintable(d.tekst));
+        Hulpoverzicht::teken(doe, a, {600, 7100, Qt::red});
+        // Every pupil by the whole name, with every grade below 6, inside the frame;
+        // a name never runs into the grades' columns.
+        int namen = 0, cijfers = 0;
+        for (const Tekenaar::Afdruk& d : vlak.afdrukken()) {
+            vlak.zetTekstgrootte(d.punten);
+            const double rechts = d.plaats.x() + vlak.tekstBreedte(d.tekst);
+            QVERIFY2(rechts <= 200 + 2 * 3450 && d.plaats.y() <= 7130, qPrintable(d.tekst));
+            QVERIFY2(d.punten >= 6 || d.tekst.startsWith(u'W'), qPrintable(d.tekst)); // a size still read
+            if (d.tekst == QStringLiteral("Wwwwwwwwwwwwwww Wwwwwwwwww Wwwwwwwwwwwwwww")) {
+                ++namen;
+                QVERIFY2(rechts <= 3360, qPrintable(QString::number(rechts)));
+            }
+            cijfers += d.tekst == QStringLiteral("1") && d.plaats.y() > 2700;
+        }
+        QCOMPARE(namen, 30);
+        QCOMPARE(cijfers, 30 * 10);
     }
 
     // The overview's new buttons stand in the gaps of the right column: they

@@ -1,14 +1,20 @@
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"
+#include "support/Tijdelijk.h"
 
+#include "records/Afdruknaam.h"
 #include "teacher/Resultatenbestand.h"
+#include "teacher/Werkboek.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
 
-// The results as a file for a spreadsheet: its fields and lines, and
-// "Naar spreadsheet" on the class overview. That a real spreadsheet reads the
-// file as meant is the end-to-end run's (tests/e2e/spreadsheet.sh).
+// The results as a workbook or a CSV file: their fields and lines, both read
+// back by a real spreadsheet program (Gnumeric's ssconvert, where it is
+// installed), and "Naar spreadsheet" on the class overview.
 class TestSpreadsheet : public QObject {
     Q_OBJECT
 
@@ -27,6 +33,57 @@ class TestSpreadsheet : public QObject {
         if (l.last().isEmpty())
             l.removeLast();
         return l;
+    }
+    // A CSV line's fields, their quotes taken off (the fixtures hold no ";" in a field).
+    static QStringList velden(const QString& lijn)
+    {
+        QStringList v = lijn.split(QLatin1Char(';'));
+        for (QString& f : v)
+            if (f.size() >= 2 && f.startsWith(QLatin1Char('"')) && f.endsWith(QLatin1Char('"')))
+                f = f.mid(1, f.size() - 2).replace(QLatin1String("\"\""), QLatin1String("\""));
+        return v;
+    }
+    // What a spreadsheet program reads in the file: per sheet, per cell
+    // ("A1"), the value as it holds it and whether it is text, a number or
+    // a formula. Empty when ssconvert is not installed.
+    struct Gelezen {
+        QString waarde;
+        QString soort; // "tekst", "getal", "formule"
+    };
+    using Blad = QMap<QString, Gelezen>;
+    static QMap<QString, Blad> leesTerug(const QString& bestand)
+    {
+        const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
+        if (ssconvert.isEmpty())
+            return {};
+        const QString xml = bestand + QStringLiteral(".gnumeric");
+        QProcess::execute(ssconvert, {bestand, xml});
+        QProcess gz;
+        gz.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), xml});
+        gz.waitForFinished();
+        QXmlStreamReader r(gz.readAllStandardOutput());
+        QMap<QString, Blad> bladen;
+        QString blad;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            if (r.name() == u"Name" && blad.isNull())
+                blad = r.readElementText();
+            else if (r.name() == u"Sheet")
+                blad = QString();
+            else if (r.name() == u"Cell") {
+                const auto a = r.attributes();
+                const int rij = a.value(QStringLiteral("Row")).toInt(), kol = a.value(QStringLiteral("Col")).toInt();
+                const QString soortcode = a.value(QStringLiteral("ValueType")).toString();
+                const QString cel = (kol < 26 ? QString(QChar(u'A' + kol)) : QString(QChar(u'A' + kol / 26 - 1)) + QChar(u'A' + kol % 26))
+                                    + QString::number(rij + 1);
+                const QString waarde = r.readElementText();
+                bladen[blad][cel] = {waarde, soortcode == u"60" ? QStringLiteral("tekst") : soortcode == u"40" ? QStringLiteral("getal")
+                                                                     : soortcode.isEmpty() ? QStringLiteral("formule") : soortcode};
+            }
+        }
+        return bladen;
     }
     static int kolom(const QString& kop)
     {
@@ -48,6 +105,7 @@ class TestSpreadsheet : public QObject {
         for (int i = 1; i <= 10; ++i)
             r[3][i] = 1000;
         r[3][1] = 1200.5;
+        r[3][5] = 0; // not filled in yet
         return r;
     }
 
@@ -86,10 +144,10 @@ private slots:
         QVERIFY(!inhoud.contains("\n\n") && inhoud.count('\n') == inhoud.count("\r\n"));
         const QStringList l = lijnen(inhoud);
         QCOMPARE(l.size(), 3);
-        const QStringList kop = l[0].split(QLatin1Char(';'));
+        const QStringList kop = velden(l[0]);
         QCOMPARE(kop.size(), 4 + 11 + 9 + 30 + 120);
-        const QStringList a = l[1].split(QLatin1Char(';'));
-        const QStringList b = l[2].split(QLatin1Char(';'));
+        const QStringList a = velden(l[1]);
+        const QStringList b = velden(l[2]);
         QCOMPARE(a.size(), kop.size());
         QCOMPARE(b.size(), kop.size());
         QCOMPARE(a.mid(0, 4), (QStringList{QStringLiteral("2B"), QStringLiteral("Ada"), QStringLiteral("van der"), QStringLiteral("Zee")}));
@@ -105,6 +163,15 @@ private slots:
         QCOMPARE(a[kolom(QStringLiteral("Meting 3 maat 1 afwijking"))], QStringLiteral("0,145"));
         QCOMPARE(a[kolom(QStringLiteral("Meting 3 maat 3 afwijking"))], QStringLiteral("-0,10"));
         QCOMPARE(a[kolom(QStringLiteral("Meting 1 maat 1 gemeten"))], QString());
+        // A reference not filled in yet: no reference, and no deviation that
+        // would read as the whole value missed.
+        QCOMPARE(a[kolom(QStringLiteral("Meting 3 maat 5 gemeten"))], QStringLiteral("10,00"));
+        QCOMPARE(a[kolom(QStringLiteral("Meting 3 maat 5 referentie"))], QString());
+        QCOMPARE(a[kolom(QStringLiteral("Meting 3 maat 5 afwijking"))], QString());
+        // Every field but the first is quoted, a number too: a spreadsheet that
+        // guesses the separator sees ";" beside the quotes, not the decimal commas.
+        QVERIFY(l[1].startsWith(QStringLiteral("2B;\"Ada\";\"van der\";\"Zee\";\"8\";;")));
+        QVERIFY(l[1].contains(QStringLiteral(";\"12,15\";\"12,005\";\"0,145\";")));
         for (int i = 4; i < b.size(); ++i)
             QVERIFY2(b[i].isEmpty(), qPrintable(kop[i]));
     }
@@ -121,16 +188,21 @@ private slots:
         t.p().ReferentieMaten = referenties();
         naarOverzicht(t, 1);
         const QString keuze = QStringLiteral("Welke resultaten wilt u in een bestand voor een spreadsheet zetten?");
+        const QString soort = QStringLiteral("Wilt u een werkboek voor een spreadsheet, of een CSV-bestand\r\nvoor een leerlingadministratie?");
         const QString bestaat = QStringLiteral("Het bestand \"Resultaten - 2B.csv\" staat al in de programmamap.\r\n\r\n"
                                                "Wilt u het vervangen, of de resultaten in een nieuw bestand zetten?");
         auto klaar = [&](const QString& naam) -> QString {
             return QStringLiteral("De resultaten staan in het bestand\r\n") + QDir::toNativeSeparators(t.map.bestand(naam));
         };
         t.dialoog.verwacht(keuze, Antwoord::Ja, QStringLiteral("Naar spreadsheet"), Knoppen::JaNeeAnnuleren);
+        t.dialoog.verwacht(soort, Antwoord::Nee, QStringLiteral("Naar spreadsheet"), Knoppen::JaNeeAnnuleren);
         t.dialoog.verwacht(klaar(QStringLiteral("Resultaten - 2B.csv")));
         QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
         QCOMPARE(t.dialoog.getoond().first().melding.knopteksten,
                  (QStringList{QStringLiteral("Klas 2B"), QStringLiteral("Alle klassen"), QStringLiteral("Annuleren")}));
+        QCOMPARE(t.dialoog.getoond().at(1).melding.knopteksten,
+                 (QStringList{QStringLiteral("Werkboek (.xlsx)"), QStringLiteral("CSV-bestand"), QStringLiteral("Annuleren")}));
+        QCOMPARE(t.dialoog.getoond().at(1).melding.standaard, std::optional<Antwoord>(Antwoord::Ja));
         const QByteArray eerste = t.map.lees(QStringLiteral("Resultaten - 2B.csv"));
         QCOMPARE(eerste, Resultatenbestand::inhoud({{QStringLiteral("2B"), {ada(), Klassen::lees(t.map.pad(), 32)}}}, referenties()));
 
@@ -139,18 +211,21 @@ private slots:
         bo.Les5Cijfer = 7;
         Klassen::schrijf(t.map.pad(), 32, bo);
         t.dialoog.verwacht(keuze, Antwoord::Ja);
+        t.dialoog.verwacht(soort, Antwoord::Nee);
         t.dialoog.verwacht(bestaat, Antwoord::Nee, QStringLiteral("Naar spreadsheet"), Knoppen::JaNeeAnnuleren);
         t.dialoog.verwacht(klaar(QStringLiteral("Resultaten - 2B (2).csv")));
         QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
         QCOMPARE(t.map.lees(QStringLiteral("Resultaten - 2B.csv")), eerste);
-        QVERIFY(lijnen(t.map.lees(QStringLiteral("Resultaten - 2B (2).csv"))).at(2).contains(QStringLiteral("2B;Bo;;Dam;;;;;7;")));
+        QVERIFY(lijnen(t.map.lees(QStringLiteral("Resultaten - 2B (2).csv"))).at(2).contains(QStringLiteral("2B;\"Bo\";;\"Dam\";;;;;\"7\";")));
         // "Annuleren" writes nothing; "Vervangen" replaces.
         t.dialoog.verwacht(keuze, Antwoord::Ja);
+        t.dialoog.verwacht(soort, Antwoord::Nee);
         t.dialoog.verwacht(bestaat, Antwoord::Annuleren);
         QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
         QVERIFY(!t.map.bestaat(QStringLiteral("Resultaten - 2B (3).csv")));
         QCOMPARE(t.map.lees(QStringLiteral("Resultaten - 2B.csv")), eerste);
         t.dialoog.verwacht(keuze, Antwoord::Ja);
+        t.dialoog.verwacht(soort, Antwoord::Nee);
         t.dialoog.verwacht(bestaat, Antwoord::Ja);
         t.dialoog.verwacht(klaar(QStringLiteral("Resultaten - 2B.csv")));
         QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
@@ -158,18 +233,151 @@ private slots:
 
         // Every class, in the order of the class list.
         t.dialoog.verwacht(keuze, Antwoord::Nee);
+        t.dialoog.verwacht(soort, Antwoord::Nee);
         t.dialoog.verwacht(klaar(QStringLiteral("Resultaten - alle klassen.csv")));
         QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
         const QStringList alle = lijnen(t.map.lees(QStringLiteral("Resultaten - alle klassen.csv")));
         QCOMPARE(alle.size(), 4);
-        QVERIFY(alle[1].startsWith(QStringLiteral("1A;Cor;;Dam;")));
-        QVERIFY(alle[2].startsWith(QStringLiteral("2B;Ada;van der;Zee;8;")));
+        QVERIFY(alle[1].startsWith(QStringLiteral("1A;\"Cor\";;\"Dam\";")));
+        QVERIFY(alle[2].startsWith(QStringLiteral("2B;\"Ada\";\"van der\";\"Zee\";\"8\";")));
+        // The workbook, for every class: one sheet each, as a file of its own.
+        t.dialoog.verwacht(keuze, Antwoord::Nee);
+        t.dialoog.verwacht(soort, Antwoord::Ja);
+        t.dialoog.verwacht(klaar(QStringLiteral("Resultaten - alle klassen.xlsx")));
+        QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
+        QVERIFY(t.map.lees(QStringLiteral("Resultaten - alle klassen.xlsx")).startsWith("PK"));
+        // Cancelled at the second question: nothing written.
+        t.dialoog.verwacht(keuze, Antwoord::Ja);
+        t.dialoog.verwacht(soort, Antwoord::Annuleren);
+        QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
+        QVERIFY(!t.map.bestaat(QStringLiteral("Resultaten - 2B.xlsx")));
         // Cancel in the first box: nothing happens.
         t.dialoog.verwacht(keuze, Antwoord::Annuleren);
         QVERIFY(t.klik(QStringLiteral("Cmd_Spreadsheet")));
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
         QCOMPARE(t.dialoog.nogTeGaan(), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::Overzicht);
+    }
+
+    // Two teachers export the same class at the same moment: both saw no
+    // file of that name, the other made it first. Theirs is not replaced;
+    // these results take the next free name, which the box then names.
+    void tegelijkGeschrevenBestandBlijft()
+    {
+        TijdelijkeMap map;
+        const QString naam = QStringLiteral("Resultaten - 2B");
+        const QString gezien = Afdruknaam::vrij(map.pad(), naam, QStringLiteral(".csv"));
+        QFile ander(QDir(map.pad()).filePath(gezien));
+        QVERIFY(ander.open(QIODevice::WriteOnly));
+        ander.write("van een andere leraar");
+        ander.close();
+        QCOMPARE(Afdruknaam::neem(map.pad(), naam, QStringLiteral(".csv"), gezien), QStringLiteral("Resultaten - 2B (2).csv"));
+        QFile terug(ander.fileName());
+        QVERIFY(terug.open(QIODevice::ReadOnly));
+        QCOMPARE(terug.readAll(), QByteArray("van een andere leraar"));
+        QVERIFY(QFileInfo::exists(QDir(map.pad()).filePath(QStringLiteral("Resultaten - 2B (2).csv"))));
+        // Free: the name wanted, made new and empty.
+        QCOMPARE(Afdruknaam::neem(map.pad(), QStringLiteral("x"), QStringLiteral(".xlsx"), QStringLiteral("x.xlsx")), QStringLiteral("x.xlsx"));
+        QCOMPARE(QFileInfo(QDir(map.pad()).filePath(QStringLiteral("x.xlsx"))).size(), 0);
+    }
+
+    // The workbook as a spreadsheet program reads it: names that look like a
+    // formula, a date, a number or a list are the text they are, an
+    // apostrophe is kept and none added; grades and millimetres are numbers;
+    // one sheet per class, its name made one a sheet can have.
+    void werkboekTeruggelezen()
+    {
+        TijdelijkeMap map;
+        LeerlingRecord formule = Klassen::leerling(QStringLiteral("3-1"), QStringLiteral("=1+1|'t|Smit;Jansen"));
+        formule.Les5Cijfer = 7;
+        LeerlingRecord streep = Klassen::leerling(QStringLiteral("3-1"), QStringLiteral("-Anna|'s|+31612345678"));
+        const QString pad = QDir(map.pad()).filePath(QStringLiteral("w.xlsx"));
+        QCOMPARE(Werkboek::schrijf(pad, {{QStringLiteral("3-1"), {formule, streep}}, {QStringLiteral("a/b:c"), {ada()}}}, referenties()),
+                 QString());
+        const auto bladen = leesTerug(pad);
+        if (bladen.isEmpty())
+            QSKIP("ssconvert (Debian package gnumeric) is not installed: the workbook is not read back");
+        QCOMPARE(bladen.keys(), (QStringList{QStringLiteral("3-1"), QStringLiteral("a b c")}));
+        const Blad& b = bladen[QStringLiteral("3-1")];
+        auto cel = [&b](const QString& c) -> QString { return b.value(c).waarde + u'|' + b.value(c).soort; };
+        QCOMPARE(cel(QStringLiteral("A1")), QStringLiteral("Klas|tekst"));
+        QCOMPARE(cel(QStringLiteral("A2")), QStringLiteral("3-1|tekst"));
+        QCOMPARE(cel(QStringLiteral("B2")), QStringLiteral("=1+1|tekst"));
+        QCOMPARE(cel(QStringLiteral("C2")), QStringLiteral("'t|tekst"));
+        QCOMPARE(cel(QStringLiteral("D2")), QStringLiteral("Smit;Jansen|tekst"));
+        QCOMPARE(cel(QStringLiteral("B3")), QStringLiteral("-Anna|tekst"));
+        QCOMPARE(cel(QStringLiteral("C3")), QStringLiteral("'s|tekst"));
+        QCOMPARE(cel(QStringLiteral("D3")), QStringLiteral("+31612345678|tekst"));
+        QCOMPARE(cel(QStringLiteral("I2")), QStringLiteral("7|getal")); // Les 5
+        const Blad& a = bladen[QStringLiteral("a b c")];
+        const QStringList kop = Resultatenbestand::kopregel();
+        auto kolomnaam = [](int k) -> QString { return k < 26 ? QString(QChar(u'A' + k)) : QString(QChar(u'A' + k / 26 - 1)) + QChar(u'A' + k % 26); };
+        auto waarde = [&](const QString& kopje) -> QString {
+            const Gelezen g = a.value(kolomnaam(kolom(kopje)) + u'2');
+            return g.waarde + u'|' + g.soort;
+        };
+        QCOMPARE(a.value(QStringLiteral("A2")).waarde, QStringLiteral("a/b:c")); // the class as it is, in its cells
+        QCOMPARE(waarde(QStringLiteral("Les 1 Benamingen")), QStringLiteral("8|getal"));
+        QCOMPARE(waarde(QStringLiteral("Les 1 missers Nonius")), QStringLiteral("2|getal"));
+        // Gnumeric keeps its numbers as long doubles: 12.1499999999999999997.
+        auto getal = [&](const QString& kopje, double verwacht) {
+            const Gelezen g = a.value(kolomnaam(kolom(kopje)) + u'2');
+            return g.soort == u"getal" && qAbs(g.waarde.toDouble() - verwacht) < 1e-9;
+        };
+        QVERIFY(getal(QStringLiteral("Meting 3 maat 1 gemeten"), 12.15));
+        QVERIFY(getal(QStringLiteral("Meting 3 maat 1 referentie"), 12.005));
+        QVERIFY(getal(QStringLiteral("Meting 3 maat 3 afwijking"), -0.1));
+        QCOMPARE(waarde(QStringLiteral("Meting 3 maat 5 referentie")), QStringLiteral("|"));
+        QCOMPARE(waarde(QStringLiteral("Les 2 Aflezen mm")), QStringLiteral("|"));
+        QCOMPARE(kop.size(), 174);
+    }
+
+    void bladnaam_data()
+    {
+        QTest::addColumn<QString>("klas");
+        QTest::addColumn<QStringList>("bezet");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("2B") << QStringLiteral("2B") << QStringList() << QStringLiteral("2B");
+        QTest::newRow("verboden tekens") << QStringLiteral("a[b]:c*d?e/f\\g") << QStringList() << QStringLiteral("a b c d e f g");
+        QTest::newRow("te lang") << QString(40, u'x') << QStringList() << QString(31, u'x');
+        QTest::newRow("apostrof") << QStringLiteral("'t Klasje'") << QStringList() << QStringLiteral("t Klasje");
+        QTest::newRow("leeg") << QStringLiteral("??") << QStringList() << QStringLiteral("Klas");
+        QTest::newRow("al bezet") << QStringLiteral("2b") << QStringList{QStringLiteral("2B")} << QStringLiteral("2b (2)");
+        QTest::newRow("lang en bezet") << QString(31, u'x') << QStringList{QString(31, u'x')} << (QString(27, u'x') + QStringLiteral(" (2)"));
+    }
+    void bladnaam()
+    {
+        QFETCH(QString, klas);
+        QFETCH(QStringList, bezet);
+        QFETCH(QString, naam);
+        QCOMPARE(Werkboek::bladnaam(klas, bezet), naam);
+    }
+
+    // The CSV file as Gnumeric reads it when it guesses the separator itself:
+    // split on ";", not on the decimal commas, the numbers as numbers.
+    void csvTeruggelezen()
+    {
+        TijdelijkeMap map;
+        LeerlingRecord formule = Klassen::leerling(QStringLiteral("3-1"), QStringLiteral("=1+1|van|Smit;Jansen"));
+        const QString pad = QDir(map.pad()).filePath(QStringLiteral("r.csv"));
+        QFile f(pad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(Resultatenbestand::inhoud({{QStringLiteral("3-1"), {formule}}, {QStringLiteral("2B"), {ada()}}}, referenties()));
+        f.close();
+        const auto bladen = leesTerug(pad);
+        if (bladen.isEmpty())
+            QSKIP("ssconvert (Debian package gnumeric) is not installed: the file is not read back");
+        const Blad& b = bladen.first();
+        auto cel = [&b](const QString& c) -> QString { return b.value(c).waarde + u'|' + b.value(c).soort; };
+        QCOMPARE(cel(QStringLiteral("B1")), QStringLiteral("Voornaam|tekst"));
+        QCOMPARE(cel(QStringLiteral("A2")), QStringLiteral("3-1|tekst"));
+        QCOMPARE(cel(QStringLiteral("B2")), QStringLiteral("=1+1|tekst"));
+        QCOMPARE(cel(QStringLiteral("D2")), QStringLiteral("Smit;Jansen|tekst"));
+        QCOMPARE(cel(QStringLiteral("E3")), QStringLiteral("8|getal"));
+        const int k = kolom(QStringLiteral("Meting 3 maat 1 gemeten"));
+        const QString c = QString(QChar(u'A' + k / 26 - 1)) + QChar(u'A' + k % 26) + u'3';
+        QCOMPARE(b.value(c).soort, QStringLiteral("getal"));
+        QVERIFY2(qAbs(b.value(c).waarde.toDouble() - 12.15) < 1e-9, qPrintable(b.value(c).waarde));
     }
 
     // The class is found by its name as the file holds it now: deleted on

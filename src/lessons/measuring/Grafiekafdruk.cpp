@@ -123,7 +123,7 @@ void DrukGrafiekAf(Programma& p, int cijfer)
     const int les = qBound(1, int(p.MeetlesNummer), 4);
     std::unique_ptr<Printer> printer = p.diensten().printer(Afdruknaam::vrij(p.programmamap(), pdfNaam(les, klasnaam(p), p.LeerlingRecord)));
     Printer& t = *printer;
-    Bewaakt doe(t, [&p] { return printerNogmaals(p.dialoog()); });
+    Bewaakt doe(t, [&p, &t] { return printerNogmaals(p.dialoog(), t); });
     t.zetPagina(640, 1000);
     t.zetLettertype({8.25, true});
     Grafiek::TekenGrafiek(doe, p.LeerlingRecord.meetles(les), p.ReferentieMaten[les], Grafiek::Op::Papier);

@@ -95,8 +95,9 @@ void lengtes(Bewaakt& doe)
     }
 }
 
-// The picture area: the workpiece picture, the drawn shaft, or why there is none.
-void tekening(Bewaakt& doe, int les, const QImage& beeld, double links)
+// The picture area: the workpiece picture, the drawn shaft, or why there is
+// none: not there, or there but cut off or damaged (the lesson cannot show it either).
+void tekening(Bewaakt& doe, int les, const QImage& beeld, double links, bool bestandErIs)
 {
     Tekenaar& t = doe.t();
     if (!beeld.isNull()) {
@@ -121,8 +122,14 @@ void tekening(Bewaakt& doe, int les, const QImage& beeld, double links)
         t.zetLettertype({10, false});
     } else {
         const QString naam = QStringLiteral("METEN%1.BMP").arg(les);
-        drukOp(doe, 300, BeeldBoven + 300, QStringLiteral("Er is geen tekening van het werkstuk: ") + naam + QStringLiteral(" staat niet in de programmamap."));
-        drukOp(doe, 300, BeeldBoven + 540, QStringLiteral("Zet de tekening daar, met de maten genummerd van 1 tot en met 10 (zie de handleiding)."));
+        if (bestandErIs) {
+            drukOp(doe, 300, BeeldBoven + 300,
+                   QStringLiteral("Er is geen bruikbare tekening van het werkstuk: ") + naam + QStringLiteral(" is afgebroken of beschadigd."));
+            drukOp(doe, 300, BeeldBoven + 540, QStringLiteral("Zet er een goede tekening voor in de plaats, met de maten genummerd van 1 tot en met 10."));
+        } else {
+            drukOp(doe, 300, BeeldBoven + 300, QStringLiteral("Er is geen tekening van het werkstuk: ") + naam + QStringLiteral(" staat niet in de programmamap."));
+            drukOp(doe, 300, BeeldBoven + 540, QStringLiteral("Zet de tekening daar, met de maten genummerd van 1 tot en met 10 (zie de handleiding)."));
+        }
     }
     t.zetLijndikte(2);
     doe([&] { t.kader(0, BeeldBoven, BeeldBreedte * PerPixel, BeeldOnder, Qt::black); });
@@ -203,7 +210,7 @@ void DrukMeetbladAf(Programma& p, int meetles)
     const QImage beeld = werkstuk(p, les);
     std::unique_ptr<Printer> printer = p.diensten().printer(Afdruknaam::vrij(p.programmamap(), QStringLiteral("Meetblad meetles %1").arg(les)));
     Printer& t = *printer;
-    Bewaakt doe(t, [&p] { return printerNogmaals(p.dialoog()); });
+    Bewaakt doe(t, [&p, &t] { return printerNogmaals(p.dialoog(), t); });
     const double links = -(t.paginaBreedte() - 9600) / 2;
     t.zetOorsprong(links, 0);
     t.zetVoorkleur(Qt::black);
@@ -212,9 +219,9 @@ void DrukMeetbladAf(Programma& p, int meetles)
     drukOp(doe, 100, 100, QStringLiteral("Meetblad meetles %1").arg(les));
     t.zetLettertype({10, false});
     drukOp(doe, 100, 500, QStringLiteral("Meet de tien maten van het echte werkstuk en schrijf ze in de tabel."));
-    drukOp(doe, 100, 740, QStringLiteral("Voer ze daarna in bij \"Referentie Maten\", \" Meetles %1\", in dezelfde volgorde.").arg(les));
+    drukOp(doe, 100, 740, QStringLiteral("Voer ze daarna in bij \"Referentie Maten\", \"Meetles %1\", in dezelfde volgorde.").arg(les));
 
-    tekening(doe, les, beeld, links);
+    tekening(doe, les, beeld, links, QFileInfo(zoekBestand(p.programmamap(), QStringLiteral("METEN%1.BMP").arg(les))).isFile());
     tabel(doe, maatnamen(les, !beeld.isNull()));
     rondAfdrukAf(t, doe, p.dialoog());
 }

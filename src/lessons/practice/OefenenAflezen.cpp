@@ -9,6 +9,7 @@
 #include "lessons/reading/Maat.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
+#include "platform/Klikpoort.h"
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
@@ -21,6 +22,8 @@ namespace {
 const QColor Knopgrijs(0xC0, 0xC0, 0xC0);
 const QColor Balkgrijs(224, 224, 224);
 const QColor Groen(0, 128, 0);
+// Where a box about an answer stands: below the instrument, over the text area.
+const QRect Boxplek(0, 170, 503, 310);
 
 Paneel3D* paneel(QWidget* ouder, const char* naam, QRect r)
 {
@@ -30,12 +33,10 @@ Paneel3D* paneel(QWidget* ouder, const char* naam, QRect r)
     return p;
 }
 
-// A wrong answer's message with the slip that explains it, when one does. A
-// setting is a reading the other way round: the instrument holds the true
-// value, and the pupil believes it reads the measurement asked.
-QString metUitleg(const QString& bericht, int waar, int aflezing)
+// A wrong answer's message with the slip that explains it, when one does.
+QString metUitleg(const QString& bericht, int waar, int antwoord, Leesfout::Wat wat)
 {
-    return Leesfout::metRegels(bericht, Leesfout::uitleg(Leesfout::benoem(waar, aflezing)), QStringLiteral("\r\n"));
+    return Leesfout::metRegels(bericht, Leesfout::uitleg(waar, antwoord, wat), QStringLiteral("\r\n"));
 }
 
 void scheidingslijn(QWidget* ouder, QRect r)
@@ -85,6 +86,8 @@ OefenenAflezen::OefenenAflezen(Podium& podium, Programma& programma)
     scheidingslijn(this, {503, 359, 138, 1});
     scheidingslijn(this, {0, 439, 506, 1});
 
+    m_klikpoort = new Klikpoort(m_p.klok(), this);
+    m_klikpoort->bewaak(CMD_Volgende_Maat);
     connect(CMD_Volgende_Maat, &QPushButton::clicked, this, &OefenenAflezen::volgendeMaat);
     connect(CMD_Resultaten_Oefenen, &QPushButton::clicked, this, &OefenenAflezen::resultaten);
     connect(CMD_Help_Oefenen, &QPushButton::clicked, this, [this] { m_p.dialoog().meld(Oefenteksten::Help); });
@@ -187,6 +190,13 @@ void OefenenAflezen::wisGoedGedaan()
 
 void OefenenAflezen::volgendeMaat()
 {
+    // Clicks from the answer judged until the next question is shown were
+    // meant for this one: a double click must not judge the next question too.
+    struct Poort {
+        Klikpoort& k;
+        ~Poort() { k.open(); }
+    } poort{*m_klikpoort};
+    m_klikpoort->sluit();
     // The praise of the last answer goes when the next one is judged, before a
     // box can say that this one is not right.
     wisGoedGedaan();
@@ -199,9 +209,9 @@ void OefenenAflezen::volgendeMaat()
             m_goed = m_instrument->HScroll1_Nonius->waarde() == p;
             if (!m_goed) {
                 ++FoutAfgelezen;
-                m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
+                zegFout(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ") + Maat::metKomma(m_gevraagd)
                                                  + QStringLiteral(" mm."),
-                                             m_gevraagd, Maat::honderdsten(m_instrument->HScroll1_Nonius->waarde())));
+                                             m_gevraagd, Maat::honderdsten(m_instrument->HScroll1_Nonius->waarde()), Leesfout::Wat::Aflezing));
             }
         } else {
             m_goed = false;
@@ -217,9 +227,9 @@ void OefenenAflezen::volgendeMaat()
             m_goed = p == Maat::positie(m_gevraagd);
             if (!m_goed) {
                 ++FoutIngesteld;
-                m_p.dialoog().meld(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ")
+                zegFout(metUitleg(QStringLiteral("Dat is niet goed.\r\n\r\nDe glijpeiler staat op ")
                                                  + Maat::metKomma(Maat::honderdsten(p)) + QStringLiteral(" mm."),
-                                             Maat::honderdsten(p), m_gevraagd));
+                                             m_gevraagd, Maat::honderdsten(p), Leesfout::Wat::Instelling));
             }
         } else {
             m_goed = false;
@@ -232,6 +242,17 @@ void OefenenAflezen::volgendeMaat()
         break;
     }
     renderTekstgebied();
+}
+
+void OefenenAflezen::zegFout(const QString& bericht)
+{
+    // The box stands over the text area, and the instrument above it still
+    // shows the answer it talks about, the line in line with the ruler marked:
+    // the pupil can check the advice against the reading before the next
+    // question comes.
+    m_instrument->markeerNoniusStreep(Maat::honderdsten(m_instrument->liniaalPositie()) % 100 / 5);
+    m_p.dialoog().toon({bericht, {}, Icoon::Geen, Knoppen::OK, {}, {}, Boxplek});
+    m_instrument->wisMarkering();
 }
 
 void OefenenAflezen::nieuweVraag()

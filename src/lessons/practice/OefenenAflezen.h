@@ -15,6 +15,7 @@ class Tekenvlak;
 class Paneel3D;
 class Knop;
 class Optie3D;
+class Klikpoort;
 
 class OefenenAflezen : public Scherm {
     Q_OBJECT
@@ -43,6 +44,7 @@ private:
     void verschoven(int waarde);
     void deMaatIs();
     void nieuweVraag();
+    void zegFout(const QString& bericht);
 
     Programma& m_p;
     Instrument* m_instrument;
@@ -52,6 +54,8 @@ private:
     Knop* CMD_Resultaten_Oefenen;
     Knop* CMD_Help_Oefenen;
     Knop* CMD_Stop_Met_Oefenen;
+    // Keeps the second click of a double click on "Volgende maat" off the next question.
+    Klikpoort* m_klikpoort;
 
     int m_gevraagd = -1;
     int AantalAfgelezen = 0, FoutAfgelezen = 0;

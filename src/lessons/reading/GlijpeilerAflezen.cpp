@@ -40,6 +40,9 @@ Lesopzet aflezenOpzet()
     o.info = u"Panel_Info_Nonius"_s;
     o.infoPlaats = {504, 416, 136, 65};
     o.infoStijl = {8.25, true, true, false, Lettertypen::Familie::Comic};
+    // A darker grey than the light grey panel's 128: that read at about 3 to
+    // 1; this at 4.8 to 1, readable at the panel's small italic size.
+    o.infoKleur = QColor(96, 96, 96);
     o.tekstgebied = QRectF(QPointF(0, 233), QPointF(502, 430));
     o.drukbegin = {0, 240};
     o.helpTitel = T::HelpTitel;
@@ -255,7 +258,8 @@ bool GlijpeilerAflezen::magVerder()
             return true;
         noteerMisser(Deel::TienMaten, oefeningDeel3(n));
         d.meld(Leesfout::metRegels(T::instellingFout(positie(), gevraagd),
-                                   Leesfout::deelEnUitleg(Maat::honderdsten(positie()), gevraagd), u"\r"_s));
+                                   Leesfout::deelEnUitleg(gevraagd, Maat::honderdsten(positie()), Leesfout::Wat::Instelling),
+                                   u"\r"_s));
         telFout(Deel::TienMaten, oefeningDeel3(n));
         return false;
     }

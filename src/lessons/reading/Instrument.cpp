@@ -154,6 +154,13 @@ void Instrument::SchuifLiniaal(int van, int tot, Klok& klok)
 
 void Instrument::wijsNoniusStreepAan(int k, Klok& klok)
 {
+    markeerNoniusStreep(k);
+    klok.pauzeer(1.5);
+    wisMarkering();
+}
+
+void Instrument::markeerNoniusStreep(int k)
+{
     // On the vernier's temporary layer: clearing it takes the mark away and
     // leaves the scales, and whatever a page drew, as they were.
     const QPointF druk(Nonius->huidigeX(), Nonius->huidigeY());
@@ -163,7 +170,14 @@ void Instrument::wijsNoniusStreepAan(int k, Klok& klok)
     Nonius->blok(x - 1, 85, x + 1, 100, rood);
     Nonius->lijn(x, 104, x, 119, rood);
     Nonius->pijl(x, 104, x - 3, 109, x + 3, 109, rood);
-    klok.pauzeer(1.5);
+    Nonius->zetVasthouden(true);
+    Nonius->zetPositie(druk.x(), druk.y());
+}
+
+void Instrument::wisMarkering()
+{
+    const QPointF druk(Nonius->huidigeX(), Nonius->huidigeY());
+    Nonius->zetVasthouden(false);
     Nonius->wis();
     Nonius->zetVasthouden(true);
     Nonius->zetPositie(druk.x(), druk.y());

@@ -34,6 +34,10 @@ public:
     // pupil who keeps missing it sees which line is meant; clicks and keys wait
     // until the mark is gone.
     void wijsNoniusStreepAan(int k, Klok& klok);
+    // The same mark, kept until wisMarkering: while a box talks about the
+    // reading, the line it means stays marked beside it.
+    void markeerNoniusStreep(int k);
+    void wisMarkering();
 
     Tekenvlak* Liniaal;
     Tekenvlak* Nonius;

@@ -1,5 +1,7 @@
 #include "Leesfout.h"
 
+#include "Maat.h"
+
 #include <array>
 #include <cstdlib>
 
@@ -19,15 +21,17 @@ struct Stand {
 };
 
 // Whether the reading is the whole millimetres read right plus the vernier
-// line n lines beside the one in line with the ruler. At a whole millimetre
-// the vernier's 10 is in line too, one millimetre further on: a line beside it
-// counts as well (22,00 read as 21,95).
+// line n lines beside the one in line with the ruler.
 bool strepenErnaast(Stand s, int a, int n)
 {
     const int v = a - 100 * s.mm; // what the pupil took from the vernier
     if (v >= 0 && v <= 100 && std::abs(v - s.h) == 5 * n)
         return true;
-    return s.h == 0 && s.mm > 0 && a - 100 * (s.mm - 1) == 100 - 5 * n;
+    // At a whole millimetre the vernier's 10 is in line too, one millimetre
+    // further on: a line beside it counts as well, read with the millimetres
+    // before it (22,00 read as 21,95) or, as the lesson teaches to read the
+    // millimetres first, with the right ones (22,00 read as 22,95).
+    return s.h == 0 && s.mm > 0 && (a - 100 * (s.mm - 1) == 100 - 5 * n || v == 100 - 5 * n);
 }
 
 struct Geval {
@@ -35,6 +39,9 @@ struct Geval {
     bool streep; // a slip in choosing which vernier line is in line with the ruler
     bool (*past)(Stand s, int waar, int a);
     QStringList uitleg;
+    // For a setting, where the slip has a direction: the other way round. None:
+    // the reading's sentence holds for a setting too.
+    QStringList instelling;
 };
 
 // The table of slips, the most likely first: where one reading fits two
@@ -56,37 +63,66 @@ const std::array<Geval, 10> Gevallen{{
       u"verlengde van een liniaal-streepje staat: de"_s, u"streepjes ernaast wijken allebei evenveel af."_s}},
     {Soort::MmTeVeel, false, [](Stand, int w, int a) { return a == w + 100; },
      {u"Je hebt het liniaal-streepje ná de nonius nul"_s, u"genomen. De hele millimeters lees je af bij het"_s,
-      u"streepje op of net vóór de nonius nul."_s}},
+      u"streepje op of net vóór de nonius nul."_s},
+     {u"Je hebt de glijpeiler een millimeter niet ver"_s, u"genoeg gezet. De nonius nul hoort op of net"_s,
+      u"voorbij het streepje van de hele millimeters."_s}},
     {Soort::MmTeWeinig, false, [](Stand, int w, int a) { return a == w - 100; },
      {u"Je hebt een liniaal-streepje te vroeg genomen."_s, u"Neem het laatste streepje dat op of vóór de"_s,
-      u"nonius nul staat."_s}},
+      u"nonius nul staat."_s},
+     {u"Je hebt de glijpeiler een millimeter te ver gezet."_s, u"De nonius nul hoort op of net voorbij het"_s,
+      u"streepje van de hele millimeters."_s}},
     {Soort::LaatsteStreep, false, [](Stand, int w, int a) { return a == w + 1900; },
      {u"Je hebt de hele millimeters bij de 10 van de"_s, u"nonius genomen. De hele millimeters lees je af"_s,
-      u"bij de nonius nul."_s}},
+      u"bij de nonius nul."_s},
+     {u"Je hebt de 10 van de nonius bij de hele"_s, u"millimeters gezet. Zet de nonius nul bij de hele"_s,
+      u"millimeters: de glijpeiler moet 19 mm verder."_s}},
     {Soort::TweeStrepen, true, [](Stand s, int, int a) { return strepenErnaast(s, a, 2); },
      {u"Je zat twee streepjes naast het goede. Kijk goed"_s, u"welk nonius-streepje precies in het verlengde"_s,
       u"van een liniaal-streepje staat."_s}},
     {Soort::HalveMmVergeten, false, [](Stand s, int w, int a) { return s.h >= 50 && a == w - 50; },
-     {u"Je bent een halve millimeter vergeten. De nonius"_s, u"nul staat voorbij de helft van de millimeter:"_s,
-      u"achter de komma komt dan 0,50 of meer."_s}},
+     {u"Je bent een halve millimeter vergeten. De nonius"_s, u"nul staat op of voorbij de helft van de"_s,
+      u"millimeter: achter de komma komt dan 0,50 of meer."_s},
+     {u"Je hebt de glijpeiler een halve millimeter te ver"_s, u"gezet. Onder de 0,50 achter de komma staat de"_s,
+      u"nonius nul vóór de helft van de millimeter."_s}},
     {Soort::HalveMmErbij, false, [](Stand s, int w, int a) { return s.h >= 50 && a == w + 50; },
      {u"Je hebt er een halve millimeter te veel bij"_s, u"gedaan. De nonius geeft alles achter de komma,"_s,
-      u"ook die halve millimeter."_s}},
+      u"ook die halve millimeter."_s},
+     {u"Je hebt de glijpeiler een halve millimeter niet"_s, u"ver genoeg gezet. De nonius nul hoort tussen het"_s,
+      u"streepje van de hele millimeters en de helft."_s}},
     {Soort::VerkeerdeStappen, false,
      [](Stand s, int, int a) {
          const int v = a - 100 * s.mm;
          return s.h > 0 && (v == 2 * s.h || (s.h % 10 == 0 && 2 * v == s.h));
      },
-     {u"Je hebt de stappen van de nonius verkeerd geteld."_s, u"Elk streepje is 0,05 mm en de cijfers zijn"_s,
-      u"tienden: bij de 4 hoort 0,40 mm."_s}},
+     {u"Je hebt de stappen van de nonius verkeerd geteld."_s, u"Elk streepje telt voor 0,05 mm en de cijfers"_s,
+      u"zijn tienden: bij de 4 hoort 0,40 mm."_s}},
     {Soort::OpgeteldAlsMm, false,
      [](Stand s, int, int a) { return s.h > 0 && (a == 100 * s.mm + 10 * s.h || a == 100 * (s.mm + s.h)); },
-     {u"De getallen van de nonius zijn geen millimeters:"_s, u"het streepje tussen de 4 en de 5 is 0,45 mm,"_s,
-      u"dus 21 + 0,45 = 21,45 mm."_s}},
+     // Worked out with the instrument's own value.
+     {u"De getallen van de nonius zijn geen millimeters:"_s, u"{streepje} is {nonius} mm,"_s,
+      u"dus {mm} + {nonius} = {maat} mm."_s}},
     {Soort::Afgetrokken, false, [](Stand s, int, int a) { return s.h > 0 && a == 100 * s.mm - s.h; },
      {u"Je hebt de nonius van de hele millimeters"_s, u"afgetrokken. Tel ze bij elkaar op:"_s,
       u"hele millimeters + nonius = de maat."_s}},
 }};
+
+// The vernier line of h hundredths as the lesson names it: "het streepje bij
+// de 4" (0,40), "het streepje tussen de 4 en de 5" (0,45).
+QString streepje(int h)
+{
+    if (h % 10 == 0)
+        return u"het streepje bij de %1"_s.arg(h / 10);
+    return u"het streepje tussen de %1 en de %2"_s.arg(h / 10).arg(h / 10 + 1);
+}
+
+QString ingevuld(QString regel, int instrument)
+{
+    const Stand s(instrument);
+    return regel.replace(u"{streepje}"_s, streepje(s.h))
+        .replace(u"{nonius}"_s, Maat::metKomma(s.h))
+        .replace(u"{mm}"_s, QString::number(s.mm))
+        .replace(u"{maat}"_s, Maat::metKomma(instrument));
+}
 
 Soort zoek(int waar, int aflezing, bool alleenStreep)
 {
@@ -101,9 +137,10 @@ Soort zoek(int waar, int aflezing, bool alleenStreep)
 
 } // namespace
 
-Soort benoem(int waar, int aflezing)
+Soort benoem(int waar, int antwoord, Wat wat)
 {
-    return zoek(waar, aflezing, false);
+    // A setting is the reading the other way round (see the header).
+    return wat == Wat::Aflezing ? zoek(waar, antwoord, false) : zoek(antwoord, waar, false);
 }
 
 Soort benoemStreep(int waar, int aflezing)
@@ -111,12 +148,22 @@ Soort benoemStreep(int waar, int aflezing)
     return zoek(waar, aflezing, true);
 }
 
-QStringList uitleg(Soort soort)
+QStringList uitleg(Soort soort, Wat wat, int instrument)
 {
-    for (const Geval& g : Gevallen)
-        if (g.soort == soort)
-            return g.uitleg;
+    for (const Geval& g : Gevallen) {
+        if (g.soort != soort)
+            continue;
+        QStringList regels = wat == Wat::Instelling && !g.instelling.isEmpty() ? g.instelling : g.uitleg;
+        for (QString& r : regels)
+            r = ingevuld(r, instrument);
+        return regels;
+    }
     return {};
+}
+
+QStringList uitleg(int waar, int antwoord, Wat wat)
+{
+    return uitleg(benoem(waar, antwoord, wat), wat, wat == Wat::Aflezing ? waar : antwoord);
 }
 
 QString welkDeel(int waar, int aflezing)
@@ -131,11 +178,11 @@ QString welkDeel(int waar, int aflezing)
     return {};
 }
 
-QStringList deelEnUitleg(int waar, int aflezing)
+QStringList deelEnUitleg(int waar, int antwoord, Wat wat)
 {
-    if (aflezing == waar)
+    if (antwoord == waar)
         return {};
-    return QStringList{welkDeel(waar, aflezing)} + uitleg(benoem(waar, aflezing));
+    return QStringList{welkDeel(waar, antwoord)} + uitleg(waar, antwoord, wat);
 }
 
 QString metRegels(const QString& bericht, const QStringList& regels, const QString& regeleinde)

@@ -6,14 +6,22 @@
 // says what went wrong and how to see it right.
 //
 // Setting the instrument is reading it the other way round: a pupil who sets
-// 23,15 mm where 42,15 was asked believes the instrument reads 42,15. A
-// setting is judged with the instrument's reading as the true value and the
-// measurement asked as the pupil's reading.
+// 23,15 mm where 42,15 was asked believes the instrument reads 42,15, so the
+// slip is found with the instrument's reading as the true value and the
+// measurement asked as the pupil's reading. But the advice is not the same:
+// a slip that puts a reading too high puts a setting too short, and the
+// sentence for it says so, or the pupil who follows it makes the setting
+// worse.
 #include <QString>
 #include <QStringList>
 
 namespace Leesfout {
 
+// What the pupil's answer is: a reading of the instrument, or a setting of it.
+enum class Wat { Aflezing, Instelling };
+
+// A slip is named as a reading makes it; a setting makes the same slip the
+// other way round (HalveMmVergeten: a setting half a millimetre too far).
 enum class Soort {
     Geen,             // right, or no slip we know explains the reading
     NaastStreep,      // the vernier line next to the one in line with the ruler
@@ -28,14 +36,23 @@ enum class Soort {
     Afgetrokken,      // the vernier's value taken off the whole millimetres
 };
 
-// The most likely slip; Geen when the reading is right or nothing fits.
-Soort benoem(int waar, int aflezing);
+// The most likely slip; Geen when the answer is right or nothing fits. For a
+// reading, waar is what the instrument reads and antwoord what the pupil
+// read; for a setting, waar is the measurement asked and antwoord what the
+// instrument reads as the pupil set it.
+Soort benoem(int waar, int antwoord, Wat wat = Wat::Aflezing);
 // The same among the slips in choosing a vernier line: a pupil who points at
 // a line can make no other.
 Soort benoemStreep(int waar, int aflezing);
 
-// The slip's sentence in the lines a message box shows; none for Geen.
-QStringList uitleg(Soort soort);
+// The slip's sentence in the lines a message box shows; none for Geen. The
+// sentence that works a reading out does so with the instrument's own value
+// (in hundredths), the lesson's 21,45 mm when none is given.
+QStringList uitleg(Soort soort, Wat wat = Wat::Aflezing, int instrument = 2145);
+
+// The sentence for a wrong answer, as benoem names its slip; none when no
+// slip fits.
+QStringList uitleg(int waar, int antwoord, Wat wat);
 
 // Which part of a wrong reading is off: the whole millimetres, the hundredths
 // or both, in one line; empty when the reading is right.
@@ -43,7 +60,7 @@ QString welkDeel(int waar, int aflezing);
 
 // What the reading lesson's last part says after a wrong setting or reading:
 // which part is off, then the slip when one is named.
-QStringList deelEnUitleg(int waar, int aflezing);
+QStringList deelEnUitleg(int waar, int antwoord, Wat wat = Wat::Aflezing);
 
 // The message with these lines after it and an empty line between, each line
 // ended as the message ends its own (CR, or CR LF); the message alone when

@@ -1,0 +1,164 @@
+#include "Werkboek.h"
+
+#include "platform/Vervangbestand.h"
+#include "records/Foutreden.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+namespace Werkboek {
+
+namespace {
+
+using Resultatenbestand::Cel;
+
+constexpr int MaxBladnaam = 31;
+constexpr int NaamKolommen = 4; // class, first name, tussenvoegsel, surname
+
+const QString Geenreferentie = QStringLiteral("Nog geen referentiemaat ingevuld: de referentie en de afwijking blijven leeg.");
+
+// The workbook's formats. Number formats are stored with a decimal point;
+// a Dutch spreadsheet shows them with its comma.
+struct Opmaak {
+    lxw_format* kop;
+    lxw_format* geheel;
+    lxw_format* millimeters;
+    lxw_format* tekst;
+
+    explicit Opmaak(lxw_workbook* boek)
+        : kop(workbook_add_format(boek)), geheel(workbook_add_format(boek)), millimeters(workbook_add_format(boek)),
+          tekst(workbook_add_format(boek))
+    {
+        format_set_bold(kop);
+        format_set_text_wrap(kop);
+        format_set_align(kop, LXW_ALIGN_VERTICAL_TOP);
+        format_set_bottom(kop, LXW_BORDER_THIN);
+        format_set_num_format(geheel, "0");
+        // A typed reference may hold a fraction of a hundredth: shown, not rounded away.
+        format_set_num_format(millimeters, "0.00##");
+        // "@": a name typed over later stays text too.
+        format_set_num_format(tekst, "@");
+    }
+};
+
+QByteArray utf8(const QString& s)
+{
+    return s.toUtf8();
+}
+
+void schrijfCel(lxw_worksheet* blad, int rij, int kolom, const Cel& c, const Opmaak& o)
+{
+    switch (c.soort) {
+    case Cel::Soort::Leeg: break;
+    case Cel::Soort::Tekst:
+        // Always a string cell: "=1+1" and "'t" are the names they are.
+        if (!c.tekst.isEmpty())
+            worksheet_write_string(blad, rij, kolom, utf8(c.tekst).constData(), o.tekst);
+        break;
+    case Cel::Soort::Getal: worksheet_write_number(blad, rij, kolom, c.getal, o.geheel); break;
+    case Cel::Soort::Millimeters: worksheet_write_number(blad, rij, kolom, c.getal / 100, o.millimeters); break;
+    }
+}
+
+// The header, the widths and the frozen panes of one class's sheet.
+void zetKop(lxw_worksheet* blad, const QStringList& kop, const ReferentieTabellen& referenties, const Opmaak& o)
+{
+    worksheet_set_row(blad, 0, 45, nullptr);
+    worksheet_set_column(blad, 0, 0, 8, nullptr);
+    worksheet_set_column(blad, 1, 1, 16, nullptr);
+    worksheet_set_column(blad, 2, 2, 12, nullptr);
+    worksheet_set_column(blad, 3, 3, 20, nullptr);
+    worksheet_set_column(blad, NaamKolommen, static_cast<lxw_col_t>(kop.size() - 1), 11, nullptr);
+    for (qsizetype k = 0; k < kop.size(); ++k)
+        worksheet_write_string(blad, 0, static_cast<lxw_col_t>(k), utf8(kop[k]).constData(), o.kop);
+    // A reference still 0 leaves its cells empty: the header says why.
+    for (int m = 1; m <= 4; ++m) {
+        for (int i = 1; i <= 10; ++i) {
+            if (!Resultatenbestand::zonderReferentie(referenties, m, i))
+                continue;
+            const qsizetype referentie = kop.indexOf(QStringLiteral("Meting %1 maat %2 referentie").arg(m).arg(i));
+            for (const qsizetype k : {referentie, referentie + 1})
+                if (k > 0)
+                    worksheet_write_comment(blad, 0, static_cast<lxw_col_t>(k), utf8(Geenreferentie).constData());
+        }
+    }
+    // The header and the pupil's name stay in sight while the teacher scrolls.
+    worksheet_freeze_panes(blad, 1, NaamKolommen);
+}
+
+} // namespace
+
+QString bladnaam(const QString& klas, const QStringList& bezet)
+{
+    QString naam;
+    for (const QChar c : klas)
+        naam += QStringLiteral("[]:*?/\\").contains(c) || c.category() == QChar::Other_Control ? QLatin1Char(' ') : c;
+    naam = naam.simplified();
+    while (naam.startsWith(QLatin1Char('\'')) || naam.endsWith(QLatin1Char('\'')))
+        naam = (naam.startsWith(QLatin1Char('\'')) ? naam.mid(1) : naam.chopped(1)).trimmed();
+    if (naam.isEmpty())
+        naam = QStringLiteral("Klas");
+    naam.truncate(MaxBladnaam);
+    naam = naam.trimmed();
+    const auto vrij = [&bezet](const QString& n) { return !bezet.contains(n, Qt::CaseInsensitive); };
+    if (vrij(naam))
+        return naam;
+    for (int n = 2;; ++n) {
+        const QString achter = QStringLiteral(" (%1)").arg(n);
+        const QString poging = naam.left(MaxBladnaam - achter.size()).trimmed() + achter;
+        if (vrij(poging))
+            return poging;
+    }
+}
+
+QString schrijf(const QString& pad, const QList<Resultatenbestand::Klas>& klassen, const ReferentieTabellen& referenties)
+{
+    const QString tijdelijk = Vervangbestand::maakTijdelijk(pad);
+    if (tijdelijk.isEmpty())
+        return schrijfreden(pad);
+    const QByteArray naam = QFile::encodeName(tijdelijk);
+    lxw_workbook* boek = workbook_new(naam.constData());
+    if (!boek) {
+        QFile::remove(tijdelijk);
+        return schrijfreden(pad);
+    }
+    const Opmaak o(boek);
+    const QStringList kop = Resultatenbestand::kopregel();
+    QStringList bladen;
+    // A workbook without a class still opens: one empty sheet with the header.
+    const QList<Resultatenbestand::Klas> inhoud = klassen.isEmpty() ? QList<Resultatenbestand::Klas>{{QStringLiteral("Klas"), {}}} : klassen;
+    for (const Resultatenbestand::Klas& klas : inhoud) {
+        bladen << bladnaam(klas.naam, bladen);
+        lxw_worksheet* blad = workbook_add_worksheet(boek, utf8(bladen.last()).constData());
+        // A name the library still refuses: the class under a plain one, never left out.
+        if (!blad) {
+            bladen.last() = bladnaam(QStringLiteral("Klas %1").arg(bladen.size()), bladen);
+            blad = workbook_add_worksheet(boek, utf8(bladen.last()).constData());
+        }
+        if (!blad) {
+            workbook_close(boek);
+            QFile::remove(tijdelijk);
+            return schrijfreden(pad);
+        }
+        zetKop(blad, kop, referenties, o);
+        int rij = 1;
+        for (const LeerlingRecord& r : klas.leerlingen) {
+            const QList<Cel> cellen = Resultatenbestand::cellen(klas.naam, r, referenties);
+            for (qsizetype k = 0; k < cellen.size(); ++k)
+                schrijfCel(blad, rij, static_cast<lxw_col_t>(k), cellen[k], o);
+            ++rij;
+        }
+    }
+    if (workbook_close(boek) != LXW_NO_ERROR) {
+        QFile::remove(tijdelijk);
+        return schrijfreden(pad);
+    }
+    if (!Vervangbestand::zetOpZijnPlaats(tijdelijk, pad).isEmpty()) {
+        QFile::remove(tijdelijk);
+        return schrijfreden(pad);
+    }
+    return {};
+}
+
+} // namespace Werkboek
