@@ -221,7 +221,7 @@ void DrukMeetbladAf(Programma& p, int meetles)
     drukOp(doe, 100, 500, QStringLiteral("Meet de tien maten van het echte werkstuk en schrijf ze in de tabel."));
     drukOp(doe, 100, 740, QStringLiteral("Voer ze daarna in bij \"Referentie Maten\", \"Meetles %1\", in dezelfde volgorde.").arg(les));
 
-    tekening(doe, les, beeld, links, QFileInfo(zoekBestand(p.programmamap(), QStringLiteral("METEN%1.BMP").arg(les))).isFile());
+    tekening(doe, les, beeld, links, QFileInfo(Werkstukbeeld::pad(p.programmamap(), p.diensten().programmabestanden, les)).isFile());
     tabel(doe, maatnamen(les, !beeld.isNull()));
     rondAfdrukAf(t, doe, p.dialoog());
 }
