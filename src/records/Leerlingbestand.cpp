@@ -539,8 +539,12 @@ Leerlingbestand::Leerling Leerlingbestand::Leerling::van(QStringView klasNaam, c
 
 bool Leerlingbestand::Leerling::isHetzelfde(const LeerlingRecord& r) const
 {
-    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam
-        && r.Wachtwoord == wachtwoord;
+    return heeftNamen(r) && r.Wachtwoord == wachtwoord;
+}
+
+bool Leerlingbestand::Leerling::heeftNamen(const LeerlingRecord& r) const
+{
+    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam;
 }
 
 int Leerlingbestand::zoekKlas(Toegang& t, QStringView klasNaam, int vermoed)
@@ -565,7 +569,8 @@ int Leerlingbestand::zoekKlas(Toegang& t, QStringView klasNaam, int vermoed)
     return 0;
 }
 
-Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist)
+Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist,
+                                               Herkenning herkenning)
 {
     // The class where it was seen, in one read: usually it is still there.
     if (vermoed.klas >= 1 && vermoed.klas <= MaxKlassen)
@@ -575,9 +580,16 @@ Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, P
         return {};
     std::vector<int> gevonden;
     const QList<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
-    for (int s = 1; s <= int(leerlingen.size()); ++s)
-        if (wie.isHetzelfde(leerlingen[s - 1]))
-            gevonden.push_back(s);
+    const auto vind = [&](bool metWachtwoord) {
+        gevonden.clear();
+        for (int s = 1; s <= int(leerlingen.size()); ++s)
+            if (metWachtwoord ? wie.isHetzelfde(leerlingen[s - 1]) : wie.heeftNamen(leerlingen[s - 1]))
+                gevonden.push_back(s);
+    };
+    vind(herkenning == Herkenning::NamenEnWachtwoord);
+    // Two of the same names (an old file): the password field tells them apart.
+    if (gevonden.size() > 1 && herkenning == Herkenning::Namen)
+        vind(true);
     if (gevonden.size() > 1) {
         if (!plaatsBeslist || klas != vermoed.klas || std::find(gevonden.begin(), gevonden.end(), vermoed.slot) == gevonden.end())
             return {0, 0, true};
@@ -655,7 +667,7 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerl
     Plaats plaats;
     LeerlingRecord r;
     const bool gelukt = bezoek([&](Toegang& t) {
-        plaats = zoek(t, wie, vermoed);
+        plaats = zoek(t, wie, vermoed, false, Herkenning::Namen);
         if (plaats.klas != 0)
             r = t.lees(RecordNummer(plaats.klas, plaats.slot));
     }, Soort::Lezen);
@@ -664,6 +676,80 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerl
     if (plaats.klas != 0)
         gelezen = r;
     return plaats;
+}
+
+std::optional<Leerlingbestand::Klasinhoud> Leerlingbestand::LeesKlas(QStringView klasNaam, int vermoed)
+{
+    Klasinhoud inhoud;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        inhoud.klas = zoekKlas(t, klasNaam, vermoed);
+        if (inhoud.klas != 0)
+            inhoud.leerlingen = leerlingenVan(t, inhoud.klas);
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
+    return inhoud;
+}
+
+std::optional<int> Leerlingbestand::ZoekKlas(QStringView klasNaam, int vermoed)
+{
+    int klas = 0;
+    if (!bezoek([&](Toegang& t) { klas = zoekKlas(t, klasNaam, vermoed); }, Soort::Lezen))
+        return std::nullopt;
+    return klas;
+}
+
+std::optional<Leerlingbestand::OpPlaats> Leerlingbestand::LeesLeerlingOp(QStringView klasNaam, int vermoed, int plaats)
+{
+    OpPlaats op;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        op.klas = zoekKlas(t, klasNaam, vermoed);
+        if (op.klas != 0)
+            op.record = plaats >= 1 && plaats <= SlotsPerKlas ? leesSlot(t, op.klas, plaats) : LeerlingRecord::leeg();
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
+    return op;
+}
+
+std::optional<Leerlingbestand::Leraarstoevoeging> Leerlingbestand::VoegToeAlsLeraar(QStringView klasNaam, int vermoed,
+                                                                                     const LeerlingRecord* namen)
+{
+    Leraarstoevoeging uit;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        const int klas = zoekKlas(t, klasNaam, vermoed);
+        if (klas == 0)
+            return;
+        uit.klas = klas;
+        if (namen && naamInKlas(t, klas, *namen)) {
+            uit.uitkomst = Toevoeging::NaamBestaatAl;
+            return;
+        }
+        const VastVeld<10> klasnaam = t.lees(RecordNummer(klas, 1)).KlasNaam;
+        int f = 2;
+        LeerlingRecord r = t.lees(RecordNummer(klas, f));
+        while (!r.isLeegSlot() && f < SlotsPerKlas)
+            r = t.lees(RecordNummer(klas, ++f));
+        uit.plaats = f;
+        uit.record = r;
+        if (f >= SlotsPerKlas) {
+            uit.uitkomst = Toevoeging::Vol;
+            return;
+        }
+        uit.uitkomst = Toevoeging::Gedaan;
+        if (!namen)
+            return;
+        r.Voornaam = namen->Voornaam;
+        r.Achternaam = namen->Achternaam;
+        r.Tussenvoegsel = namen->Tussenvoegsel;
+        r.KlasNaam = klasnaam;
+        t.schrijf(RecordNummer(klas, f), r);
+        t.schrijf(RecordNummer(klas, f + 1), LeerlingRecord::leeg());
+        uit.record = t.lees(RecordNummer(klas, f));
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return uit;
 }
 
 std::optional<bool> Leerlingbestand::WisKlas(QStringView klasNaam, int vermoed)

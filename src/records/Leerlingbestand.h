@@ -129,6 +129,8 @@ public:
         VastVeld<10> wachtwoord;
         static Leerling van(QStringView klasNaam, const LeerlingRecord& r);
         bool isHetzelfde(const LeerlingRecord& r) const;
+        // The same names, letter for letter: who the pupil is, whatever their password field holds now.
+        bool heeftNamen(const LeerlingRecord& r) const;
         bool operator==(const Leerling&) const = default;
     };
     struct Plaats {
@@ -153,8 +155,13 @@ public:
     // pupils answer alike, the answer is none (dubbel), never the nearest;
     // with plaatsBeslist the remembered place decides between them. Klas 0
     // when the pupil (or their class) is no longer in the file, or their
-    // password was changed meanwhile.
-    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist = false);
+    // password was changed meanwhile. With Herkenning::Namen, a pupil whose
+    // password field changed (the teacher cleared it, they chose one at
+    // another workstation) is still found: the password field only tells
+    // apart two pupils of the same names.
+    enum class Herkenning { NamenEnWachtwoord, Namen };
+    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist = false,
+                       Herkenning herkenning = Herkenning::NamenEnWachtwoord);
 
     // The pupils of block klas inside a visit, from slot 1 up to the first
     // empty slot, read in one go.
@@ -204,8 +211,45 @@ public:
                                          const std::function<void(LeerlingRecord&)>& wijzig,
                                          LeerlingRecord* geschreven = nullptr);
 
-    // Reads the pupil's record afresh, wherever they are now (zoek).
+    // Reads the pupil's record afresh, wherever they are now (zoek, by their
+    // names: a read is never refused for a changed password field).
     std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
+
+    // The pupils of the class named klasNaam, wherever it is now, read in
+    // one visit. Klas 0 when it is gone.
+    struct Klasinhoud {
+        int klas = 0;
+        QList<LeerlingRecord> leerlingen;
+    };
+    std::optional<Klasinhoud> LeesKlas(QStringView klasNaam, int vermoed);
+
+    // Where the class named klasNaam is now; 0 when it is gone.
+    std::optional<int> ZoekKlas(QStringView klasNaam, int vermoed);
+
+    // The pupil at place `plaats` (1..30) of the class named klasNaam,
+    // wherever the class is now: for the teacher's screens that page through
+    // a class. Klas 0 when the class is gone; beyond the last pupil (and
+    // beyond the end of the file) the record is that of an empty place.
+    struct OpPlaats {
+        int klas = 0;
+        LeerlingRecord record;
+    };
+    std::optional<OpPlaats> LeesLeerlingOp(QStringView klasNaam, int vermoed, int plaats);
+
+    // The teacher's "Toevoegen" in the class named klasNaam, wherever it is
+    // now: the first free place from place 2 on, never the 30th. With namen,
+    // the pupil is written there (the names, and the class name as place 1
+    // holds it, into the free place's record) with an empty place after it,
+    // unless another pupil of the class has those names; without, the free
+    // place is only looked up. record is the free place's record (as written).
+    enum class Toevoeging { Gedaan, KlasWeg, NaamBestaatAl, Vol };
+    struct Leraarstoevoeging {
+        Toevoeging uitkomst = Toevoeging::KlasWeg;
+        int klas = 0;
+        int plaats = 0;
+        LeerlingRecord record;
+    };
+    std::optional<Leraarstoevoeging> VoegToeAlsLeraar(QStringView klasNaam, int vermoed, const LeerlingRecord* namen);
 
     QString pad() const;
 

@@ -65,6 +65,13 @@ void Leraarmodule::maakKlas()
         b.Text1->setFocus();
         return;
     }
+    // A second class of a name could never be told from the first, in the
+    // lists or when it is deleted: refused here as it is at sign-in.
+    if (m_p.klasInLijst(QStringLiteral("#") + naam)) {
+        m_p.dialoog().meld(Programma::KlasBestaatAl);
+        b.Text1->setFocus();
+        return;
+    }
     b.Text1->setMaxLength(255);
     m_p.MaakLeeg();
     m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + naam;
@@ -84,7 +91,7 @@ void Leraarmodule::maakKlas()
     b.Label8->setText(QStringLiteral(" 1"));
     m_p.AantalKlassen = static_cast<qint16>(m_p.AantalKlassen + 1);
     m_p.KlassenLijst[m_p.AantalKlassen] = QStringLiteral("#") + naam;
-    m_p.KlasNummer = m_p.AantalKlassen;
+    m_p.kiesKlas(m_p.AantalKlassen);
     m_nieuweKlasNummer = 0; // nothing of the class is in the file yet
     m_scherm.wis();
     m_venster.TekenScherm();
@@ -108,10 +115,18 @@ void Leraarmodule::bewaarNieuweLeerling()
     r.Tussenvoegsel = zonderSpaties(b.Text4->text());
     if (m_nieuweKlasNummer == 0) {
         // The first pupil claims the class's block, looked up under the lock:
-        // a pupil at another workstation may have added a class meanwhile.
-        const auto klas = m_p.leerlingbestand().VoegKlasToe(r);
+        // a pupil at another workstation may have added a class meanwhile,
+        // this one too.
+        const auto klas = m_p.leerlingbestand().VoegKlasToe(r, true);
         if (!klas)
             return;
+        if (*klas == Leerlingbestand::BestaatAl) {
+            m_p.dialoog().meld(Programma::KlasBestaatAl);
+            m_p.MaakLeeg();
+            m_p.LeesKlassenLijst();
+            naarHoofdscherm();
+            return;
+        }
         if (*klas == 0) {
             m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd."));
             return;
@@ -125,7 +140,7 @@ void Leraarmodule::bewaarNieuweLeerling()
         // The class by its name: a class before it may have been deleted at
         // another workstation, and this one moved into its block.
         int klas = m_p.KlasNummer;
-        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(klas, r, m_p.KlassenLijst[klas], &klas);
+        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(klas, r, m_p.Klas.KlasNaam, &klas);
         if (!slot)
             return;
         if (*slot == Leerlingbestand::NaamBestaatAl) {
@@ -175,8 +190,7 @@ void Leraarmodule::stopNieuweKlas()
 
 void Leraarmodule::wisKlas(int klas)
 {
-    m_p.KlasNummer = static_cast<qint16>(klas);
-    const QString klasNaam = m_p.KlassenLijst[klas];
+    const QString klasNaam = m_p.Klas.KlasNaam;
     const QString naam = zonderSlotspaties(QStringView(klasNaam).mid(1));
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Klas ") + naam + QStringLiteral(" zal worden gewist.\r\n\r\nZeker weten?.\r\n"),
                                            QStringLiteral("Wis een klas..."), Icoon::Geen, Knoppen::OKAnnuleren});
@@ -271,7 +285,7 @@ void Leraarmodule::wisLeerling()
     // The pupil on the screen, wherever they are now: the list of the class
     // may have changed at another workstation since they were shown.
     const auto uitkomst = m_p.leerlingbestand().WisLeerling(
-        Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer});
+        Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer});
     if (!uitkomst)
         return;
     switch (uitkomst->wissing) {
@@ -296,7 +310,7 @@ void Leraarmodule::toonOpnieuw()
 {
     // The shown pupil changed at another workstation: the class as it is now,
     // at the same place as far as it still reaches.
-    const auto klas = m_p.KlasNu(m_p.KlasNummer);
+    const auto klas = m_p.KlasNu();
     if (!klas)
         return;
     if (*klas == 0) {
@@ -334,7 +348,7 @@ void Leraarmodule::enterInNaam()
         const LeerlingRecord namen = getypteNamen();
         LeerlingRecord geschreven;
         const auto plaats = m_p.leerlingbestand().HernoemLeerling(
-            Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer},
+            Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer},
             namen, &geschreven);
         if (plaats && plaats->klas == Leerlingbestand::NaamBestaatAl) {
             m_p.dialoog().meld(NaamBestaatAl);
@@ -370,7 +384,7 @@ void Leraarmodule::voegLeerlingToe()
     LeerlingRecord nieuw;
     const LeerlingRecord namen = getypteNamen();
     const bool gelezen = m_p.leerlingbestand().bezoek([&](Toegang& t) {
-        waar = Leerlingbestand::zoekKlas(t, m_p.KlassenLijst[klas], klas);
+        waar = Leerlingbestand::zoekKlas(t, m_p.Klas.KlasNaam, klas);
         if (waar == 0)
             return;
         if (tweedeKlik && Leerlingbestand::naamInKlas(t, waar, namen)) {
@@ -445,7 +459,7 @@ void Leraarmodule::wisCode()
     if (m_p.dialoog().toon({tekst, QStringLiteral("Geheim.!.!"), Icoon::Geen, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return;
     const auto gedaan =
-        m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
+        m_p.WijzigLeerling([](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
     if (gedaan == Programma::Wijziging::Weg)
         toonOpnieuw();
     else
