@@ -83,15 +83,6 @@ bool heeftKlas(const LeerlingRecord& r)
     return r.KlasNaam.bevat(QLatin1Char('#'));
 }
 
-// A slot of a class block. A slot beyond the end of the file (a block cut off
-// by a crash while it was being written) holds no pupil: it reads as an empty
-// slot, never as a pupil without a name.
-LeerlingRecord leesSlot(Leerlingbestand::Toegang& t, int klas, int slot)
-{
-    const int nummer = Leerlingbestand::RecordNummer(klas, slot);
-    return t.bestaat(nummer) ? t.lees(nummer) : LeerlingRecord::leeg();
-}
-
 // Writes the pieces back and cuts the file to its old length, on the disk.
 bool zetTerug(int fd, const Journaal::Inhoud& j)
 {
@@ -443,11 +434,13 @@ std::optional<Leerlingbestand::Leerlingenlijst> Leerlingbestand::LeesLeerlingenL
     return lijst;
 }
 
-namespace {
+LeerlingRecord Leerlingbestand::leesSlot(Toegang& t, int klas, int slot)
+{
+    const int nummer = RecordNummer(klas, slot);
+    return t.bestaat(nummer) ? t.lees(nummer) : LeerlingRecord::leeg();
+}
 
-// The first empty slot of class klas (0 when all 30 are taken); laatste gets
-// the last record read.
-int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatste)
+int Leerlingbestand::eersteLeegSlot(Toegang& t, int klas, LeerlingRecord& laatste)
 {
     t.haalOp(Leerlingbestand::RecordNummer(klas, 1), Leerlingbestand::RecordNummer(klas, Leerlingbestand::SlotsPerKlas));
     for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
@@ -458,15 +451,13 @@ int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatst
     return 0;
 }
 
-int klassenInBestand(Leerlingbestand::Toegang& t)
+int Leerlingbestand::klassenInBestand(Toegang& t)
 {
     int n = 0;
-    while (n < Leerlingbestand::MaxKlassen && heeftKlas(t.lees(Leerlingbestand::RecordNummer(n + 1, 1))))
+    while (n < MaxKlassen && heeftKlas(t.lees(RecordNummer(n + 1, 1))))
         ++n;
     return n;
 }
-
-} // namespace
 
 std::optional<int> Leerlingbestand::ZoekLeegSlot(int klas, LeerlingRecord& werkrecord)
 {
@@ -632,34 +623,34 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::WijzigLeerling(const Lee
     return plaats;
 }
 
-std::optional<Leerlingbestand::Plaats> Leerlingbestand::HernoemLeerling(const Leerling& wie, Plaats vermoed, const LeerlingRecord& namen,
-                                                                          LeerlingRecord* geschreven)
+std::optional<Leerlingbestand::Hernoemuitkomst> Leerlingbestand::HernoemLeerling(const Leerling& wie, Plaats vermoed,
+                                                                                   const LeerlingRecord& namen)
 {
-    Plaats plaats;
-    LeerlingRecord r;
+    Hernoemuitkomst uit;
     const bool gelukt = bezoek([&](Toegang& t) {
         // Two pupils alike in every way the file knows (an old file) can only
         // be told apart by their place; giving one another name is how the
         // teacher puts that right.
-        plaats = zoek(t, wie, vermoed, true);
-        if (plaats.klas == 0)
+        const Plaats plaats = zoek(t, wie, vermoed, true);
+        if (plaats.klas == 0) {
+            uit.uitkomst = plaats.dubbel ? Hernoeming::Dubbel : Hernoeming::Weg;
             return;
+        }
         if (naamInKlas(t, plaats.klas, namen, plaats.slot)) {
-            plaats = {NaamBestaatAl, 0};
+            uit.uitkomst = Hernoeming::NaamBestaatAl;
             return;
         }
         const int nummer = RecordNummer(plaats.klas, plaats.slot);
-        r = t.lees(nummer);
+        LeerlingRecord r = t.lees(nummer);
         r.Voornaam = namen.Voornaam;
         r.Tussenvoegsel = namen.Tussenvoegsel;
         r.Achternaam = namen.Achternaam;
         t.schrijf(nummer, r);
+        uit = {Hernoeming::Gedaan, plaats, r};
     });
     if (!gelukt)
         return std::nullopt;
-    if (geschreven && plaats.klas > 0)
-        *geschreven = r;
-    return plaats;
+    return uit;
 }
 
 std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen)
@@ -689,6 +680,23 @@ std::optional<Leerlingbestand::Klasinhoud> Leerlingbestand::LeesKlas(QStringView
     if (!gelukt)
         return std::nullopt;
     return inhoud;
+}
+
+std::optional<QList<Leerlingbestand::Klasblok>> Leerlingbestand::LeesAlleKlassen()
+{
+    QList<Klasblok> klassen;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        for (int k = 1; k <= MaxKlassen; ++k) {
+            // Beyond the end of the file a record reads as zeros: no "#".
+            const LeerlingRecord eerste = t.lees(RecordNummer(k, 1));
+            if (!heeftKlas(eerste))
+                break;
+            klassen.append({eerste.KlasNaam.tekst(), leerlingenVan(t, k)});
+        }
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
+    return klassen;
 }
 
 std::optional<int> Leerlingbestand::ZoekKlas(QStringView klasNaam, int vermoed)

@@ -50,16 +50,6 @@ bool Programma::Probleemvraag(const QString& omschrijving)
            == Antwoord::OK;
 }
 
-bool Programma::LeesRecord(int nummer)
-{
-    return m_leerlingen.LeesRecord(nummer, LeerlingRecord);
-}
-
-bool Programma::SchrijfRecord(int nummer)
-{
-    return m_leerlingen.SchrijfRecord(nummer, LeerlingRecord);
-}
-
 namespace {
 const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\n"
                                            "Je naam staat niet meer in de lijst van je klas.\r\n"
@@ -90,6 +80,18 @@ Programma::Wijziging Programma::LeesLeerling(const QString& alsWeg)
     ::LeerlingRecord gelezen;
     const auto plaats = m_leerlingen.LeesLeerling(werkleerling(), {KlasNummer, LeerlingNummer}, gelezen);
     return neemOver(plaats, gelezen, alsWeg);
+}
+
+Programma::Wijziging Programma::LeesLeerlingOp(int plaats)
+{
+    const auto op = m_leerlingen.LeesLeerlingOp(Klas.KlasNaam, KlasNummer, plaats);
+    if (!op)
+        return Wijziging::NietBewaard;
+    volgKlas(op->klas);
+    if (op->klas == 0)
+        return Wijziging::Weg;
+    LeerlingRecord = op->record;
+    return Wijziging::Bewaard;
 }
 
 Leerlingbestand::Leerling Programma::werkleerling() const

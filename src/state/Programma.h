@@ -44,9 +44,6 @@ public:
 
     // The pupil file, on the working record. Each returns false when the user
     // gave up in the retry box (then nothing changed) or the file failed.
-    static int RecordNummer(int klas, int slot) { return Leerlingbestand::RecordNummer(klas, slot); }
-    bool LeesRecord(int nummer);
-    bool SchrijfRecord(int nummer);
     void MaakLeeg();
     // Fills KlassenLijst and AantalKlassen, sets GeenLeerlingen (and KlasNummer 0 without classes).
     bool LeesKlassenLijst();
@@ -67,8 +64,7 @@ public:
     Leerlingbestand& leerlingbestand() { return m_leerlingen; }
 
     // A lesson stores its own result fields for the signed-in pupil (the class
-    // Klas, the names in LeerlingRecord) with this, not with
-    // SchrijfRecord. One locked visit reads the pupil's record afresh, checks
+    // Klas, the names in LeerlingRecord) with this. One locked visit reads the pupil's record afresh, checks
     // that it is still this pupil (class and names; when the teacher deleted a
     // pupil before them meanwhile, they are found where they moved to), lets
     // wijzig change the lesson's fields, and writes the record back: what the
@@ -83,21 +79,26 @@ public:
     // nothing is written and the pupil is told (Weg). When nothing was stored
     // the working record is as it was.
     enum class Wijziging { Bewaard, Weg, NietBewaard };
-    Wijziging SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
+    [[nodiscard]] Wijziging SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
 
     // The same for the pupil whom Klas and LeerlingRecord name (the pupil a
     // teacher's screen shows, or who is choosing a password): alsWeg is shown
     // when the pupil is no longer there, DubbeleNaam when two pupils of the
     // class have their names (a file from before such pupils were refused)
     // and the file cannot tell which is meant: nothing is written then either.
-    Wijziging WijzigLeerling(const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
+    [[nodiscard]] Wijziging WijzigLeerling(const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
 
     // Reads the signed-in pupil's record afresh into LeerlingRecord, wherever
     // they are now; shows alsWeg when they are no longer in the class.
-    Wijziging LeesLeerling(const QString& alsWeg);
+    [[nodiscard]] Wijziging LeesLeerling(const QString& alsWeg);
+
+    // The pupil at place `plaats` of the class shown, into LeerlingRecord: the
+    // teacher's screens that page through a class. The class is found by its
+    // name (KlasNummer follows it); when it is gone the user is told (Weg).
+    [[nodiscard]] Wijziging LeesLeerlingOp(int plaats);
 
     // The same, for a pupil chosen from a list: who the list showed.
-    Wijziging LeesLeerling(const Leerlingbestand::Leerling& wie, Leerlingbestand::Plaats vermoed, const QString& alsWeg);
+    [[nodiscard]] Wijziging LeesLeerling(const Leerlingbestand::Leerling& wie, Leerlingbestand::Plaats vermoed, const QString& alsWeg);
 
     static inline const QString DubbeleNaam =
         QStringLiteral("Er is niets bewaard: in de klas staan twee leerlingen met precies deze naam, "

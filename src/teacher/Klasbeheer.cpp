@@ -15,7 +15,6 @@
 #include "state/Programma.h"
 
 namespace {
-using Toegang = Leerlingbestand::Toegang;
 constexpr int Slots = Leerlingbestand::SlotsPerKlas;
 
 // A pupil shown on this screen was deleted or renamed at another workstation.
@@ -218,9 +217,14 @@ void Leraarmodule::toonLeerling()
 
 void Leraarmodule::toonEersteLeerling(int klas)
 {
-    if (!m_p.LeesRecord(Programma::RecordNummer(klas, 1)))
-        return; // the file stayed in use: the class list stays
     m_p.KlasNummer = static_cast<qint16>(klas);
+    const auto gelezen = m_p.LeesLeerlingOp(1);
+    if (gelezen == Programma::Wijziging::NietBewaard)
+        return; // the file stayed in use: the class list stays
+    if (gelezen == Programma::Wijziging::Weg) {
+        vulKlassenlijst(); // told: the list as it is now, to choose again
+        return;
+    }
     b.Panel_List1->hide();
     m_scherm.wis();
     m_p.SchermToestand = Toestand::LeerlingenBekijken;
@@ -247,14 +251,18 @@ void Leraarmodule::volgende()
 bool Leraarmodule::naarVolgendeLeerling()
 {
     const int huidig = m_p.LeerlingNummer;
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig + 1)))
+    const LeerlingRecord getoond = m_p.LeerlingRecord;
+    const auto gelezen = m_p.LeesLeerlingOp(huidig + 1);
+    if (gelezen == Programma::Wijziging::Weg)
+        klasWeg();
+    if (gelezen != Programma::Wijziging::Bewaard)
         return false;
     if (!m_p.LeerlingRecord.isLeegSlot()) {
         m_p.LeerlingNummer = static_cast<qint16>(huidig + 1);
         return true;
     }
     // The shown pupil stays the current one, its record back in the working record.
-    m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig));
+    m_p.LeerlingRecord = getoond;
     m_p.dialoog().meld(QStringLiteral("De laatste leerling van de klas."));
     return false;
 }
@@ -271,7 +279,10 @@ bool Leraarmodule::naarVorigeLeerling()
         m_p.dialoog().meld(QStringLiteral("Dit is de eerste leerling."));
         return false;
     }
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer - 1)))
+    const auto gelezen = m_p.LeesLeerlingOp(m_p.LeerlingNummer - 1);
+    if (gelezen == Programma::Wijziging::Weg)
+        klasWeg();
+    if (gelezen != Programma::Wijziging::Bewaard)
         return false;
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer - 1);
     return true;
@@ -318,9 +329,11 @@ void Leraarmodule::toonOpnieuw()
         naarHoofdscherm();
         return;
     }
-    m_p.KlasNummer = static_cast<qint16>(*klas);
     for (int slot = m_p.LeerlingNummer; slot >= 1; --slot) {
-        if (!m_p.LeesRecord(Programma::RecordNummer(*klas, slot)))
+        const auto gelezen = m_p.LeesLeerlingOp(slot);
+        if (gelezen == Programma::Wijziging::Weg)
+            klasWeg();
+        if (gelezen != Programma::Wijziging::Bewaard)
             return;
         if (!m_p.LeerlingRecord.isLeegSlot()) {
             m_p.LeerlingNummer = static_cast<qint16>(slot);
@@ -346,20 +359,25 @@ void Leraarmodule::enterInNaam()
         // A name that another pupil of the class has is refused: the two
         // could never be told apart.
         const LeerlingRecord namen = getypteNamen();
-        LeerlingRecord geschreven;
-        const auto plaats = m_p.leerlingbestand().HernoemLeerling(
-            Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer},
-            namen, &geschreven);
-        if (plaats && plaats->klas == Leerlingbestand::NaamBestaatAl) {
-            m_p.dialoog().meld(NaamBestaatAl);
-        } else if (plaats && plaats->klas == 0) {
-            m_p.dialoog().toon({plaats->dubbel ? Programma::DubbeleNaam : LeerlingWeg, {}, Icoon::Waarschuwing});
-            toonOpnieuw();
-            return;
-        } else if (plaats) {
-            m_p.LeerlingRecord = geschreven;
-            m_p.KlasNummer = static_cast<qint16>(plaats->klas);
-            m_p.LeerlingNummer = static_cast<qint16>(plaats->slot);
+        const auto hernoemd = m_p.leerlingbestand().HernoemLeerling(
+            Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer}, namen);
+        if (hernoemd) {
+            switch (hernoemd->uitkomst) {
+            case Leerlingbestand::Hernoeming::NaamBestaatAl:
+                m_p.dialoog().meld(NaamBestaatAl);
+                break;
+            case Leerlingbestand::Hernoeming::Weg:
+            case Leerlingbestand::Hernoeming::Dubbel:
+                m_p.dialoog().toon({hernoemd->uitkomst == Leerlingbestand::Hernoeming::Dubbel ? Programma::DubbeleNaam : LeerlingWeg,
+                                    {}, Icoon::Waarschuwing});
+                toonOpnieuw();
+                return;
+            case Leerlingbestand::Hernoeming::Gedaan:
+                m_p.LeerlingRecord = hernoemd->record;
+                m_p.KlasNummer = static_cast<qint16>(hernoemd->plaats.klas);
+                m_p.LeerlingNummer = static_cast<qint16>(hernoemd->plaats.slot);
+                break;
+            }
         }
     }
     toonLeerling();
@@ -367,7 +385,6 @@ void Leraarmodule::enterInNaam()
 
 void Leraarmodule::voegLeerlingToe()
 {
-    const int klas = m_p.KlasNummer;
     const bool tweedeKlik = !b.Command5->isEnabled();
     if (tweedeKlik) {
         if (const QString weigering = naamWeigering(b, QStringLiteral("U moet wel een Voor- en Achternaam invullen.")); !weigering.isEmpty()) {
@@ -376,60 +393,35 @@ void Leraarmodule::voegLeerlingToe()
             return;
         }
     }
-    // The first free slot: slot 30 is never given out this way. The class
+    // The first free place: place 30 is never given out this way. The class
     // is looked for by its name, and a second pupil of the same names refused.
-    int f = 0;
-    int waar = klas;
-    bool bestaatAl = false;
-    LeerlingRecord nieuw;
     const LeerlingRecord namen = getypteNamen();
-    const bool gelezen = m_p.leerlingbestand().bezoek([&](Toegang& t) {
-        waar = Leerlingbestand::zoekKlas(t, m_p.Klas.KlasNaam, klas);
-        if (waar == 0)
-            return;
-        if (tweedeKlik && Leerlingbestand::naamInKlas(t, waar, namen)) {
-            bestaatAl = true;
-            return;
-        }
-        const QString klasnaam = t.lees(Programma::RecordNummer(waar, 1)).KlasNaam;
-        f = 2;
-        LeerlingRecord r = t.lees(Programma::RecordNummer(waar, f));
-        while (!r.isLeegSlot() && f < Slots)
-            r = t.lees(Programma::RecordNummer(waar, ++f));
-        nieuw = r;
-        if (f >= Slots || !tweedeKlik)
-            return;
-        r.Voornaam = namen.Voornaam;
-        r.Achternaam = namen.Achternaam;
-        r.Tussenvoegsel = namen.Tussenvoegsel;
-        r.KlasNaam = klasnaam;
-        t.schrijf(Programma::RecordNummer(waar, f), r);
-        t.schrijf(Programma::RecordNummer(waar, f + 1), LeerlingRecord::leeg());
-        nieuw = t.lees(Programma::RecordNummer(waar, f));
-    });
-    if (!gelezen)
+    const auto toevoeging = m_p.leerlingbestand().VoegToeAlsLeraar(m_p.Klas.KlasNaam, m_p.KlasNummer, tweedeKlik ? &namen : nullptr);
+    if (!toevoeging)
         return;
-    if (waar == 0) {
+    switch (toevoeging->uitkomst) {
+    case Leerlingbestand::Toevoeging::KlasWeg:
         m_p.dialoog().meld(Programma::KlasNietMeer);
         m_p.LeesKlassenLijst();
         verbergNaamvelden();
         naarHoofdscherm();
         return;
-    }
-    if (bestaatAl) {
+    case Leerlingbestand::Toevoeging::NaamBestaatAl:
         m_p.dialoog().meld(NaamBestaatAl);
         b.Text2->setFocus();
         return;
-    }
-    volgKlas(waar);
-    if (f >= Slots) {
+    case Leerlingbestand::Toevoeging::Vol:
+        volgKlas(toevoeging->klas);
         m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
         return;
+    case Leerlingbestand::Toevoeging::Gedaan:
+        break;
     }
+    volgKlas(toevoeging->klas);
+    // The free place's record is the working record until the pupil is stored.
+    m_p.LeerlingRecord = toevoeging->record;
     if (!tweedeKlik) {
-        // The free slot's record is the working record until the pupil is stored.
-        m_p.LeerlingRecord = nieuw;
-        b.Label8->setText(QLatin1Char(' ') + QString::number(f));
+        b.Label8->setText(QLatin1Char(' ') + QString::number(toevoeging->plaats));
         for (Knop* k : {b.Command5, b.Command6, b.Command7, b.Command9})
             k->setEnabled(false);
         m_p.BeheerModus = 2;
@@ -438,8 +430,7 @@ void Leraarmodule::voegLeerlingToe()
         b.Text2->setFocus();
         return;
     }
-    m_p.LeerlingRecord = nieuw;
-    m_p.LeerlingNummer = static_cast<qint16>(f);
+    m_p.LeerlingNummer = static_cast<qint16>(toevoeging->plaats);
     toonLeerling();
     for (Knop* k : {b.Command5, b.Command6, b.Command7, b.Command9})
         k->setEnabled(true);
@@ -464,6 +455,17 @@ void Leraarmodule::wisCode()
         toonOpnieuw();
     else
         toonLeerling();
+}
+
+void Leraarmodule::klasWeg()
+{
+    // The class shown was deleted at another workstation (the user was told):
+    // back to the main screen, from which another class can be chosen.
+    if (m_p.SchermToestand == Toestand::Resultaten || m_p.SchermToestand == Toestand::ResultatenMetLijst)
+        b.Command2->setText(QStringLiteral("Klas WISSEN"));
+    else
+        verbergNaamvelden();
+    naarHoofdscherm();
 }
 
 void Leraarmodule::volgKlas(int klas)

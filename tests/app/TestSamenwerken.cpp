@@ -616,6 +616,48 @@ private slots:
         QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
     }
 
+    // A teacher pages through the results of 3C (first "Klas BEHEER", then
+    // one pupil's results); at another workstation 1A is deleted, and 3C moves
+    // into its block. The next pupil is 3C's next pupil; when the class
+    // itself is deleted, the teacher is told and is back on the main screen.
+    void bladerenInEenVerhuisdeKlas_data()
+    {
+        QTest::addColumn<QString>("knop");     // the button that shows a class
+        QTest::addColumn<QString>("volgende"); // its "next pupil" button
+        QTest::newRow("Klas BEHEER") << QStringLiteral("Command3") << QStringLiteral("Command5");
+        QTest::newRow("results of one pupil") << QStringLiteral("Command4") << QStringLiteral("Command10");
+    }
+    void bladerenInEenVerhuisdeKlas()
+    {
+        QFETCH(QString, knop);
+        QFETCH(QString, volgende);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        drieKlassen(map);
+        leraar.alsLeraar();
+        QVERIFY(leraar.klik(knop));
+        leraar.kies(QStringLiteral("List1"), 2);
+        Proefprogramma::verwerk();
+        QCOMPARE(leraar.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Cas"));
+        ander1AWist(map);
+
+        QVERIFY(leraar.klik(volgende));
+        QCOMPARE(leraar.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Gijs"));
+        QCOMPARE(leraar.p().LeerlingNummer, 2);
+        QCOMPARE(leraar.p().KlasNummer, 1);
+
+        Proefprogramma ander(map);
+        ander.alsLeraar();
+        QVERIFY(ander.klik(QStringLiteral("Command2")));
+        ander.dialoog.verwacht(QStringLiteral("Klas 3C zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK);
+        ander.kies(QStringLiteral("List1"), 0);
+        leraar.dialoog.verwacht(Programma::KlasNietMeer);
+        QVERIFY(leraar.klik(volgende));
+        QCOMPARE(leraar.p().SchermToestand, Toestand::Hoofdscherm);
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+        QVERIFY2(ander.boxfouten().isEmpty(), qPrintable(ander.boxfouten()));
+    }
+
     // A teacher shows the class overview; at another workstation 1A is
     // deleted, and 3C moves into its block. Redrawn, the overview of 1A says
     // the class is gone; printed, it says so and prints nothing: never 3C's

@@ -1,5 +1,6 @@
 #include "records/Slot.h"
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
@@ -80,7 +81,7 @@ QStringList bestandenIn(const QString& map)
 void watEenAnderDoet(Leerlingbestand& ander, const QString& wat)
 {
     const QStringList w = wat.split(u' ');
-    ander.bezoek([&](Leerlingbestand::Toegang& t) {
+    Proeftoegang::bezoek(ander, [&](Proeftoegang::Toegang& t) {
         const auto nr = [](int k, int s) { return Leerlingbestand::RecordNummer(k, s); };
         const int k = w.value(1).toInt(), s = w.value(2).toInt();
         if (w[0] == u"wis") { // the pupils after s move down, the class name stays in slot 1
