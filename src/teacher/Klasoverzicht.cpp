@@ -168,7 +168,7 @@ void Klasoverzicht::teken(Tekenaar& t)
         t.zetPositie(500, 200);
         t.druk(m_p.Klas.naam(), Tekenaar::OpRegel);
         t.zetTekstgrootte(10);
-        drukRegels(doe, 500, 3500, {klasWeg(m_p), QStringLiteral("Misschien is de klas op een andere computer gewist.")});
+        drukRegels(doe, 500, 3500, {klasWeg(m_p) + u'.', QStringLiteral("Misschien is de klas op een andere computer gewist.")});
         return;
     }
     const QList<LeerlingRecord>& leerlingen = *gelezen;
