@@ -42,6 +42,11 @@ int lesCijfer(const LeerlingRecord& r, int les)
     return cijferUit(cijferdeel(resultaatveld(r, les), les));
 }
 
+int overzichtCijfer(const LeerlingRecord& r, int les)
+{
+    return cijferUit(QStringView(cijferdeel(resultaatveld(r, les), les)).left(2));
+}
+
 int missers(const LeerlingRecord& r, int les, int i)
 {
     return static_cast<int>(Val(resultaatveld(r, les).deel(i, 1)));

@@ -16,6 +16,11 @@ void zetLesCijfer(VastVeld<15>& veld, int les, int cijfer);
 // or 4 (characters 11-14 of its field); 0 when the lesson was not taken.
 int lesCijfer(const LeerlingRecord& r, int les);
 
+// The grade as the class overview and the spreadsheet columns read it: the
+// first two of its four characters only, as those columns were made ("1e10"
+// reads as 1 there, as 0 in lesCijfer).
+int overzichtCijfer(const LeerlingRecord& r, int les);
+
 // The grade that a piece of a result field holds: its leading number (Val),
 // truncated, when that is a grade of 1 to 10; anything else, a damaged field
 // such as "9E99" or "-3" too, counts as not done (0).
