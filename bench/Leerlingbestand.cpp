@@ -23,6 +23,7 @@
 // start signal, so process start-up is not counted.
 #include "Werkplekken.h"
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ qint64 teller(const LeerlingRecord& r)
     return r.Achternaam.tekst().trimmed().toLongLong();
 }
 
-void verhoog(Leerlingbestand::Toegang& t, int nummer)
+void verhoog(Proeftoegang::Toegang& t, int nummer)
 {
     LeerlingRecord r = t.lees(nummer);
     r.Achternaam = QString::number(teller(r) + 1);
@@ -90,7 +91,7 @@ int werker(const QString& map, int index, int n)
     int gedaan = 0;
     for (; gedaan < n && !werkplekken::gestopt(); ++gedaan) {
         klok.start();
-        const bool gelukt = bestand.bezoek([&](Leerlingbestand::Toegang& t) {
+        const bool gelukt = Proeftoegang::bezoek(bestand, [&](Proeftoegang::Toegang& t) {
             verhoog(t, GedeeldRecord);
             verhoog(t, eigenRecord(index));
         });

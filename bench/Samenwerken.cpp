@@ -27,6 +27,7 @@
 // or doubled, and every pupil added to class 2 must be there.
 #include "Werkplekken.h"
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -175,7 +176,7 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
 // The teacher's deletion of the pupil in slot s, as the teacher module makes it.
 bool wis(Leerlingbestand& bestand, int s)
 {
-    return bestand.bezoek([&](Leerlingbestand::Toegang& t) {
+    return Proeftoegang::bezoek(bestand, [&](Proeftoegang::Toegang& t) {
         const auto nr = [](int slot) { return Leerlingbestand::RecordNummer(1, slot); };
         int e = s + 1;
         while (e <= Leerlingen && !t.lees(nr(e)).isLeegSlot())

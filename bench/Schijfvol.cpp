@@ -15,6 +15,7 @@
 // file left. Prints the counts; exits 1 when anything was half written.
 #include "records/Instellingenbestand.h"
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,7 +151,7 @@ int main(int argc, char** argv)
                          .has_value();
         } else {
             // The last class moves into the block of class 1 and back: overwrites only.
-            gelukt = bestand.bezoek([&](Leerlingbestand::Toegang& t) {
+            gelukt = Proeftoegang::bezoek(bestand, [&](Proeftoegang::Toegang& t) {
                 for (int s = 1; s <= 30; ++s) {
                     const LeerlingRecord a = t.lees(Leerlingbestand::RecordNummer(1, s));
                     t.schrijf(Leerlingbestand::RecordNummer(1, s), t.lees(Leerlingbestand::RecordNummer(klassen, s)));

@@ -28,6 +28,7 @@
 #include "records/Leerlingbestand.h"
 #include "records/Referentiebestand.h"
 #include "records/Tekstregels.h"
+#include "records/Proeftoegang.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -212,7 +213,7 @@ int schrijf(const QString& map)
     // Go on from the highest counter in the file, so that no round writes a
     // record that an earlier round wrote already.
     qint64 teller = 0;
-    leerlingen.bezoek([&](Leerlingbestand::Toegang& t) {
+    Proeftoegang::bezoek(leerlingen, [&](Proeftoegang::Toegang& t) {
         for (int n = 1; n <= Records && t.bestaat(n); ++n)
             teller = std::max(teller, t.lees(n).Voornaam.tekst().toLongLong() + 1);
     });
@@ -220,7 +221,7 @@ int schrijf(const QString& map)
     for (qint64 ronde = teller;; ++ronde) {
         for (int i = 0; i < RecordsPerRonde; ++i, ++teller) {
             const LeerlingRecord r = uitTeller(teller);
-            leerlingen.bezoek([&](Leerlingbestand::Toegang& t) { t.schrijf(plaatsVan(teller), r); });
+            Proeftoegang::bezoek(leerlingen, [&](Proeftoegang::Toegang& t) { t.schrijf(plaatsVan(teller), r); });
         }
         if (const QString fout = instellingen.SchrijfLeraarWachtwoord(Wachtwoorden[ronde % 2]); !fout.isEmpty())
             std::fprintf(stderr, "melding %s\n", qPrintable(fout));
@@ -330,7 +331,7 @@ int controleer(const QString& map)
     QElapsedTimer klok;
     klok.start();
     double slotMs = -1;
-    const bool gelezen = leerlingen.bezoek([&](Leerlingbestand::Toegang& t) {
+    const bool gelezen = Proeftoegang::bezoek(leerlingen, [&](Proeftoegang::Toegang& t) {
         slotMs = klok.nsecsElapsed() / 1e6;
         lengte = QFileInfo(leerlingen.pad()).size();
         for (int n = 1; n <= Records && t.bestaat(n); ++n) {

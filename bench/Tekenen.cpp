@@ -14,6 +14,7 @@
 #include "platform/Toeval.h"
 #include "platform/Weergave.h"
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 #include "lessons/parts/Glijpeiler.h"
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "lessons/reading/Instrument.h"
@@ -116,7 +117,7 @@ int main(int argc, char** argv)
     });
     const Meting leerlingWissel = meet(p, keer, [&] { resultaten.tekenWaarden(1 + p.LeerlingNummer % 4); });
     const Meting bezoek = meet(p, keer, [&] {
-        p.leerlingbestand().bezoek([](Leerlingbestand::Toegang& t) {
+        Proeftoegang::bezoek(p.leerlingbestand(), [](Proeftoegang::Toegang& t) {
             for (int s = 1; s <= 30; ++s)
                 t.lees(s);
         });

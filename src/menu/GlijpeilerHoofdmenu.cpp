@@ -117,7 +117,7 @@ void GlijpeilerHoofdmenu::KleurLesknoppen()
     // The tussenvoegsel with one blank after it, then the surname; with no tussenvoegsel just the surname.
     const QString tussen = zonderVoorloopspaties(QString(zonderSlotspaties(r.Tussenvoegsel.tekst()) + QLatin1Char(' ')));
     Panel_Achternaam->zetOpschrift(QStringLiteral("  ") + tussen + zonderVoorloopspaties(r.Achternaam.tekst()));
-    Panel_Klasnaam->zetOpschrift(QStringLiteral("  ") + m_p.KlassenLijst[qBound(0, int(m_p.KlasNummer), 25)].mid(1));
+    Panel_Klasnaam->zetOpschrift(QStringLiteral("  ") + m_p.Klas.naam());
 }
 
 void GlijpeilerHoofdmenu::alGedaan(const QString& zin)

@@ -110,15 +110,6 @@ bool heeftKlas(const LeerlingRecord& r)
     return r.KlasNaam.bevat(QLatin1Char('#'));
 }
 
-// A slot of a class block. A slot beyond the end of the file (a block cut off
-// by a crash while it was being written) holds no pupil: it reads as an empty
-// slot, never as a pupil without a name.
-LeerlingRecord leesSlot(Leerlingbestand::Toegang& t, int klas, int slot)
-{
-    const int nummer = Leerlingbestand::RecordNummer(klas, slot);
-    return t.bestaat(nummer) ? t.lees(nummer) : LeerlingRecord::leeg();
-}
-
 // Writes the pieces back and cuts the file to its old length, on the disk.
 bool zetTerug(int fd, const Journaal::Inhoud& j)
 {
@@ -578,11 +569,13 @@ std::optional<Leerlingbestand::Leerlingenlijst> Leerlingbestand::LeesLeerlingenL
     return lijst;
 }
 
-namespace {
+LeerlingRecord Leerlingbestand::leesSlot(Toegang& t, int klas, int slot)
+{
+    const int nummer = RecordNummer(klas, slot);
+    return t.bestaat(nummer) ? t.lees(nummer) : LeerlingRecord::leeg();
+}
 
-// The first empty slot of class klas (0 when all 30 are taken); laatste gets
-// the last record read.
-int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatste)
+int Leerlingbestand::eersteLeegSlot(Toegang& t, int klas, LeerlingRecord& laatste)
 {
     t.haalOp(Leerlingbestand::RecordNummer(klas, 1), Leerlingbestand::RecordNummer(klas, Leerlingbestand::SlotsPerKlas));
     for (int s = 1; s <= Leerlingbestand::SlotsPerKlas; ++s) {
@@ -593,15 +586,13 @@ int eersteLeegSlot(Leerlingbestand::Toegang& t, int klas, LeerlingRecord& laatst
     return 0;
 }
 
-int klassenInBestand(Leerlingbestand::Toegang& t)
+int Leerlingbestand::klassenInBestand(Toegang& t)
 {
     int n = 0;
-    while (n < Leerlingbestand::MaxKlassen && heeftKlas(t.lees(Leerlingbestand::RecordNummer(n + 1, 1))))
+    while (n < MaxKlassen && heeftKlas(t.lees(RecordNummer(n + 1, 1))))
         ++n;
     return n;
 }
-
-} // namespace
 
 std::optional<int> Leerlingbestand::ZoekLeegSlot(int klas, LeerlingRecord& werkrecord)
 {
@@ -674,8 +665,12 @@ Leerlingbestand::Leerling Leerlingbestand::Leerling::van(QStringView klasNaam, c
 
 bool Leerlingbestand::Leerling::isHetzelfde(const LeerlingRecord& r) const
 {
-    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam
-        && r.Wachtwoord == wachtwoord;
+    return heeftNamen(r) && r.Wachtwoord == wachtwoord;
+}
+
+bool Leerlingbestand::Leerling::heeftNamen(const LeerlingRecord& r) const
+{
+    return !r.isLeegSlot() && r.Voornaam == voornaam && r.Tussenvoegsel == tussenvoegsel && r.Achternaam == achternaam;
 }
 
 int Leerlingbestand::zoekKlas(Toegang& t, QStringView klasNaam, int vermoed)
@@ -700,7 +695,8 @@ int Leerlingbestand::zoekKlas(Toegang& t, QStringView klasNaam, int vermoed)
     return 0;
 }
 
-Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist)
+Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist,
+                                               Herkenning herkenning)
 {
     // The class where it was seen, in one read: usually it is still there.
     if (vermoed.klas >= 1 && vermoed.klas <= MaxKlassen)
@@ -710,9 +706,16 @@ Leerlingbestand::Plaats Leerlingbestand::zoek(Toegang& t, const Leerling& wie, P
         return {};
     std::vector<int> gevonden;
     const QList<LeerlingRecord> leerlingen = leerlingenVan(t, klas);
-    for (int s = 1; s <= int(leerlingen.size()); ++s)
-        if (wie.isHetzelfde(leerlingen[s - 1]))
-            gevonden.push_back(s);
+    const auto vind = [&](bool metWachtwoord) {
+        gevonden.clear();
+        for (int s = 1; s <= int(leerlingen.size()); ++s)
+            if (metWachtwoord ? wie.isHetzelfde(leerlingen[s - 1]) : wie.heeftNamen(leerlingen[s - 1]))
+                gevonden.push_back(s);
+    };
+    vind(herkenning == Herkenning::NamenEnWachtwoord);
+    // Two of the same names (an old file): the password field tells them apart.
+    if (gevonden.size() > 1 && herkenning == Herkenning::Namen)
+        vind(true);
     if (gevonden.size() > 1) {
         if (!plaatsBeslist || klas != vermoed.klas || std::find(gevonden.begin(), gevonden.end(), vermoed.slot) == gevonden.end())
             return {0, 0, true};
@@ -755,34 +758,34 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::WijzigLeerling(const Lee
     return plaats;
 }
 
-std::optional<Leerlingbestand::Plaats> Leerlingbestand::HernoemLeerling(const Leerling& wie, Plaats vermoed, const LeerlingRecord& namen,
-                                                                          LeerlingRecord* geschreven)
+std::optional<Leerlingbestand::Hernoemuitkomst> Leerlingbestand::HernoemLeerling(const Leerling& wie, Plaats vermoed,
+                                                                                   const LeerlingRecord& namen)
 {
-    Plaats plaats;
-    LeerlingRecord r;
+    Hernoemuitkomst uit;
     const bool gelukt = bezoek([&](Toegang& t) {
         // Two pupils alike in every way the file knows (an old file) can only
         // be told apart by their place; giving one another name is how the
         // teacher puts that right.
-        plaats = zoek(t, wie, vermoed, true);
-        if (plaats.klas == 0)
+        const Plaats plaats = zoek(t, wie, vermoed, true);
+        if (plaats.klas == 0) {
+            uit.uitkomst = plaats.dubbel ? Hernoeming::Dubbel : Hernoeming::Weg;
             return;
+        }
         if (naamInKlas(t, plaats.klas, namen, plaats.slot)) {
-            plaats = {NaamBestaatAl, 0};
+            uit.uitkomst = Hernoeming::NaamBestaatAl;
             return;
         }
         const int nummer = RecordNummer(plaats.klas, plaats.slot);
-        r = t.lees(nummer);
+        LeerlingRecord r = t.lees(nummer);
         r.Voornaam = namen.Voornaam;
         r.Tussenvoegsel = namen.Tussenvoegsel;
         r.Achternaam = namen.Achternaam;
         t.schrijf(nummer, r);
+        uit = {Hernoeming::Gedaan, plaats, r};
     });
     if (!gelukt)
         return std::nullopt;
-    if (geschreven && plaats.klas > 0)
-        *geschreven = r;
-    return plaats;
+    return uit;
 }
 
 std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen)
@@ -790,7 +793,7 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerl
     Plaats plaats;
     LeerlingRecord r;
     const bool gelukt = bezoek([&](Toegang& t) {
-        plaats = zoek(t, wie, vermoed);
+        plaats = zoek(t, wie, vermoed, false, Herkenning::Namen);
         if (plaats.klas != 0)
             r = t.lees(RecordNummer(plaats.klas, plaats.slot));
     }, Soort::Lezen);
@@ -799,6 +802,97 @@ std::optional<Leerlingbestand::Plaats> Leerlingbestand::LeesLeerling(const Leerl
     if (plaats.klas != 0)
         gelezen = r;
     return plaats;
+}
+
+std::optional<Leerlingbestand::Klasinhoud> Leerlingbestand::LeesKlas(QStringView klasNaam, int vermoed)
+{
+    Klasinhoud inhoud;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        inhoud.klas = zoekKlas(t, klasNaam, vermoed);
+        if (inhoud.klas != 0)
+            inhoud.leerlingen = leerlingenVan(t, inhoud.klas);
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
+    return inhoud;
+}
+
+std::optional<QList<Leerlingbestand::Klasblok>> Leerlingbestand::LeesAlleKlassen()
+{
+    QList<Klasblok> klassen;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        for (int k = 1; k <= MaxKlassen; ++k) {
+            // Beyond the end of the file a record reads as zeros: no "#".
+            const LeerlingRecord eerste = t.lees(RecordNummer(k, 1));
+            if (!heeftKlas(eerste))
+                break;
+            klassen.append({eerste.KlasNaam.tekst(), leerlingenVan(t, k)});
+        }
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
+    return klassen;
+}
+
+std::optional<int> Leerlingbestand::ZoekKlas(QStringView klasNaam, int vermoed)
+{
+    int klas = 0;
+    if (!bezoek([&](Toegang& t) { klas = zoekKlas(t, klasNaam, vermoed); }, Soort::Lezen))
+        return std::nullopt;
+    return klas;
+}
+
+std::optional<Leerlingbestand::OpPlaats> Leerlingbestand::LeesLeerlingOp(QStringView klasNaam, int vermoed, int plaats)
+{
+    OpPlaats op;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        op.klas = zoekKlas(t, klasNaam, vermoed);
+        if (op.klas != 0)
+            op.record = plaats >= 1 && plaats <= SlotsPerKlas ? leesSlot(t, op.klas, plaats) : LeerlingRecord::leeg();
+    }, Soort::Lezen);
+    if (!gelukt)
+        return std::nullopt;
+    return op;
+}
+
+std::optional<Leerlingbestand::Leraarstoevoeging> Leerlingbestand::VoegToeAlsLeraar(QStringView klasNaam, int vermoed,
+                                                                                     const LeerlingRecord* namen)
+{
+    Leraarstoevoeging uit;
+    const bool gelukt = bezoek([&](Toegang& t) {
+        const int klas = zoekKlas(t, klasNaam, vermoed);
+        if (klas == 0)
+            return;
+        uit.klas = klas;
+        if (namen && naamInKlas(t, klas, *namen)) {
+            uit.uitkomst = Toevoeging::NaamBestaatAl;
+            return;
+        }
+        const VastVeld<10> klasnaam = t.lees(RecordNummer(klas, 1)).KlasNaam;
+        int f = 2;
+        LeerlingRecord r = t.lees(RecordNummer(klas, f));
+        while (!r.isLeegSlot() && f < SlotsPerKlas)
+            r = t.lees(RecordNummer(klas, ++f));
+        uit.plaats = f;
+        uit.record = r;
+        if (f >= SlotsPerKlas) {
+            uit.uitkomst = Toevoeging::Vol;
+            return;
+        }
+        uit.uitkomst = Toevoeging::Gedaan;
+        if (!namen)
+            return;
+        r.Voornaam = namen->Voornaam;
+        r.Achternaam = namen->Achternaam;
+        r.Tussenvoegsel = namen->Tussenvoegsel;
+        r.KlasNaam = klasnaam;
+        t.schrijf(RecordNummer(klas, f), r);
+        t.schrijf(RecordNummer(klas, f + 1), LeerlingRecord::leeg());
+        uit.record = t.lees(RecordNummer(klas, f));
+    });
+    if (!gelukt)
+        return std::nullopt;
+    return uit;
 }
 
 std::optional<bool> Leerlingbestand::WisKlas(QStringView klasNaam, int vermoed)

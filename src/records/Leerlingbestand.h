@@ -34,50 +34,9 @@ public:
 
     static int RecordNummer(int klas, int slot) { return SlotsPerKlas * (klas - 1) + slot; }
 
-    // Reads and writes inside one locked visit. The records written are kept
-    // until the visit ends and then stored together (reads in the visit see
-    // them): a visit that cannot be stored whole, on a full disk for one,
-    // leaves the file as it was before it.
-    class Toegang {
-    public:
-        LeerlingRecord lees(int nummer);
-        void schrijf(int nummer, const LeerlingRecord& record);
-        bool bestondAl() const { return m_bestondAl; }
-        // Whether record n lies (at least partly) inside the file.
-        bool bestaat(int nummer) const;
-        // Reads records van..tot in one go (as far as the file reaches), so
-        // that a visit that walks a class costs one round trip on a share.
-        void haalOp(int van, int tot);
-
-    private:
-        friend class Leerlingbestand;
-        Toegang(int fd, bool bestondAl, qint64 lengte);
-        // Stores what the visit wrote: a change of several records with its
-        // journal in the lock first. On failure it puts the file back as it
-        // was and gives the reason; when even that fails, verlaten is set
-        // and the journal stays in the lock for the next visitor.
-        QString bewaar(Slot& slot);
-        QString leesfout() const;
-        int m_fd;
-        bool m_bestondAl;
-        qint64 m_lengte;                      // the file's length when the visit began
-        std::map<int, QByteArray> m_gelezen;  // the records as the file held them, by number
-        std::map<int, QByteArray> m_wachtend; // the records written, by number
-        QString m_fout;                       // the first failure of this visit
-        int m_systeemfout = 0;                // errno of the failed write
-        bool m_verlaten = false;
-    };
-
-    // One locked visit. False when the user cancelled the Herhaalvraag (then
-    // nothing was read or written) or when a read or write failed (then the
-    // user was told, and the file is as it was). werk runs at most once.
-    // A visit that only reads (Soort::Lezen) opens the file for reading
-    // only, and in a folder where the lock cannot be made at all (read-only,
-    // a full disk) it reads without it, telling the user once why nothing can
-    // be stored.
-    enum class Soort { Schrijven, Lezen };
-    bool bezoek(const std::function<void(Toegang&)>& werk, Soort soort = Soort::Schrijven);
-
+    // A record by its number, each in a visit of its own: for the tests and
+    // the drills, which build odd files and look at what was stored. The
+    // program never reads or writes a record it remembers by number.
     bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
     bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
 
@@ -129,6 +88,8 @@ public:
         VastVeld<10> wachtwoord;
         static Leerling van(QStringView klasNaam, const LeerlingRecord& r);
         bool isHetzelfde(const LeerlingRecord& r) const;
+        // The same names, letter for letter: who the pupil is, whatever their password field holds now.
+        bool heeftNamen(const LeerlingRecord& r) const;
         bool operator==(const Leerling&) const = default;
     };
     struct Plaats {
@@ -136,33 +97,6 @@ public:
         int slot = 0;
         bool dubbel = false; // not found, as two pupils of the class answer to the names
     };
-
-    // The class named klasNaam ("#" + name, as the user saw it), inside a
-    // visit: the remembered block when it still holds it, else the block it
-    // moved to (the deletion of a class moves the last class into its
-    // block). 0 when it is no longer in the file.
-    static int zoekKlas(Toegang& t, QStringView klasNaam, int vermoed);
-
-    // Where the pupil is now, inside a visit. Another workstation may have
-    // moved them since they were read: the teacher's deletion of a pupil moves
-    // the pupils after it down a slot, the deletion of a class moves the last
-    // class into its block. So the class is looked up by its name and the
-    // pupil by their names and password field: a pupil of the same names is
-    // never taken for them (in a file from before such pupils were refused,
-    // the other may still be there when this one was deleted). When two
-    // pupils answer alike, the answer is none (dubbel), never the nearest;
-    // with plaatsBeslist the remembered place decides between them. Klas 0
-    // when the pupil (or their class) is no longer in the file, or their
-    // password was changed meanwhile.
-    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist = false);
-
-    // The pupils of block klas inside a visit, from slot 1 up to the first
-    // empty slot, read in one go.
-    static QList<LeerlingRecord> leerlingenVan(Toegang& t, int klas);
-
-    // Whether another pupil than the one in slot behalve of class klas has
-    // these names, letter case and blanks aside.
-    static bool naamInKlas(Toegang& t, int klas, const LeerlingRecord& namen, int behalve = 0);
 
     // The pupils of the class named klasNaam as a list shows them, each with
     // who they are, so that a choice from the list reaches the file as the
@@ -189,10 +123,17 @@ public:
     };
     std::optional<Wisuitkomst> WisLeerling(const Leerling& wie, Plaats vermoed);
 
-    // Gives the pupil other names, wherever they are now. NaamBestaatAl
-    // (klas of the answer) when another pupil of the class has those names.
-    std::optional<Plaats> HernoemLeerling(const Leerling& wie, Plaats vermoed, const LeerlingRecord& namen,
-                                          LeerlingRecord* geschreven = nullptr);
+    // Gives the pupil other names, wherever they are now: Gedaan with where
+    // they are and the record as written; Weg or Dubbel as zoek finds them
+    // (nothing written); NaamBestaatAl when another pupil of the class has
+    // those names (nothing written).
+    enum class Hernoeming { Gedaan, Weg, Dubbel, NaamBestaatAl };
+    struct Hernoemuitkomst {
+        Hernoeming uitkomst = Hernoeming::Weg;
+        Plaats plaats;
+        LeerlingRecord record;
+    };
+    [[nodiscard]] std::optional<Hernoemuitkomst> HernoemLeerling(const Leerling& wie, Plaats vermoed, const LeerlingRecord& namen);
 
     // Changes one pupil's record in one locked visit: reads it afresh, finds
     // the pupil (zoek), lets wijzig change the fields its caller owns, and
@@ -204,8 +145,53 @@ public:
                                          const std::function<void(LeerlingRecord&)>& wijzig,
                                          LeerlingRecord* geschreven = nullptr);
 
-    // Reads the pupil's record afresh, wherever they are now (zoek).
+    // Reads the pupil's record afresh, wherever they are now (zoek, by their
+    // names: a read is never refused for a changed password field).
     std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
+
+    // The pupils of the class named klasNaam, wherever it is now, read in
+    // one visit. Klas 0 when it is gone.
+    struct Klasinhoud {
+        int klas = 0;
+        QList<LeerlingRecord> leerlingen;
+    };
+    [[nodiscard]] std::optional<Klasinhoud> LeesKlas(QStringView klasNaam, int vermoed);
+
+    // Every class as the file holds it now, in one visit: its KlasNaam ("#"
+    // + name) and its pupils.
+    struct Klasblok {
+        QString klasNaam;
+        QList<LeerlingRecord> leerlingen;
+    };
+    [[nodiscard]] std::optional<QList<Klasblok>> LeesAlleKlassen();
+
+    // Where the class named klasNaam is now; 0 when it is gone.
+    [[nodiscard]] std::optional<int> ZoekKlas(QStringView klasNaam, int vermoed);
+
+    // The pupil at place `plaats` (1..30) of the class named klasNaam,
+    // wherever the class is now: for the teacher's screens that page through
+    // a class. Klas 0 when the class is gone; beyond the last pupil (and
+    // beyond the end of the file) the record is that of an empty place.
+    struct OpPlaats {
+        int klas = 0;
+        LeerlingRecord record;
+    };
+    [[nodiscard]] std::optional<OpPlaats> LeesLeerlingOp(QStringView klasNaam, int vermoed, int plaats);
+
+    // The teacher's "Toevoegen" in the class named klasNaam, wherever it is
+    // now: the first free place from place 2 on, never the 30th. With namen,
+    // the pupil is written there (the names, and the class name as place 1
+    // holds it, into the free place's record) with an empty place after it,
+    // unless another pupil of the class has those names; without, the free
+    // place is only looked up. record is the free place's record (as written).
+    enum class Toevoeging { Gedaan, KlasWeg, NaamBestaatAl, Vol };
+    struct Leraarstoevoeging {
+        Toevoeging uitkomst = Toevoeging::KlasWeg;
+        int klas = 0;
+        int plaats = 0;
+        LeerlingRecord record;
+    };
+    [[nodiscard]] std::optional<Leraarstoevoeging> VoegToeAlsLeraar(QStringView klasNaam, int vermoed, const LeerlingRecord* namen);
 
     QString pad() const;
 
@@ -213,6 +199,94 @@ public:
     int openingen() const { return m_openingen; }
 
 private:
+    // The records' own tests and the drills go in past the door.
+    friend struct Proeftoegang;
+
+    // Reads and writes inside one locked visit. The records written are kept
+    // until the visit ends and then stored together (reads in the visit see
+    // them): a visit that cannot be stored whole, on a full disk for one,
+    // leaves the file as it was before it.
+    class Toegang {
+    public:
+        LeerlingRecord lees(int nummer);
+        void schrijf(int nummer, const LeerlingRecord& record);
+        bool bestondAl() const { return m_bestondAl; }
+        // Whether record n lies (at least partly) inside the file.
+        bool bestaat(int nummer) const;
+        // Reads records van..tot in one go (as far as the file reaches), so
+        // that a visit that walks a class costs one round trip on a share.
+        void haalOp(int van, int tot);
+
+    private:
+        friend class Leerlingbestand;
+        Toegang(int fd, bool bestondAl, qint64 lengte);
+        // Stores what the visit wrote: a change of several records with its
+        // journal in the lock first. On failure it puts the file back as it
+        // was and gives the reason; when even that fails, verlaten is set
+        // and the journal stays in the lock for the next visitor.
+        QString bewaar(Slot& slot);
+        QString leesfout() const;
+        int m_fd;
+        bool m_bestondAl;
+        qint64 m_lengte;                      // the file's length when the visit began
+        std::map<int, QByteArray> m_gelezen;  // the records as the file held them, by number
+        std::map<int, QByteArray> m_wachtend; // the records written, by number
+        QString m_fout;                       // the first failure of this visit
+        int m_systeemfout = 0;                // errno of the failed write
+        bool m_verlaten = false;
+    };
+
+    // One locked visit. False when the user cancelled the Herhaalvraag (then
+    // nothing was read or written) or when a read or write failed (then the
+    // user was told, and the file is as it was). werk runs at most once.
+    // A visit that only reads (Soort::Lezen) opens the file for reading
+    // only, and in a folder where the lock cannot be made at all (read-only,
+    // a full disk) it reads without it, telling the user once why nothing can
+    // be stored.
+    enum class Soort { Schrijven, Lezen };
+    bool bezoek(const std::function<void(Toegang&)>& werk, Soort soort = Soort::Schrijven);
+
+    // The class named klasNaam ("#" + name, as the user saw it), inside a
+    // visit: the remembered block when it still holds it, else the block it
+    // moved to (the deletion of a class moves the last class into its
+    // block). 0 when it is no longer in the file.
+    static int zoekKlas(Toegang& t, QStringView klasNaam, int vermoed);
+
+    // Where the pupil is now, inside a visit. Another workstation may have
+    // moved them since they were read: the teacher's deletion of a pupil moves
+    // the pupils after it down a slot, the deletion of a class moves the last
+    // class into its block. So the class is looked up by its name and the
+    // pupil by their names and password field: a pupil of the same names is
+    // never taken for them (in a file from before such pupils were refused,
+    // the other may still be there when this one was deleted). When two
+    // pupils answer alike, the answer is none (dubbel), never the nearest;
+    // with plaatsBeslist the remembered place decides between them. Klas 0
+    // when the pupil (or their class) is no longer in the file, or their
+    // password was changed meanwhile. With Herkenning::Namen, a pupil whose
+    // password field changed (the teacher cleared it, they chose one at
+    // another workstation) is still found: the password field only tells
+    // apart two pupils of the same names.
+    enum class Herkenning { NamenEnWachtwoord, Namen };
+    static Plaats zoek(Toegang& t, const Leerling& wie, Plaats vermoed, bool plaatsBeslist = false,
+                       Herkenning herkenning = Herkenning::NamenEnWachtwoord);
+
+    // The pupils of block klas inside a visit, from slot 1 up to the first
+    // empty slot, read in one go.
+    static QList<LeerlingRecord> leerlingenVan(Toegang& t, int klas);
+
+    // Whether another pupil than the one in slot behalve of class klas has
+    // these names, letter case and blanks aside.
+    static bool naamInKlas(Toegang& t, int klas, const LeerlingRecord& namen, int behalve = 0);
+
+    // A slot of a class block. A slot beyond the end of the file (a block cut
+    // off by a crash while it was being written) holds no pupil: it reads as
+    // an empty slot, never as a pupil without a name.
+    static LeerlingRecord leesSlot(Toegang& t, int klas, int slot);
+    // The first empty slot of class klas (0 when all 30 are taken); laatste
+    // gets the last record read.
+    static int eersteLeegSlot(Toegang& t, int klas, LeerlingRecord& laatste);
+    static int klassenInBestand(Toegang& t);
+
     // Opens the file for a visit, making it (empty) when it is missing and
     // maakAan; -1 with errno set when it cannot be opened.
     int open(bool schrijven, bool maakAan, bool& bestondAl);

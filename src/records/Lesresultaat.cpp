@@ -19,9 +19,32 @@ int cijferUit(QStringView tekst)
     return v >= 1 && v < 11 ? static_cast<int>(v) : 0;
 }
 
+namespace {
+constexpr int CijferLengte = 4;
+int cijferBegin(int les)
+{
+    return les == 1 ? 10 : 11;
+}
+} // namespace
+
+QString cijferdeel(const VastVeld<15>& veld, int les)
+{
+    return veld.deel(cijferBegin(les), CijferLengte).toString();
+}
+
+void zetLesCijfer(VastVeld<15>& veld, int les, int cijfer)
+{
+    veld.zetDeel(cijferBegin(les), QString::number(cijfer).leftJustified(CijferLengte, QLatin1Char(' ')));
+}
+
 int lesCijfer(const LeerlingRecord& r, int les)
 {
-    return cijferUit(resultaatveld(r, les).deel(les == 1 ? 10 : 11, 4));
+    return cijferUit(cijferdeel(resultaatveld(r, les), les));
+}
+
+int overzichtCijfer(const LeerlingRecord& r, int les)
+{
+    return cijferUit(QStringView(cijferdeel(resultaatveld(r, les), les)).left(2));
 }
 
 int missers(const LeerlingRecord& r, int les, int i)

@@ -161,7 +161,8 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
         return;
     switch (m_p.SchermToestand) {
     case Toestand::KlasKiezen:
-        toonNamen(positie + 1);
+        m_p.kiesKlas(positie + 1);
+        toonNamen();
         break;
     case Toestand::NaamKiezen:
         naamGekozen();
@@ -172,12 +173,12 @@ void HoofdmenuVolgsysteem::KiesUitLijst()
     }
 }
 
-void HoofdmenuVolgsysteem::toonNamen(int klas)
+void HoofdmenuVolgsysteem::toonNamen()
 {
     // Read first: when the file stays in use, the list stays as it was. The
     // class is looked for by the name the list showed: when it is gone, the
     // user is told and sees the classes as they are now.
-    const auto lijst = m_p.LeesLeerlingenLijst(klas);
+    const auto lijst = m_p.LeesLeerlingenLijst();
     if (!lijst)
         return;
     if (lijst->klas == 0) {
@@ -189,7 +190,6 @@ void HoofdmenuVolgsysteem::toonNamen(int klas)
         return;
     }
     b.Panel_List1->hide();
-    m_p.KlasNummer = static_cast<qint16>(lijst->klas);
     b.Command3->setEnabled(false);
     b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Naam Toevoegen"));
     m_p.SchermToestand = Toestand::NaamKiezen;

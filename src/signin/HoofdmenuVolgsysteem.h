@@ -59,8 +59,8 @@ private:
     void sluitLeerlingInvoer();
 
     // Passwords.
-    // The name list of class klas (as the class list showed it).
-    void toonNamen(int klas);
+    // The name list of the class chosen (Klas).
+    void toonNamen();
     void naamGekozen();
     int toetsInText1(int code);
     void enterLeerlingWachtwoord();

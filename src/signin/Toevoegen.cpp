@@ -107,23 +107,19 @@ void HoofdmenuVolgsysteem::accepteerKlasNaam()
         b.Tekst_Klas_Voornaam->setFocus();
         return;
     }
-    // Compared as the file will hold it: trailing blanks are the field's own.
-    const QString nieuw = zonderSlotspaties((QStringLiteral("#") + t).toUpper());
-    for (int k = 1; k <= m_p.AantalKlassen; ++k) {
-        if (nieuw == zonderSlotspaties(m_p.KlassenLijst[k].toUpper())) {
-            m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
-            sluitKlasnaamInvoer();
-            return;
-        }
+    if (m_p.klasInLijst(QStringLiteral("#") + t)) {
+        m_p.dialoog().meld(Programma::KlasBestaatAl);
+        sluitKlasnaamInvoer();
+        return;
     }
     m_p.MaakLeeg();
     m_nieuweKlas = true;
-    m_p.KlasNummer = static_cast<qint16>(m_p.AantalKlassen + 1);
     b.Text1->hide();
     m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + t;
     m_p.LeerlingNummer = 1;
     m_p.AantalKlassen = static_cast<qint16>(m_p.AantalKlassen + 1);
     m_p.KlassenLijst[m_p.AantalKlassen] = QStringLiteral("#") + t;
+    m_p.kiesKlas(m_p.AantalKlassen);
     b.Label_Klas_Naam->setText(QStringLiteral("Voornaam"));
     b.Tekst_Klas_Voornaam->clear();
     b.Tekst_Klas_Voornaam->setFocus();
@@ -160,11 +156,11 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
     // may have been deleted meanwhile. A second pupil of the same names is
     // refused: nobody could tell the two apart.
     const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r, true)
-                                   : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r, m_p.KlassenLijst[m_p.KlasNummer]);
+                                   : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r, m_p.Klas.KlasNaam);
     if (!plaats)
         return; // the file stayed in use: everything typed is still there
     if (*plaats == Leerlingbestand::BestaatAl) {
-        m_p.dialoog().meld(QStringLiteral("Deze klas staat al in de lijst."));
+        m_p.dialoog().meld(Programma::KlasBestaatAl);
         sluitLeerlingInvoer();
         return;
     }

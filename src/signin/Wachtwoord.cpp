@@ -34,7 +34,7 @@ void HoofdmenuVolgsysteem::naamGekozen()
     if (gelezen == Programma::Wijziging::NietBewaard)
         return;
     if (gelezen == Programma::Wijziging::Weg) {
-        toonNamen(m_p.KlasNummer);
+        toonNamen();
         return;
     }
     m_p.SchermToestand = Toestand::LeerlingWachtwoord;
@@ -100,9 +100,8 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
         // First sign-in: what was typed becomes the password, cut to the field.
         // Only that field is written, into the pupil's record as it is now.
         const QString wachtwoord = QStringLiteral("#") + opgeslagenVorm(m_p.GetyptWachtwoord);
-        const auto gedaan = m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer,
-                                               [&](LeerlingRecord& vers) { vers.Wachtwoord = wachtwoord; },
-                                               Aanmeldteksten::NaamWeg);
+        const auto gedaan =
+            m_p.WijzigLeerling([&](LeerlingRecord& vers) { vers.Wachtwoord = wachtwoord; }, Aanmeldteksten::NaamWeg);
         if (gedaan != Programma::Wijziging::Bewaard) {
             // Not stored: the pupil has no password yet and may type it again,
             // or, no longer in the class, goes back to the class list.

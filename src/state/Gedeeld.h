@@ -3,6 +3,7 @@
 // run and start at 0 or empty; the screens say when they change.
 #include "records/LeerlingRecord.h"
 #include "records/Referentiecodering.h"
+#include "state/GetoondeKlas.h"
 #include "state/Toestand.h"
 
 #include <QString>
@@ -13,8 +14,12 @@ struct Gedeeld {
     // The working copy of the current pupil's record: every read of the pupil
     // file goes into it and every write comes from it.
     ::LeerlingRecord LeerlingRecord;
-    qint16 KlasNummer = 0;     // 1..25, 0 = none
-    qint16 LeerlingNummer = 0; // slot in the class block, 1..30
+    // The class shown, by name. The signed-in pupil (or the pupil the teacher
+    // shows) is who this class and the names and password field of
+    // LeerlingRecord say: the pupil file looks them up by those.
+    GetoondeKlas Klas;
+    qint16 KlasNummer = 0;     // where Klas was last found: 1..25, 0 = none
+    qint16 LeerlingNummer = 0; // where the pupil was last found: slot in the class block, 1..30
     // Entry k: KlasNaam of class k ("#" + name); entry 0 is not used.
     std::array<QString, 26> KlassenLijst;
     qint16 AantalKlassen = 0;

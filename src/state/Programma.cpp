@@ -3,6 +3,7 @@
 #include "Resolutie.h"
 
 #include "platform/Dialoog.h"
+#include "platform/Spaties.h"
 #include "platform/Toeval.h"
 
 #include <QApplication>
@@ -97,16 +98,6 @@ bool Programma::Probleemvraag(const QString& omschrijving)
            == Antwoord::OK;
 }
 
-bool Programma::LeesRecord(int nummer)
-{
-    return m_leerlingen.LeesRecord(nummer, LeerlingRecord);
-}
-
-bool Programma::SchrijfRecord(int nummer)
-{
-    return m_leerlingen.SchrijfRecord(nummer, LeerlingRecord);
-}
-
 namespace {
 const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\n"
                                            "Je naam staat niet meer in de lijst van je klas.\r\n"
@@ -115,14 +106,13 @@ const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\
 
 Programma::Wijziging Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
 {
-    return WijzigLeerling(KlasNummer, LeerlingNummer, wijzig, LeerlingWeg);
+    return WijzigLeerling(wijzig, LeerlingWeg);
 }
 
-Programma::Wijziging Programma::WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig,
-                                               const QString& alsWeg)
+Programma::Wijziging Programma::WijzigLeerling(const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg)
 {
     ::LeerlingRecord geschreven;
-    const auto plaats = m_leerlingen.WijzigLeerling(werkleerling(klas), {klas, slot}, wijzig, &geschreven);
+    const auto plaats = m_leerlingen.WijzigLeerling(werkleerling(), {KlasNummer, LeerlingNummer}, wijzig, &geschreven);
     return neemOver(plaats, geschreven, alsWeg);
 }
 
@@ -136,13 +126,25 @@ Programma::Wijziging Programma::LeesLeerling(const Leerlingbestand::Leerling& wi
 Programma::Wijziging Programma::LeesLeerling(const QString& alsWeg)
 {
     ::LeerlingRecord gelezen;
-    const auto plaats = m_leerlingen.LeesLeerling(werkleerling(KlasNummer), {KlasNummer, LeerlingNummer}, gelezen);
+    const auto plaats = m_leerlingen.LeesLeerling(werkleerling(), {KlasNummer, LeerlingNummer}, gelezen);
     return neemOver(plaats, gelezen, alsWeg);
 }
 
-Leerlingbestand::Leerling Programma::werkleerling(int klas) const
+Programma::Wijziging Programma::LeesLeerlingOp(int plaats)
 {
-    return Leerlingbestand::Leerling::van(klasnaam(klas), LeerlingRecord);
+    const auto op = m_leerlingen.LeesLeerlingOp(Klas.KlasNaam, KlasNummer, plaats);
+    if (!op)
+        return Wijziging::NietBewaard;
+    volgKlas(op->klas);
+    if (op->klas == 0)
+        return Wijziging::Weg;
+    LeerlingRecord = op->record;
+    return Wijziging::Bewaard;
+}
+
+Leerlingbestand::Leerling Programma::werkleerling() const
+{
+    return Leerlingbestand::Leerling::van(Klas.KlasNaam, LeerlingRecord);
 }
 
 Programma::Wijziging Programma::neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record,
@@ -180,21 +182,25 @@ bool Programma::LeesKlassenLijst()
     return true;
 }
 
-std::optional<Leerlingbestand::Leerlingenlijst> Programma::LeesLeerlingenLijst(int klas)
+void Programma::kiesKlas(int klas)
 {
-    auto lijst = m_leerlingen.LeesLeerlingenLijst(klasnaam(klas), klas);
+    Klas.KlasNaam = klasnaam(klas);
+    KlasNummer = static_cast<qint16>(klas);
+}
+
+std::optional<Leerlingbestand::Leerlingenlijst> Programma::LeesLeerlingenLijst()
+{
+    auto lijst = m_leerlingen.LeesLeerlingenLijst(Klas.KlasNaam, KlasNummer);
     if (lijst)
-        volgKlas(klas, lijst->klas);
+        volgKlas(lijst->klas);
     return lijst;
 }
 
-std::optional<int> Programma::KlasNu(int klas)
+std::optional<int> Programma::KlasNu()
 {
-    int nu = 0;
-    if (!m_leerlingen.bezoek([&](Leerlingbestand::Toegang& t) { nu = Leerlingbestand::zoekKlas(t, klasnaam(klas), klas); },
-                             Leerlingbestand::Soort::Lezen))
-        return std::nullopt;
-    volgKlas(klas, nu);
+    const auto nu = m_leerlingen.ZoekKlas(Klas.KlasNaam, KlasNummer);
+    if (nu)
+        volgKlas(*nu);
     return nu;
 }
 
@@ -203,13 +209,25 @@ QString Programma::klasnaam(int klas) const
     return klas >= 1 && klas < int(KlassenLijst.size()) ? KlassenLijst[klas] : QString();
 }
 
-void Programma::volgKlas(int was, int nu)
+bool Programma::klasInLijst(const QString& klasNaam) const
 {
-    if (nu == was)
+    // Compared as the file will hold it: trailing blanks are the field's own.
+    const QString nieuw = zonderSlotspaties(klasNaam.toUpper());
+    for (int k = 1; k <= AantalKlassen; ++k)
+        if (nieuw == zonderSlotspaties(KlassenLijst[k].toUpper()))
+            return true;
+    return false;
+}
+
+void Programma::volgKlas(int nu)
+{
+    if (nu == KlasNummer)
         return;
     // The class moved or went: the list the user chose from is out of date.
     if (nu == 0)
         dialoog().toon({KlasNietMeer, {}, Icoon::Waarschuwing});
+    else
+        KlasNummer = static_cast<qint16>(nu);
     LeesKlassenLijst();
 }
 

@@ -66,28 +66,27 @@ public:
 
     // The pupil file, on the working record. Each returns false when the user
     // gave up in the retry box (then nothing changed) or the file failed.
-    static int RecordNummer(int klas, int slot) { return Leerlingbestand::RecordNummer(klas, slot); }
-    bool LeesRecord(int nummer);
-    bool SchrijfRecord(int nummer);
     void MaakLeeg();
     // Fills KlassenLijst and AantalKlassen, sets GeenLeerlingen (and KlasNummer 0 without classes).
     bool LeesKlassenLijst();
-    // The pupils of the class that KlassenLijst[klas] names, found by its
-    // name: when the class moved (a class before it was deleted), the class
+    // The class the user chose from the list, KlassenLijst[klas], becomes the
+    // class shown (Klas), held by its name from now on.
+    void kiesKlas(int klas);
+    // The pupils of the class shown, found by its name: when the class moved
+    // (a class before it was deleted), KlasNummer follows it and the class
     // list is read afresh; when it is gone, the user is told and klas of the
     // answer is 0.
-    std::optional<Leerlingbestand::Leerlingenlijst> LeesLeerlingenLijst(int klas);
-    // Where the class that KlassenLijst[klas] names is now (the list read
+    std::optional<Leerlingbestand::Leerlingenlijst> LeesLeerlingenLijst();
+    // Where the class shown is now (KlasNummer follows it, the list read
     // afresh when it moved); 0, with the user told, when it is gone.
-    std::optional<int> KlasNu(int klas);
+    std::optional<int> KlasNu();
     // Sets LeerlingNummer to the empty slot found; nothing when the user gave up,
     // 0 when the class is full.
     std::optional<int> ZoekLeegSlot(int klas);
     Leerlingbestand& leerlingbestand() { return m_leerlingen; }
 
-    // A lesson stores its own result fields for the signed-in pupil (KlasNummer,
-    // LeerlingNummer, the names in LeerlingRecord) with this, not with
-    // SchrijfRecord. One locked visit reads the pupil's record afresh, checks
+    // A lesson stores its own result fields for the signed-in pupil (the class
+    // Klas, the names in LeerlingRecord) with this. One locked visit reads the pupil's record afresh, checks
     // that it is still this pupil (class and names; when the teacher deleted a
     // pupil before them meanwhile, they are found where they moved to), lets
     // wijzig change the lesson's fields, and writes the record back: what the
@@ -102,26 +101,35 @@ public:
     // nothing is written and the pupil is told (Weg). When nothing was stored
     // the working record is as it was.
     enum class Wijziging { Bewaard, Weg, NietBewaard };
-    Wijziging SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
+    [[nodiscard]] Wijziging SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
 
-    // The same for the pupil whom LeerlingRecord holds, last seen at slot
-    // `slot` of class klas (the teacher's screens): alsWeg is shown when the
-    // pupil is no longer there, DubbeleNaam when two pupils of the class have
-    // their names (a file from before such pupils were refused) and the file
-    // cannot tell which is meant: nothing is written then either.
-    Wijziging WijzigLeerling(int klas, int slot, const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
+    // The same for the pupil whom Klas and LeerlingRecord name (the pupil a
+    // teacher's screen shows, or who is choosing a password): alsWeg is shown
+    // when the pupil is no longer there, DubbeleNaam when two pupils of the
+    // class have their names (a file from before such pupils were refused)
+    // and the file cannot tell which is meant: nothing is written then either.
+    [[nodiscard]] Wijziging WijzigLeerling(const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg);
 
     // Reads the signed-in pupil's record afresh into LeerlingRecord, wherever
     // they are now; shows alsWeg when they are no longer in the class.
-    Wijziging LeesLeerling(const QString& alsWeg);
+    [[nodiscard]] Wijziging LeesLeerling(const QString& alsWeg);
+
+    // The pupil at place `plaats` of the class shown, into LeerlingRecord: the
+    // teacher's screens that page through a class. The class is found by its
+    // name (KlasNummer follows it); when it is gone the user is told (Weg).
+    [[nodiscard]] Wijziging LeesLeerlingOp(int plaats);
 
     // The same, for a pupil chosen from a list: who the list showed.
-    Wijziging LeesLeerling(const Leerlingbestand::Leerling& wie, Leerlingbestand::Plaats vermoed, const QString& alsWeg);
+    [[nodiscard]] Wijziging LeesLeerling(const Leerlingbestand::Leerling& wie, Leerlingbestand::Plaats vermoed, const QString& alsWeg);
 
     static inline const QString DubbeleNaam =
         QStringLiteral("Er is niets bewaard: in de klas staan twee leerlingen met precies deze naam, "
                        "en het programma kan niet zien wie van de twee het is.\r\n\r\n"
                        "Een van de twee moet eerst een andere naam krijgen (Leraarmodule, Leerling BEHEER).");
+    // Whether the class list holds a class of this KlasNaam ("#" + name),
+    // letter case and trailing blanks aside: a class name is made once.
+    bool klasInLijst(const QString& klasNaam) const;
+    static inline const QString KlasBestaatAl = QStringLiteral("Deze klas staat al in de lijst.");
     static inline const QString KlasNietMeer = QStringLiteral("Deze klas staat niet meer in de lijst. De lijst wordt opnieuw gelezen.");
     static inline const QString LeerlingNietMeer =
         QStringLiteral("Deze leerling staat niet meer in de lijst. De lijst wordt opnieuw gelezen.");
@@ -143,11 +151,11 @@ public:
 private:
     // KlassenLijst[klas], the class as the user saw it; empty when there is none.
     QString klasnaam(int klas) const;
-    // After a visit that looked for the class KlassenLijst[was]: found at nu
-    // (0: gone, and the user is told).
-    void volgKlas(int was, int nu);
-    // The pupil in the working record, as the pupil file knows them, in class klas.
-    Leerlingbestand::Leerling werkleerling(int klas) const;
+    // After a visit that looked for the class shown: found at nu (0: gone,
+    // and the user is told).
+    void volgKlas(int nu);
+    // The pupil in the working record, as the pupil file knows them: in the class shown.
+    Leerlingbestand::Leerling werkleerling() const;
     // After a visit for the working record's pupil: the record and where they
     // are now taken over, or alsWeg shown when they are gone.
     Wijziging neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record, const QString& alsWeg);

@@ -15,7 +15,6 @@
 #include "state/Programma.h"
 
 namespace {
-using Toegang = Leerlingbestand::Toegang;
 constexpr int Slots = Leerlingbestand::SlotsPerKlas;
 
 // A pupil shown on this screen was deleted or renamed at another workstation.
@@ -65,6 +64,13 @@ void Leraarmodule::maakKlas()
         b.Text1->setFocus();
         return;
     }
+    // A second class of a name could never be told from the first, in the
+    // lists or when it is deleted: refused here as it is at sign-in.
+    if (m_p.klasInLijst(QStringLiteral("#") + naam)) {
+        m_p.dialoog().meld(Programma::KlasBestaatAl);
+        b.Text1->setFocus();
+        return;
+    }
     b.Text1->setMaxLength(255);
     m_p.MaakLeeg();
     m_p.LeerlingRecord.KlasNaam = QStringLiteral("#") + naam;
@@ -84,7 +90,7 @@ void Leraarmodule::maakKlas()
     b.Label8->setText(QStringLiteral(" 1"));
     m_p.AantalKlassen = static_cast<qint16>(m_p.AantalKlassen + 1);
     m_p.KlassenLijst[m_p.AantalKlassen] = QStringLiteral("#") + naam;
-    m_p.KlasNummer = m_p.AantalKlassen;
+    m_p.kiesKlas(m_p.AantalKlassen);
     m_nieuweKlasNummer = 0; // nothing of the class is in the file yet
     m_scherm.wis();
     m_venster.TekenScherm();
@@ -108,10 +114,18 @@ void Leraarmodule::bewaarNieuweLeerling()
     r.Tussenvoegsel = zonderSpaties(b.Text4->text());
     if (m_nieuweKlasNummer == 0) {
         // The first pupil claims the class's block, looked up under the lock:
-        // a pupil at another workstation may have added a class meanwhile.
-        const auto klas = m_p.leerlingbestand().VoegKlasToe(r);
+        // a pupil at another workstation may have added a class meanwhile,
+        // this one too.
+        const auto klas = m_p.leerlingbestand().VoegKlasToe(r, true);
         if (!klas)
             return;
+        if (*klas == Leerlingbestand::BestaatAl) {
+            m_p.dialoog().meld(Programma::KlasBestaatAl);
+            m_p.MaakLeeg();
+            m_p.LeesKlassenLijst();
+            naarHoofdscherm();
+            return;
+        }
         if (*klas == 0) {
             m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd."));
             return;
@@ -125,7 +139,7 @@ void Leraarmodule::bewaarNieuweLeerling()
         // The class by its name: a class before it may have been deleted at
         // another workstation, and this one moved into its block.
         int klas = m_p.KlasNummer;
-        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(klas, r, m_p.KlassenLijst[klas], &klas);
+        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(klas, r, m_p.Klas.KlasNaam, &klas);
         if (!slot)
             return;
         if (*slot == Leerlingbestand::NaamBestaatAl) {
@@ -175,8 +189,7 @@ void Leraarmodule::stopNieuweKlas()
 
 void Leraarmodule::wisKlas(int klas)
 {
-    m_p.KlasNummer = static_cast<qint16>(klas);
-    const QString klasNaam = m_p.KlassenLijst[klas];
+    const QString klasNaam = m_p.Klas.KlasNaam;
     const QString naam = zonderSlotspaties(QStringView(klasNaam).mid(1));
     const Antwoord a = m_p.dialoog().toon({QStringLiteral("Klas ") + naam + QStringLiteral(" zal worden gewist.\r\n\r\nZeker weten?.\r\n"),
                                            QStringLiteral("Wis een klas..."), Icoon::Geen, Knoppen::OKAnnuleren});
@@ -204,9 +217,14 @@ void Leraarmodule::toonLeerling()
 
 void Leraarmodule::toonEersteLeerling(int klas)
 {
-    if (!m_p.LeesRecord(Programma::RecordNummer(klas, 1)))
-        return; // the file stayed in use: the class list stays
     m_p.KlasNummer = static_cast<qint16>(klas);
+    const auto gelezen = m_p.LeesLeerlingOp(1);
+    if (gelezen == Programma::Wijziging::NietBewaard)
+        return; // the file stayed in use: the class list stays
+    if (gelezen == Programma::Wijziging::Weg) {
+        vulKlassenlijst(); // told: the list as it is now, to choose again
+        return;
+    }
     b.Panel_List1->hide();
     m_scherm.wis();
     m_p.SchermToestand = Toestand::LeerlingenBekijken;
@@ -233,14 +251,18 @@ void Leraarmodule::volgende()
 bool Leraarmodule::naarVolgendeLeerling()
 {
     const int huidig = m_p.LeerlingNummer;
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig + 1)))
+    const LeerlingRecord getoond = m_p.LeerlingRecord;
+    const auto gelezen = m_p.LeesLeerlingOp(huidig + 1);
+    if (gelezen == Programma::Wijziging::Weg)
+        klasWeg();
+    if (gelezen != Programma::Wijziging::Bewaard)
         return false;
     if (!m_p.LeerlingRecord.isLeegSlot()) {
         m_p.LeerlingNummer = static_cast<qint16>(huidig + 1);
         return true;
     }
     // The shown pupil stays the current one, its record back in the working record.
-    m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, huidig));
+    m_p.LeerlingRecord = getoond;
     m_p.dialoog().meld(QStringLiteral("De laatste leerling van de klas."));
     return false;
 }
@@ -257,7 +279,10 @@ bool Leraarmodule::naarVorigeLeerling()
         m_p.dialoog().meld(QStringLiteral("Dit is de eerste leerling."));
         return false;
     }
-    if (!m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer - 1)))
+    const auto gelezen = m_p.LeesLeerlingOp(m_p.LeerlingNummer - 1);
+    if (gelezen == Programma::Wijziging::Weg)
+        klasWeg();
+    if (gelezen != Programma::Wijziging::Bewaard)
         return false;
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer - 1);
     return true;
@@ -271,7 +296,7 @@ void Leraarmodule::wisLeerling()
     // The pupil on the screen, wherever they are now: the list of the class
     // may have changed at another workstation since they were shown.
     const auto uitkomst = m_p.leerlingbestand().WisLeerling(
-        Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer});
+        Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer});
     if (!uitkomst)
         return;
     switch (uitkomst->wissing) {
@@ -296,7 +321,7 @@ void Leraarmodule::toonOpnieuw()
 {
     // The shown pupil changed at another workstation: the class as it is now,
     // at the same place as far as it still reaches.
-    const auto klas = m_p.KlasNu(m_p.KlasNummer);
+    const auto klas = m_p.KlasNu();
     if (!klas)
         return;
     if (*klas == 0) {
@@ -304,9 +329,11 @@ void Leraarmodule::toonOpnieuw()
         naarHoofdscherm();
         return;
     }
-    m_p.KlasNummer = static_cast<qint16>(*klas);
     for (int slot = m_p.LeerlingNummer; slot >= 1; --slot) {
-        if (!m_p.LeesRecord(Programma::RecordNummer(*klas, slot)))
+        const auto gelezen = m_p.LeesLeerlingOp(slot);
+        if (gelezen == Programma::Wijziging::Weg)
+            klasWeg();
+        if (gelezen != Programma::Wijziging::Bewaard)
             return;
         if (!m_p.LeerlingRecord.isLeegSlot()) {
             m_p.LeerlingNummer = static_cast<qint16>(slot);
@@ -332,20 +359,25 @@ void Leraarmodule::enterInNaam()
         // A name that another pupil of the class has is refused: the two
         // could never be told apart.
         const LeerlingRecord namen = getypteNamen();
-        LeerlingRecord geschreven;
-        const auto plaats = m_p.leerlingbestand().HernoemLeerling(
-            Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer},
-            namen, &geschreven);
-        if (plaats && plaats->klas == Leerlingbestand::NaamBestaatAl) {
-            m_p.dialoog().meld(NaamBestaatAl);
-        } else if (plaats && plaats->klas == 0) {
-            m_p.dialoog().toon({plaats->dubbel ? Programma::DubbeleNaam : LeerlingWeg, {}, Icoon::Waarschuwing});
-            toonOpnieuw();
-            return;
-        } else if (plaats) {
-            m_p.LeerlingRecord = geschreven;
-            m_p.KlasNummer = static_cast<qint16>(plaats->klas);
-            m_p.LeerlingNummer = static_cast<qint16>(plaats->slot);
+        const auto hernoemd = m_p.leerlingbestand().HernoemLeerling(
+            Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_p.LeerlingRecord), {m_p.KlasNummer, m_p.LeerlingNummer}, namen);
+        if (hernoemd) {
+            switch (hernoemd->uitkomst) {
+            case Leerlingbestand::Hernoeming::NaamBestaatAl:
+                m_p.dialoog().meld(NaamBestaatAl);
+                break;
+            case Leerlingbestand::Hernoeming::Weg:
+            case Leerlingbestand::Hernoeming::Dubbel:
+                m_p.dialoog().toon({hernoemd->uitkomst == Leerlingbestand::Hernoeming::Dubbel ? Programma::DubbeleNaam : LeerlingWeg,
+                                    {}, Icoon::Waarschuwing});
+                toonOpnieuw();
+                return;
+            case Leerlingbestand::Hernoeming::Gedaan:
+                m_p.LeerlingRecord = hernoemd->record;
+                m_p.KlasNummer = static_cast<qint16>(hernoemd->plaats.klas);
+                m_p.LeerlingNummer = static_cast<qint16>(hernoemd->plaats.slot);
+                break;
+            }
         }
     }
     toonLeerling();
@@ -353,7 +385,6 @@ void Leraarmodule::enterInNaam()
 
 void Leraarmodule::voegLeerlingToe()
 {
-    const int klas = m_p.KlasNummer;
     const bool tweedeKlik = !b.Command5->isEnabled();
     if (tweedeKlik) {
         if (const QString weigering = naamWeigering(b, QStringLiteral("U moet wel een Voor- en Achternaam invullen.")); !weigering.isEmpty()) {
@@ -362,60 +393,35 @@ void Leraarmodule::voegLeerlingToe()
             return;
         }
     }
-    // The first free slot: slot 30 is never given out this way. The class
+    // The first free place: place 30 is never given out this way. The class
     // is looked for by its name, and a second pupil of the same names refused.
-    int f = 0;
-    int waar = klas;
-    bool bestaatAl = false;
-    LeerlingRecord nieuw;
     const LeerlingRecord namen = getypteNamen();
-    const bool gelezen = m_p.leerlingbestand().bezoek([&](Toegang& t) {
-        waar = Leerlingbestand::zoekKlas(t, m_p.KlassenLijst[klas], klas);
-        if (waar == 0)
-            return;
-        if (tweedeKlik && Leerlingbestand::naamInKlas(t, waar, namen)) {
-            bestaatAl = true;
-            return;
-        }
-        const QString klasnaam = t.lees(Programma::RecordNummer(waar, 1)).KlasNaam;
-        f = 2;
-        LeerlingRecord r = t.lees(Programma::RecordNummer(waar, f));
-        while (!r.isLeegSlot() && f < Slots)
-            r = t.lees(Programma::RecordNummer(waar, ++f));
-        nieuw = r;
-        if (f >= Slots || !tweedeKlik)
-            return;
-        r.Voornaam = namen.Voornaam;
-        r.Achternaam = namen.Achternaam;
-        r.Tussenvoegsel = namen.Tussenvoegsel;
-        r.KlasNaam = klasnaam;
-        t.schrijf(Programma::RecordNummer(waar, f), r);
-        t.schrijf(Programma::RecordNummer(waar, f + 1), LeerlingRecord::leeg());
-        nieuw = t.lees(Programma::RecordNummer(waar, f));
-    });
-    if (!gelezen)
+    const auto toevoeging = m_p.leerlingbestand().VoegToeAlsLeraar(m_p.Klas.KlasNaam, m_p.KlasNummer, tweedeKlik ? &namen : nullptr);
+    if (!toevoeging)
         return;
-    if (waar == 0) {
+    switch (toevoeging->uitkomst) {
+    case Leerlingbestand::Toevoeging::KlasWeg:
         m_p.dialoog().meld(Programma::KlasNietMeer);
         m_p.LeesKlassenLijst();
         verbergNaamvelden();
         naarHoofdscherm();
         return;
-    }
-    if (bestaatAl) {
+    case Leerlingbestand::Toevoeging::NaamBestaatAl:
         m_p.dialoog().meld(NaamBestaatAl);
         b.Text2->setFocus();
         return;
-    }
-    volgKlas(waar);
-    if (f >= Slots) {
+    case Leerlingbestand::Toevoeging::Vol:
+        volgKlas(toevoeging->klas);
         m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer leerlingen toegevoegd worden."));
         return;
+    case Leerlingbestand::Toevoeging::Gedaan:
+        break;
     }
+    volgKlas(toevoeging->klas);
+    // The free place's record is the working record until the pupil is stored.
+    m_p.LeerlingRecord = toevoeging->record;
     if (!tweedeKlik) {
-        // The free slot's record is the working record until the pupil is stored.
-        m_p.LeerlingRecord = nieuw;
-        b.Label8->setText(QLatin1Char(' ') + QString::number(f));
+        b.Label8->setText(QLatin1Char(' ') + QString::number(toevoeging->plaats));
         for (Knop* k : {b.Command5, b.Command6, b.Command7, b.Command9})
             k->setEnabled(false);
         m_p.BeheerModus = 2;
@@ -424,8 +430,7 @@ void Leraarmodule::voegLeerlingToe()
         b.Text2->setFocus();
         return;
     }
-    m_p.LeerlingRecord = nieuw;
-    m_p.LeerlingNummer = static_cast<qint16>(f);
+    m_p.LeerlingNummer = static_cast<qint16>(toevoeging->plaats);
     toonLeerling();
     for (Knop* k : {b.Command5, b.Command6, b.Command7, b.Command9})
         k->setEnabled(true);
@@ -445,11 +450,22 @@ void Leraarmodule::wisCode()
     if (m_p.dialoog().toon({tekst, QStringLiteral("Geheim.!.!"), Icoon::Geen, Knoppen::JaNee, Antwoord::Nee}) != Antwoord::Ja)
         return;
     const auto gedaan =
-        m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
+        m_p.WijzigLeerling([](LeerlingRecord& vers) { vers.Wachtwoord = QString(); }, LeerlingWeg);
     if (gedaan == Programma::Wijziging::Weg)
         toonOpnieuw();
     else
         toonLeerling();
+}
+
+void Leraarmodule::klasWeg()
+{
+    // The class shown was deleted at another workstation (the user was told):
+    // back to the main screen, from which another class can be chosen.
+    if (m_p.SchermToestand == Toestand::Resultaten || m_p.SchermToestand == Toestand::ResultatenMetLijst)
+        b.Command2->setText(QStringLiteral("Klas WISSEN"));
+    else
+        verbergNaamvelden();
+    naarHoofdscherm();
 }
 
 void Leraarmodule::volgKlas(int klas)

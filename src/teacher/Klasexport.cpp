@@ -27,15 +27,8 @@ const QString Titel = QStringLiteral("Naar spreadsheet");
 QList<Resultatenbestand::Klas> leesKlassen(Programma& p)
 {
     QList<Resultatenbestand::Klas> klassen;
-    p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) {
-        for (int k = 1; k <= Leerlingbestand::MaxKlassen; ++k) {
-            // Beyond the end of the file a record reads as zeros: no "#".
-            const QString kop = t.lees(Programma::RecordNummer(k, 1)).KlasNaam.tekst();
-            if (!kop.contains(QLatin1Char('#')))
-                break;
-            klassen.append({zonderSpaties(kop.mid(1)), Leerlingbestand::leerlingenVan(t, k)});
-        }
-    }, Leerlingbestand::Soort::Lezen);
+    for (const Leerlingbestand::Klasblok& k : p.leerlingbestand().LeesAlleKlassen().value_or(QList<Leerlingbestand::Klasblok>()))
+        klassen.append({zonderSpaties(k.klasNaam.mid(1)), k.leerlingen});
     return klassen;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Palet.h"
 #include "platform/Printer.h"
+#include "platform/Spaties.h"
 #include "records/Afdruknaam.h"
 #include "state/Programma.h"
 
@@ -127,26 +128,52 @@ void tekenKaders(Bewaakt& doe)
     t.zetVoorkleur(Qt::black);
 }
 
+// The class shown is no longer in the file.
+QString klasWeg(const Programma& p)
+{
+    return QStringLiteral("Klas ") + zonderSlotspaties(p.Klas.naam()) + QStringLiteral(" staat niet meer in het leerlingbestand");
+}
+
 } // namespace
 
 Klasoverzicht::Klasoverzicht(Programma& programma) : m_p(programma)
 {
 }
 
-QList<LeerlingRecord> Klasoverzicht::leesKlas()
+std::optional<QList<LeerlingRecord>> Klasoverzicht::leesKlas()
 {
-    // The pupils from slot 1 up to the first empty slot, in one visit to the file.
-    QList<LeerlingRecord> leerlingen;
-    const int klas = m_p.KlasNummer;
-    m_p.leerlingbestand().bezoek([&](Leerlingbestand::Toegang& t) { leerlingen = Leerlingbestand::leerlingenVan(t, klas); },
-                                 Leerlingbestand::Soort::Lezen);
-    return leerlingen;
+    // The pupils from slot 1 up to the first empty slot, in one visit to the
+    // file, of the class by its name: another workstation may have deleted a
+    // class before it (and moved this one) or this one itself. When the file
+    // stays in use the rows are those last read.
+    const auto inhoud = m_p.leerlingbestand().LeesKlas(m_p.Klas.KlasNaam, m_p.KlasNummer);
+    if (!inhoud)
+        return m_getoond;
+    if (inhoud->klas == 0)
+        return std::nullopt;
+    m_p.KlasNummer = static_cast<qint16>(inhoud->klas);
+    return inhoud->leerlingen;
 }
 
 void Klasoverzicht::teken(Tekenaar& t)
 {
     m_p.LeerlingNummer = 1;
-    const QList<LeerlingRecord> leerlingen = leesKlas();
+    const auto gelezen = leesKlas();
+    if (!gelezen) {
+        // Said on the window, not in a box: a redraw comes unasked, after
+        // every box that covered the window, too.
+        m_getoond.clear();
+        Bewaakt doe(t);
+        t.zetVet(true);
+        t.zetVoorkleur(Qt::black);
+        t.zetTekstgrootte(16);
+        t.zetPositie(500, 200);
+        t.druk(m_p.Klas.naam(), Tekenaar::OpRegel);
+        t.zetTekstgrootte(10);
+        drukRegels(doe, 500, 3500, {klasWeg(m_p) + u'.', QStringLiteral("Misschien is de klas op een andere computer gewist.")});
+        return;
+    }
+    const QList<LeerlingRecord>& leerlingen = *gelezen;
     m_getoond = leerlingen;
     if (m_pagina == Pagina::Hulp) {
         tekenHulp(t, leerlingen);
@@ -155,7 +182,7 @@ void Klasoverzicht::teken(Tekenaar& t)
     Bewaakt doe(t);
     t.zetVet(true);
     t.zetVoorkleur(Qt::black);
-    tekenRijen(doe, m_p.KlassenLijst[m_p.KlasNummer].mid(1), leerlingen, {585, Palet::kleur(12), true});
+    tekenRijen(doe, m_p.Klas.naam(), leerlingen, {585, Palet::kleur(12), true});
     m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
     tekenRaster(doe);
     tekenKaders(doe);
@@ -174,7 +201,7 @@ void Klasoverzicht::tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerling
     t.zetVoorkleur(Qt::black);
     t.zetTekstgrootte(16);
     t.zetPositie(500, 200);
-    t.druk(m_p.KlassenLijst[m_p.KlasNummer].mid(1), Tekenaar::OpRegel);
+    t.druk(m_p.Klas.naam(), Tekenaar::OpRegel);
     t.zetTekstgrootte(10);
     m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
     Hulpoverzicht::teken(doe, Klashulp::analyseer(leerlingen), HulpOpScherm);
@@ -189,7 +216,7 @@ namespace {
 // over an earlier one: a teacher who prints 2B and then 3C keeps both.
 QString pdfNaam(const Programma& p)
 {
-    QString klas = Afdruknaam::veilig(p.KlassenLijst[p.KlasNummer].mid(1));
+    QString klas = Afdruknaam::veilig(p.Klas.naam());
     if (klas.isEmpty())
         klas = QStringLiteral("klas");
     return Afdruknaam::vrij(p.programmamap(), QStringLiteral("Klasoverzicht - ") + klas);
@@ -199,7 +226,12 @@ QString pdfNaam(const Programma& p)
 void Klasoverzicht::druk()
 {
     Zandloper zandloper;
-    const QList<LeerlingRecord> leerlingen = leesKlas();
+    const auto gelezen = leesKlas();
+    if (!gelezen) {
+        m_p.dialoog().toon({klasWeg(m_p) + QStringLiteral(": er is niets afgedrukt."), {}, Icoon::Waarschuwing});
+        return;
+    }
+    const QList<LeerlingRecord>& leerlingen = *gelezen;
     std::unique_ptr<Printer> printer = m_p.diensten().printer(pdfNaam(m_p));
     Printer& t = *printer;
     Bewaakt doe(t, [this, &t] { return printerNogmaals(m_p.dialoog(), t); });
@@ -207,7 +239,7 @@ void Klasoverzicht::druk()
     t.zetVoorkleur(Qt::black);
     t.zetOorsprong(-(t.paginaBreedte() - 9600) / 2, 0);
     m_p.LeerlingNummer = 1;
-    tekenRijen(doe, m_p.KlassenLijst[m_p.KlasNummer].mid(1), leerlingen, {600, Palet::kleur(12), false});
+    tekenRijen(doe, m_p.Klas.naam(), leerlingen, {600, Palet::kleur(12), false});
     m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
     tekenRaster(doe);
     doe([&] { t.kader(40, 90, 7220, 7185, Palet::kleur(8)); });

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <optional>
+
 class Programma;
 class Tekenaar;
 
@@ -18,9 +20,12 @@ public:
     Pagina pagina() const { return m_pagina; }
     void zetPagina(Pagina p) { m_pagina = p; }
 
-    // The overview of class KlasNummer on the window, the page that is shown.
+    // The overview of the class shown (Klas, read by its name) on the window,
+    // the page that is shown. A class no longer in the file (deleted at
+    // another workstation) is said to be gone, in place of the grid.
     void teken(Tekenaar& venster);
-    // The overview on the default printer.
+    // The overview on the default printer; a class no longer in the file is
+    // said to be gone, in a box, and nothing is printed.
     void druk();
     // A click at (x, y) in drawing units: redo a lesson. True when something was erased.
     bool overdoen(double x, double y);
@@ -33,7 +38,9 @@ public:
     static Cel celOp(double x, double y);
 
 private:
-    QList<LeerlingRecord> leesKlas();
+    // The pupils of the class shown as the file holds them now; nothing when
+    // the class is gone.
+    std::optional<QList<LeerlingRecord>> leesKlas();
     void tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerlingen);
 
     Programma& m_p;

@@ -39,10 +39,9 @@ void Leraarmodule::volgendeLeerling()
 
 void Leraarmodule::openLeerlingenlijst()
 {
-    const auto lijst = m_p.LeesLeerlingenLijst(m_p.KlasNummer);
+    const auto lijst = m_p.LeesLeerlingenLijst();
     if (!lijst || lijst->klas == 0)
         return;
-    m_p.KlasNummer = static_cast<qint16>(lijst->klas);
     m_lijstWie = lijst->wie;
     m_p.SchermToestand = Toestand::ResultatenMetLijst;
     b.List2->vul(lijst->namen);

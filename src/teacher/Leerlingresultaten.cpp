@@ -67,7 +67,13 @@ Leerlingresultaten::Leerlingresultaten(Tekenaar& venster, Programma& programma) 
 
 void Leerlingresultaten::tekenKader()
 {
-    m_p.LeesRecord(Programma::RecordNummer(m_p.KlasNummer, m_p.LeerlingNummer));
+    // Quietly, as this comes with every redraw; by the class's name, so that
+    // a class moved meanwhile never shows another class's pupil at this place.
+    const auto op = m_p.leerlingbestand().LeesLeerlingOp(m_p.Klas.KlasNaam, m_p.KlasNummer, m_p.LeerlingNummer);
+    if (op && op->klas != 0) {
+        m_p.KlasNummer = static_cast<qint16>(op->klas);
+        m_p.LeerlingRecord = op->record;
+    }
     tekenVastDeel();
 }
 

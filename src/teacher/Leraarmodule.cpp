@@ -89,7 +89,7 @@ void Leraarmodule::koppel()
     }
     connect(m_hulpKnop, &QPushButton::clicked, this, &Leraarmodule::wisselOverzichtpagina);
     connect(m_exportKnop, &QPushButton::clicked, this,
-            [this] { Klasexport::exporteer(m_p, m_p.KlassenLijst[m_p.KlasNummer].mid(1)); });
+            [this] { Klasexport::exporteer(m_p, m_p.Klas.naam()); });
     connect(m_meetbladKnop, &QPushButton::clicked, this, [this] { Meetblad::DrukMeetbladAf(m_p, gekozenMeetles()); });
     connect(b.Command5, &QPushButton::clicked, this, &Leraarmodule::volgende);
     connect(b.Command6, &QPushButton::clicked, this, &Leraarmodule::vorige);
@@ -216,7 +216,7 @@ void Leraarmodule::tekenScherm()
     case Toestand::LeerlingenBekijken:
     case Toestand::LeerlingenTypen: {
         b.Panel_Kop->zetOpschrift(Kop);
-        const QString klas = m_p.KlassenLijst[m_p.KlasNummer].mid(1);
+        const QString klas = m_p.Klas.naam();
         b.Panel_Instructie->zetOpschrift((toestand == Toestand::LeerlingenTypen ? QStringLiteral("Invoeren van klas : ") : QStringLiteral("Overzicht van klas : ")) + klas);
         if (toestand == Toestand::LeerlingenTypen)
             b.Text1->hide();
@@ -326,10 +326,11 @@ void Leraarmodule::lijstKeuze(int positie)
 {
     int klas = positie + 1;
     const Toestand toestand = m_p.SchermToestand;
+    m_p.kiesKlas(klas);
     if (toestand == Toestand::KlasBeheren || toestand == Toestand::KlasVoorResultaten || toestand == Toestand::KlasVoorOverzicht) {
         // The class the list showed, wherever it is now; when it is gone the
         // user has been told, and chooses again from the list as it is now.
-        const auto nu = m_p.KlasNu(klas);
+        const auto nu = m_p.KlasNu();
         if (!nu)
             return;
         if (*nu == 0) {

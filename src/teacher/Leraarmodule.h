@@ -74,6 +74,8 @@ private:
     // The class being worked on was found at block klas: when it moved (a
     // class before it was deleted elsewhere), the class list is read afresh.
     void volgKlas(int klas);
+    // The class shown is gone (the user was told): back to the main screen.
+    void klasWeg();
     // The three names as typed in the boxes, nothing else filled in.
     LeerlingRecord getypteNamen() const;
 

@@ -67,7 +67,7 @@ bool Klasoverzicht::overdoen(double x, double y)
     // The pupil the row showed, as the file holds them now: another
     // workstation may have deleted a pupil before them since it was drawn.
     // Gone: the overview is drawn again as the class is now.
-    const Leerlingbestand::Leerling wie = Leerlingbestand::Leerling::van(m_p.KlassenLijst[m_p.KlasNummer], m_getoond[cel.rij - 1]);
+    const Leerlingbestand::Leerling wie = Leerlingbestand::Leerling::van(m_p.Klas.KlasNaam, m_getoond[cel.rij - 1]);
     const auto gelezen = m_p.LeesLeerling(wie, {m_p.KlasNummer, cel.rij}, Programma::LeerlingNietMeer);
     if (gelezen != Programma::Wijziging::Bewaard)
         return gelezen == Programma::Wijziging::Weg;
@@ -81,7 +81,7 @@ bool Klasoverzicht::overdoen(double x, double y)
     // Only the lesson's fields are erased, in the record as the file holds it
     // now: what the pupil stored while the question was up stays.
     const int kolom = cel.kolom;
-    const auto gedaan = m_p.WijzigLeerling(m_p.KlasNummer, m_p.LeerlingNummer, [kolom](LeerlingRecord& vers) { wis(vers, kolom); },
+    const auto gedaan = m_p.WijzigLeerling([kolom](LeerlingRecord& vers) { wis(vers, kolom); },
                                            QStringLiteral("Deze leerling staat niet meer in de klas: er is niets gewist.\r\n\r\n"
                                                           "Misschien is de leerling op een andere computer gewist of hernoemd."));
     // Redrawn also when the pupil was gone: the overview then shows the class as it is now.

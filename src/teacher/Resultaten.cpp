@@ -11,10 +11,8 @@ namespace Resultaten {
 Kolommen kolommen(const LeerlingRecord& r)
 {
     Kolommen k{};
-    // The overview reads two characters of each grade, as its columns were made.
-    k[1] = cijferUit(r.Les1Resultaat.deel(10, 2));
-    for (int les = 2; les <= 4; ++les)
-        k[les] = cijferUit(resultaatveld(r, les).deel(11, 2));
+    for (int les = 1; les <= 4; ++les)
+        k[les] = overzichtCijfer(r, les);
     k[5] = r.Les5Cijfer;
     k[6] = r.Les6Cijfer;
     for (int m = 1; m <= 4; ++m)

@@ -5,6 +5,7 @@
 #include "lessons/common/Cijferopslag.h"
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "platform/Bedieningen.h"
+#include "platform/Paneel3D.h"
 #include "records/Leerlingbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "signin/Teksten.h"
@@ -48,6 +49,31 @@ class TestSamenwerken : public QObject {
             r.Les6Cijfer = static_cast<qint16>(s == 2 ? 6 : 0);
             Klassen::schrijf(map, s, r);
         }
+    }
+    // 1A (four pupils), 2B (Fik) and 3C (Cas, Gijs with password "W2", Hans).
+    static void drieKlassen(const QString& map)
+    {
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        Klassen::voegToe(map, QStringLiteral("2B"), {QStringLiteral("Fik Ef")});
+        Klassen::voegToe(map, QStringLiteral("3C"), {QStringLiteral("Cas Cee"), QStringLiteral("Gijs Gee"), QStringLiteral("Hans Hee")});
+        LeerlingRecord gijs = slot(map, 3, 2);
+        gijs.Wachtwoord = QStringLiteral("#W2");
+        Klassen::schrijf(map, Leerlingbestand::RecordNummer(3, 2), gijs);
+    }
+    // Another teacher deletes 1A: the last class, 3C, moves into its block.
+    static void ander1AWist(const QString& map)
+    {
+        Proefprogramma ander(map);
+        ander.alsLeraar();
+        QVERIFY(ander.klik(QStringLiteral("Command2")));
+        ander.dialoog.verwacht(QStringLiteral("Klas 1A zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK);
+        ander.kies(QStringLiteral("List1"), 0);
+        QCOMPARE(slot(map, 1, 1).KlasNaam.tekst().trimmed(), QStringLiteral("#3C"));
+        QVERIFY2(ander.boxfouten().isEmpty(), qPrintable(ander.boxfouten()));
+    }
+    static QString opschrift(Proefprogramma& t, const QString& paneel)
+    {
+        return t.bediening<Paneel3D>(paneel)->opschrift().trimmed();
     }
     static void meldAan(Proefprogramma& t, int klas, int leerling)
     {
@@ -539,6 +565,215 @@ private slots:
         QVERIFY(!slot(map, 3, 1).KlasNaam.bevat(QLatin1Char('#')));
         QVERIFY2(een.boxfouten().isEmpty(), qPrintable(een.boxfouten()));
         QVERIFY2(twee.boxfouten().isEmpty(), qPrintable(twee.boxfouten()));
+    }
+
+    // Gijs (3C) is signed in; at another workstation 1A is deleted, and 3C
+    // moves into its block. Every grade he earns afterwards is stored in his
+    // record, and the menu keeps naming his class.
+    void cijfersNaEenVerhuisdeKlas()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        drieKlassen(map);
+        meldAan(leerling, 2, 1);
+        ander1AWist(map);
+
+        QVERIFY(Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Les5Cijfer = 8; }));
+        leerling.glijpeil().lesmenu().KleurLesknoppen();
+        QCOMPARE(opschrift(leerling, QStringLiteral("Panel_Klasnaam")), QStringLiteral("3C"));
+        QVERIFY(Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Les6Cijfer = 7; }));
+        leerling.glijpeil().lesmenu().KleurLesknoppen();
+        QCOMPARE(opschrift(leerling, QStringLiteral("Panel_Klasnaam")), QStringLiteral("3C"));
+        QCOMPARE(voornaam(map, 1, 2), QStringLiteral("Gijs"));
+        QCOMPARE(slot(map, 1, 2).Les5Cijfer, 8);
+        QCOMPARE(slot(map, 1, 2).Les6Cijfer, 7);
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+    }
+
+    // A teacher manages 3C; at another workstation 1A is deleted, and 3C
+    // moves into its block. The heading keeps naming 3C, and each "Wis !"
+    // deletes the pupil shown.
+    void wissenInEenVerhuisdeKlas()
+    {
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        drieKlassen(map);
+        leraar.alsLeraar();
+        QVERIFY(leraar.klik(QStringLiteral("Command3")));
+        leraar.kies(QStringLiteral("List1"), 2);
+        ander1AWist(map);
+
+        for (const QString& volgende : {QStringLiteral("Gijs"), QStringLiteral("Hans")}) {
+            leraar.dialoog.verwacht(QStringLiteral("Wis de leerling ?"), Antwoord::Ja);
+            QVERIFY(leraar.klik(QStringLiteral("Command7")));
+            QCOMPARE(leraar.bediening<QLineEdit>(QStringLiteral("Text2"))->text().trimmed(), volgende);
+            leraar.glijpeil().aanmelden().TekenScherm();
+            QCOMPARE(opschrift(leraar, QStringLiteral("Panel_Instructie")), QStringLiteral("Overzicht van klas : 3C"));
+        }
+        QCOMPARE(voornaam(map, 1, 1), QStringLiteral("Hans"));
+        QVERIFY(slot(map, 1, 2).isLeegSlot());
+        QCOMPARE(voornaam(map, 2, 1), QStringLiteral("Fik"));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // A teacher pages through the results of 3C (first "Klas BEHEER", then
+    // one pupil's results); at another workstation 1A is deleted, and 3C moves
+    // into its block. The next pupil is 3C's next pupil; when the class
+    // itself is deleted, the teacher is told and is back on the main screen.
+    void bladerenInEenVerhuisdeKlas_data()
+    {
+        QTest::addColumn<QString>("knop");     // the button that shows a class
+        QTest::addColumn<QString>("volgende"); // its "next pupil" button
+        QTest::newRow("Klas BEHEER") << QStringLiteral("Command3") << QStringLiteral("Command5");
+        QTest::newRow("results of one pupil") << QStringLiteral("Command4") << QStringLiteral("Command10");
+    }
+    void bladerenInEenVerhuisdeKlas()
+    {
+        QFETCH(QString, knop);
+        QFETCH(QString, volgende);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        drieKlassen(map);
+        leraar.alsLeraar();
+        QVERIFY(leraar.klik(knop));
+        leraar.kies(QStringLiteral("List1"), 2);
+        Proefprogramma::verwerk();
+        QCOMPARE(leraar.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Cas"));
+        ander1AWist(map);
+
+        QVERIFY(leraar.klik(volgende));
+        QCOMPARE(leraar.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Gijs"));
+        QCOMPARE(leraar.p().LeerlingNummer, 2);
+        QCOMPARE(leraar.p().KlasNummer, 1);
+
+        Proefprogramma ander(map);
+        ander.alsLeraar();
+        QVERIFY(ander.klik(QStringLiteral("Command2")));
+        ander.dialoog.verwacht(QStringLiteral("Klas 3C zal worden gewist.\r\n\r\nZeker weten?.\r\n"), Antwoord::OK);
+        ander.kies(QStringLiteral("List1"), 0);
+        leraar.dialoog.verwacht(Programma::KlasNietMeer);
+        QVERIFY(leraar.klik(volgende));
+        QCOMPARE(leraar.p().SchermToestand, Toestand::Hoofdscherm);
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+        QVERIFY2(ander.boxfouten().isEmpty(), qPrintable(ander.boxfouten()));
+    }
+
+    // A teacher shows the class overview; at another workstation 1A is
+    // deleted, and 3C moves into its block. Redrawn, the overview of 1A says
+    // the class is gone; printed, it says so and prints nothing: never 3C's
+    // pupils under 1A's name. The overview of 3C goes on showing 3C.
+    void overzichtNaWissenElders_data()
+    {
+        QTest::addColumn<int>("rij");
+        QTest::addColumn<bool>("afdrukken");
+        QTest::newRow("1A redrawn") << 0 << false;
+        QTest::newRow("1A printed") << 0 << true;
+        QTest::newRow("3C redrawn") << 2 << false;
+        QTest::newRow("3C printed") << 2 << true;
+    }
+    void overzichtNaWissenElders()
+    {
+        QFETCH(int, rij);
+        QFETCH(bool, afdrukken);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        drieKlassen(map);
+        leraar.alsLeraar();
+        QVERIFY(leraar.klik(QStringLiteral("Command10")));
+        leraar.kies(QStringLiteral("List1"), rij);
+        QCOMPARE(leraar.p().SchermToestand, Toestand::Overzicht);
+        ander1AWist(map);
+
+        const bool weg = rij == 0;
+        if (afdrukken) {
+            if (weg)
+                leraar.dialoog.verwacht(QStringLiteral("Klas 1A staat niet meer in het leerlingbestand: er is niets afgedrukt."));
+            QVERIFY(leraar.klik(QStringLiteral("Command14")));
+        }
+        leraar.glijpeil().aanmelden().ververs();
+        QCOMPARE(leraar.p().SchermToestand, Toestand::Overzicht);
+        QCOMPARE(leraar.pdfNamen, afdrukken && !weg ? QStringList{QStringLiteral("Klasoverzicht - 3C.pdf")} : QStringList());
+        // The three pupils of 3C, or no row at all.
+        QCOMPARE(leraar.p().LeerlingNummer, weg ? 1 : 4);
+        const QImage beeld = leraar.glijpeil().aanmelden().samengesteld();
+        bool naam = false; // anything black where the first row's name stands
+        for (int y = 590 / 15; y < 735 / 15; ++y)
+            for (int x = 200 / 15; x < 1700 / 15; ++x)
+                naam = naam || beeld.pixelColor(x, y) == QColor(Qt::black);
+        QCOMPARE(naam, !weg);
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // The teacher clears Dirk's password while his class's names are listed at
+    // sign-in. Dirk picks his name: he is still in the list, and chooses a new
+    // password.
+    void wachtwoordGewistTerwijlDeLijstOpenStaat()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        vierMetWachtwoord(map);
+        leerling.opstarten();
+        leerling.kies(QStringLiteral("List1"), 0);
+
+        Proefprogramma leraar(map);
+        leraar.alsLeraar();
+        toonLeerling(leraar, 4);
+        leraar.dialoog.verwachtDeel(QStringLiteral("Wilt u deze code wissen?"), Antwoord::Ja);
+        QVERIFY(leraar.klik(QStringLiteral("Command12")));
+        QCOMPARE(slot(map, 1, 4).Wachtwoord.tekst().trimmed(), QString());
+
+        leerling.dialoog.verwachtDeel(QStringLiteral("Je mag zelf een wachtwoord kiezen"));
+        leerling.kies(QStringLiteral("List1"), 3);
+        QCOMPARE(leerling.p().SchermToestand, Toestand::LeerlingWachtwoord);
+        leerling.typ(QStringLiteral("Text1"), QStringLiteral("dirk"));
+        leerling.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        QVERIFY(leerling.glijpeil().lesmenu().isActief());
+        QCOMPARE(slot(map, 1, 4).Wachtwoord.tekst().trimmed(), QStringLiteral("#DIRK"));
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
+    }
+
+    // A class name is made once, letter case and trailing blanks aside: the
+    // teacher module refuses a second 2B as the sign-in does, also when its
+    // list was read before another workstation made the class.
+    void leraarMaaktEenKlasVanEenBestaandeNaam_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("oudeLijst");
+        QTest::newRow("2B") << QStringLiteral("2B") << false;
+        QTest::newRow("2b") << QStringLiteral("2b") << false;
+        QTest::newRow("2b, made elsewhere after the list was read") << QStringLiteral("2b") << true;
+    }
+    void leraarMaaktEenKlasVanEenBestaandeNaam()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, oudeLijst);
+        Proefprogramma leraar;
+        const QString map = leraar.map.pad();
+        Klassen::voegToe(map, QStringLiteral("1A"), Vier);
+        if (!oudeLijst)
+            Klassen::voegToe(map, QStringLiteral("2B"), {QStringLiteral("Fik Ef")});
+        leraar.alsLeraar();
+        if (oudeLijst)
+            Klassen::voegToe(map, QStringLiteral("2B"), {QStringLiteral("Fik Ef")});
+        const QByteArray voor = leraar.map.lees(QStringLiteral("glijpeil.dat"));
+
+        QVERIFY(leraar.klik(QStringLiteral("Cmd_Voegtoe")));
+        leraar.typ(QStringLiteral("Text1"), naam);
+        if (!oudeLijst)
+            leraar.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
+        leraar.toets(QStringLiteral("Text1"), Qt::Key_Return);
+        if (oudeLijst) {
+            QCOMPARE(leraar.p().SchermToestand, Toestand::LeerlingenTypen);
+            leraar.typ(QStringLiteral("Text2"), QStringLiteral("Gijs"));
+            leraar.typ(QStringLiteral("Text3"), QStringLiteral("Gee"));
+            leraar.dialoog.verwacht(QStringLiteral("Deze klas staat al in de lijst."));
+            QVERIFY(leraar.klik(QStringLiteral("Command8")));
+            QCOMPARE(leraar.p().SchermToestand, Toestand::Hoofdscherm);
+        }
+        QCOMPARE(leraar.map.lees(QStringLiteral("glijpeil.dat")), voor);
+        QCOMPARE(leraar.p().AantalKlassen, 2);
+        QVERIFY2(leraar.boxfouten().isEmpty(), qPrintable(leraar.boxfouten()));
     }
 };
 

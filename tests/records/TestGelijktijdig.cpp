@@ -2,6 +2,7 @@
 // read-modify-write visits must see the other's last write. The second
 // workstation is this program itself, started twice with --verhoog.
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
@@ -41,7 +42,7 @@ int verhoog(const QString& map, int n)
     QElapsedTimer klok;
     for (int i = 0; i < n; ++i) {
         klok.start();
-        const bool gelukt = bestand.bezoek([](Leerlingbestand::Toegang& t) {
+        const bool gelukt = Proeftoegang::bezoek(bestand, [](Proeftoegang::Toegang& t) {
             LeerlingRecord r = t.lees(1);
             ++r.Les5Cijfer;
             t.schrijf(1, r);

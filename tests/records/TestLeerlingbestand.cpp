@@ -1,6 +1,7 @@
 #include "records/Houder.h"
 #include "records/Slot.h"
 #include "records/Leerlingbestand.h"
+#include "records/Proeftoegang.h"
 
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
@@ -81,7 +82,7 @@ QStringList bestandenIn(const QString& map)
 void watEenAnderDoet(Leerlingbestand& ander, const QString& wat)
 {
     const QStringList w = wat.split(u' ');
-    ander.bezoek([&](Leerlingbestand::Toegang& t) {
+    Proeftoegang::bezoek(ander, [&](Proeftoegang::Toegang& t) {
         const auto nr = [](int k, int s) { return Leerlingbestand::RecordNummer(k, s); };
         const int k = w.value(1).toInt(), s = w.value(2).toInt();
         if (w[0] == u"wis") { // the pupils after s move down, the class name stays in slot 1
@@ -389,6 +390,45 @@ private slots:
     // stores a grade there later; meanwhile another workstation changed the
     // file. The grade must land on that pupil, wherever they are now, and
     // nowhere else; everything the other stored stays.
+    // The teacher's screens page through a class by its name: after another
+    // workstation moved or deleted classes, place n is read in the class of
+    // that name, never in the block where it was.
+    void leesLeerlingOpNaEenAndereWerkplek_data()
+    {
+        QTest::addColumn<QStringList>("ander");
+        QTest::addColumn<int>("plaats");
+        QTest::addColumn<int>("klas");        // where 3C is now (0: gone)
+        QTest::addColumn<QString>("voornaam"); // "*": an empty place
+
+        QTest::newRow("nothing") << QStringList() << 3 << 3 << u"Kind3"_s;
+        QTest::newRow("3C moved into block 1") << QStringList{u"wisklas 4"_s, u"wisklas 1"_s} << 3 << 1 << u"Kind3"_s;
+        QTest::newRow("beyond its last pupil") << QStringList{u"wisklas 4"_s, u"wisklas 1"_s} << 5 << 1 << u"*"_s;
+        QTest::newRow("3C deleted, 4D moved into its block") << QStringList{u"wisklas 3"_s} << 3 << 0 << QString();
+    }
+
+    void leesLeerlingOpNaEenAndereWerkplek()
+    {
+        QFETCH(QStringList, ander);
+        QFETCH(int, plaats);
+        QFETCH(int, klas);
+        QFETCH(QString, voornaam);
+
+        TijdelijkeMap map;
+        map.schrijf(u"glijpeil.dat"_s, blok(u"1A"_s, 2) + blok(u"2B"_s, 3) + blok(u"3C"_s, 4) + blok(u"4D"_s, 1));
+        Leerlingbestand wij(map.pad(), {});
+        Leerlingbestand anderen(map.pad(), {});
+        for (const QString& wat : ander)
+            watEenAnderDoet(anderen, wat);
+        const QByteArray voor = map.lees(u"glijpeil.dat"_s);
+
+        const auto op = wij.LeesLeerlingOp(u"#3C"_s, 3, plaats);
+        QVERIFY(op);
+        QCOMPARE(op->klas, klas);
+        if (klas != 0)
+            QCOMPARE(op->record.Voornaam.tekst().trimmed(), voornaam);
+        QCOMPARE(map.lees(u"glijpeil.dat"_s), voor); // a read writes nothing
+    }
+
     void wijzigLeerlingNaEenAndereWerkplek_data()
     {
         QTest::addColumn<QStringList>("ander"); // what the other workstation did meanwhile

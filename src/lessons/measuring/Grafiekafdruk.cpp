@@ -39,7 +39,7 @@ void legenda(Bewaakt& doe)
 
 QString klasnaam(Programma& p)
 {
-    return p.KlassenLijst[qBound(0, int(p.KlasNummer), 25)].mid(1);
+    return p.Klas.naam();
 }
 
 void resultaten(Bewaakt& doe, Programma& p, int les, int cijfer)

@@ -1,5 +1,7 @@
 #include "Overhoring.h"
 
+#include "records/Lesresultaat.h"
+
 #include <QList>
 
 #include <algorithm>
@@ -54,7 +56,7 @@ int cijfer(int missers)
 
 void zetCijfer(VastVeld<15>& resultaat, int cijfer)
 {
-    resultaat.zetDeel(10, QString::number(cijfer).leftJustified(4, u' '));
+    zetLesCijfer(resultaat, 1, cijfer);
 }
 
 QString scoretekst(int missers)

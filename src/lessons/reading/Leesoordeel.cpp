@@ -2,6 +2,7 @@
 
 #include "Getalvorm.h"
 
+#include "records/Lesresultaat.h"
 #include "records/Val.h"
 
 #include <cmath>
@@ -38,7 +39,7 @@ int heleMillimeters(int p)
 
 bool gedaan(const VastVeld<15>& veld)
 {
-    return Val(veld.deel(11, 4)) != 0;
+    return Val(cijferdeel(veld, 2)) != 0;
 }
 
 void telMisser(VastVeld<15>& veld, int k)
@@ -54,7 +55,7 @@ int cijfer(int fouten)
 
 void zetCijfer(VastVeld<15>& veld, int cijfer)
 {
-    veld.zetDeel(11, QString::number(cijfer).leftJustified(4, QLatin1Char(' ')));
+    zetLesCijfer(veld, 2, cijfer);
 }
 
 QString stand(int oefening, int fouten)
