@@ -21,6 +21,8 @@
 #include "state/Maker.h"
 #include "state/Programma.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -96,6 +98,12 @@ GlijpeilerAflezen::GlijpeilerAflezen(Podium& podium, Programma& programma) : Les
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::veranderd, this, &GlijpeilerAflezen::verschoven);
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::schuift, this, &GlijpeilerAflezen::verschoven);
     connect(m_instrument->Knop_Maatis_Nonius, &QPushButton::clicked, this, &GlijpeilerAflezen::deMaatIs);
+    // The keyboard goes from Verder to the instrument the page asks for.
+    m_instrument->Nonius->setFocusPolicy(Qt::TabFocus); // Qt orders only what can take the focus
+    QWidget::setTabOrder(Knop_Verder(), m_instrument->Nonius);
+    QWidget::setTabOrder(m_instrument->Nonius, m_instrument->HScroll1_Nonius->balk());
+    m_instrument->Nonius->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(m_instrument->HScroll1_Nonius->balk(), m_instrument->Knop_Maatis_Nonius);
     maakPaginas();
 }
 
@@ -217,12 +225,26 @@ void GlijpeilerAflezen::voorPagina()
 
 void GlijpeilerAflezen::naPagina()
 {
+    zetAanwijsplekken();
     programma().klok().laatGebeurtenissenLopen();
     if (m_stapWacht) {
         m_stapWacht = false;
         ++PaginaNummer;
         ToonPagina();
     }
+}
+
+void GlijpeilerAflezen::zetAanwijsplekken()
+{
+    // Where a click on a vernier line answers, the keyboard can point too:
+    // the 21 lines, named by their place only.
+    const int n = PaginaNummer;
+    QList<Tekenvlak::Plek> streepjes;
+    if (n == 3 || n == 35 || (n >= 24 && n <= 33)) {
+        for (int k = 0; k <= 20; ++k)
+            streepjes.append({QRectF(10 + 19 * k - 2, 86, 4, 22), u"noniusstreep %1"_s.arg(k + 1)});
+    }
+    m_instrument->Nonius->zetPlekken(streepjes);
 }
 
 bool GlijpeilerAflezen::magVerder()
