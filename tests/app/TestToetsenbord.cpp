@@ -17,6 +17,7 @@
 #include "platform/Podium.h"
 #include "platform/Scherm.h"
 #include "platform/Schuifbalk.h"
+#include "state/Toestand.h"
 
 #include <QAccessible>
 #include <QScrollBar>
@@ -286,6 +287,46 @@ private slots:
         QCOMPARE(les->PaginaNummer, 4);
         // Nothing to point at on page 4: the keyboard is back on Verder.
         QCOMPARE(focus(t), les->Knop_Verder());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // The teacher works a button of the main screen by keys, and leaves the
+    // panel it opened with Escape or its own Stoppen: the keyboard is back
+    // on that button, shown, and Enter works it again.
+    void leraarKrijgtDeFocusTerug_data()
+    {
+        QTest::addColumn<QString>("knop");
+        QTest::addColumn<QList<int>>("toetsen"); // after Enter on the button
+        QTest::newRow("klas wissen, Escape") << QStringLiteral("Command2") << QList<int>{Qt::Key_Escape};
+        QTest::newRow("resultaten per klas, Escape") << QStringLiteral("Command10") << QList<int>{Qt::Key_Escape};
+        // The class chosen with Enter, Stoppen reached with Tab from the first name box.
+        QTest::newRow("leerling beheer, Stoppen") << QStringLiteral("Command3") << QList<int>{Qt::Key_Return, -1};
+    }
+    void leraarKrijgtDeFocusTerug()
+    {
+        QFETCH(QString, knop);
+        QFETCH(QList<int>, toetsen);
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), {QStringLiteral("Ada Zee")});
+        t.alsLeraar();
+        QWidget& venster = t.glijpeil().achtergrond();
+        venster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QWidget* opener = t.bediening(knop);
+        opener->setFocus(Qt::TabFocusReason);
+        toets(t, Qt::Key_Return);
+        QVERIFY(t.p().SchermToestand != Toestand::Hoofdscherm);
+        for (int k : toetsen) {
+            if (k == -1) {
+                tabNaar(t, t.bediening(QStringLiteral("Command9")));
+                toets(t, Qt::Key_Return);
+            } else {
+                toets(t, k);
+            }
+        }
+        QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
+        QCOMPARE(focus(t), opener);
+        QVERIFY(opener->isVisible() && opener->isEnabled());
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 

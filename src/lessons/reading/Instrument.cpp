@@ -121,7 +121,7 @@ Instrument::Instrument(QWidget* scherm, Scherm soort) : QObject(scherm), m_soort
     HScroll1_Nonius->zetToetspagina(Maat::PixelsPerMm);
     HScroll1_Nonius->waardeGetal = [](int w) { return Maat::honderdsten(w) / 100.0; };
     HScroll1_Nonius->zetToegankelijk(QStringLiteral("Stand van de glijpeiler"),
-                                     [](int w) { return Maat::metKomma(Maat::honderdsten(w)) + QStringLiteral(" mm"); });
+                                     [](int w) -> QString { return Maat::metKomma(Maat::honderdsten(w)) + QStringLiteral(" mm"); });
     Panel3D2_Maatis_Nonius = new Paneel3D(Panel3D1_Scroll_Nonius, QStringLiteral("Panel3D2_Maatis_Nonius"), QRect(8, 32, 120, 65));
     Panel3D2_Maatis_Nonius->zetAchtergrond(Knopgrijs);
     Knop_Maatis_Nonius = new Knop(Panel3D2_Maatis_Nonius, QStringLiteral("Knop_Maatis_Nonius"), QRect(8, 8, 105, 25),
