@@ -7,8 +7,10 @@ packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fo
 if [ "${1:-}" = "test" ]; then
   # The end-to-end tests drive the real program on a real (virtual) X server,
   # read its PDF printouts (poppler-utils) and its spreadsheet file with a
-  # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice).
-  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric)
+  # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice),
+  # and follow it as a screen reader does, over the accessibility bus of a
+  # session bus of their own (at-spi2-core, pyatspi, dbus).
+  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric at-spi2-core python3-pyatspi dbus)
 fi
 
 missing=()
