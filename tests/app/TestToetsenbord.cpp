@@ -10,6 +10,7 @@
 #include "lessons/practice/OefenenAflezen.h"
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "lessons/reading/Instrument.h"
+#include "lessons/reading/Leesoordeel.h"
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "menu/Lesstatus.h"
 #include "platform/Bedieningen.h"
@@ -262,8 +263,8 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
-    // The reading lesson's page 3 asks for a click on the vernier zero: the
-    // keyboard points at it among the 21 lines and goes on.
+    // The reading lesson's page 3 asks for a click on the vernier zero, page 6
+    // for one on a ruler line: the keyboard points at them and goes on.
     void deNoniusnulAanwijzen()
     {
         Proefprogramma t;
@@ -287,6 +288,23 @@ private slots:
         QCOMPARE(les->PaginaNummer, 4);
         // Nothing to point at on page 4: the keyboard is back on Verder.
         QCOMPARE(focus(t), les->Knop_Verder());
+        // Page 6 asks for the ruler's line of 12 mm: the lines in view are the places.
+        while (les->PaginaNummer < 6)
+            toets(t, Qt::Key_Return);
+        Tekenvlak* liniaal = les->instrument().Liniaal;
+        toets(t, Qt::Key_Tab);
+        QCOMPARE(focus(t), liniaal);
+        int twaalf = -1;
+        for (int i = 0; i < liniaal->plekken().size(); ++i)
+            if (Leesoordeel::liniaalStreep(liniaal->plekken()[i].kader.center()) == 12)
+                twaalf = i;
+        QVERIFY(twaalf > 0);
+        toets(t, Qt::Key_Home);
+        for (int i = 0; i < twaalf; ++i)
+            toets(t, Qt::Key_Right);
+        QVERIFY(!naam(liniaal).contains(QLatin1String("12")));
+        toets(t, Qt::Key_Return);
+        QCOMPARE(les->PaginaNummer, 7);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
