@@ -57,12 +57,12 @@ toets Tab Tab Tab Tab Return
 sleep 1
 foto meting3
 toets Return Return                # two pages of text
-for k in $(seq 10); do
-  waarde=${REF[$(( 20 + k - 1 ))]}
+for vraag in $(seq 10); do
+  waarde=${REF[$(( 20 + vraag - 1 ))]}
   toets Tab Home                   # the scroll bar, right after Verder; 0,00 mm
   toetsen $(( waarde / 100 )) Prior
   toetsen $(( (waarde % 100) / 5 )) Right
-  [ "$k" = 1 ] && foto maat1
+  [ "$vraag" = 1 ] && foto maat1
   toets shift+Tab Return           # Verder
 done
 sleep 1

@@ -3,7 +3,8 @@
 # bus (AT-SPI, read with pyatspi as Orca reads it), driven by keys alone: the
 # sign-in screen's controls by name ("Stoppen", not "S T O P P E N"), the
 # password box named and saying nothing of its contents, the lesson menu's
-# state in words, and a lesson page's text and its change on Verder.
+# state in words, a lesson page's text and its change on Verder, and ten
+# settings in practice made by keys from the measurement the reader hears.
 if [ -z "${GLIJPEIL_EIGEN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session (Debian package dbus) is not installed"; exit 77; }
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: the accessibility bus (Debian package at-spi2-core) is not installed"; exit 77; }
@@ -60,4 +61,35 @@ tekst1=$(grep -E '\|Tekst van de pagina\|' "$E2E_UIT/pagina1.txt" | cut -d'|' -f
 heeft pagina1 '^push button\|Verder\|'
 echo "page 0: $tekst0"
 echo "page 1: $tekst1"
+toets Escape                       # Escape asks the Stop question
+sleep 0.5
+xdotool search --onlyvisible --name '^De Glijpeiler\.$' >/dev/null || { echo "FAIL: Escape did not ask the Stop question" >&2; exit 1; }
+toets Tab Return                   # OK (Enter alone keeps the lesson)
+
+# Practice "Instellen" as a pupil who hears the measurement asked: ten
+# settings by keys, all right, give a 10 on Escape.
+toetsen() { # n toets
+  [ "$1" -gt 0 ] || return 0
+  focus; xdotool key --repeat "$1" --delay 15 "$2"; sleep 0.3
+}
+wacht_op_pixel menu 590 110 "#E0E0E0"
+toets Tab Tab Return               # from the green "Les 1" to "Les 3 Oefenen"
+sleep 1
+lees oefenen
+heeft oefenen '^slider\|Stand van de glijpeiler\|'
+toets Tab Tab Down Down            # past "De maat is:" to the modes: Instellen
+for vraag in $(seq 10); do
+  lees "vraag$vraag"
+  gevraagd=$(grep -Eo '^label\|[0-9]+,[0-9]{2}\|' "$E2E_UIT/vraag$vraag.txt" | head -1 | cut -d'|' -f2)
+  [ -n "$gevraagd" ] || { echo "FAIL: no measurement asked (question $vraag)" >&2; cat "$E2E_UIT/vraag$vraag.txt" >&2; exit 1; }
+  mm=${gevraagd%,*}; honderdsten=$((10#${gevraagd#*,}))
+  if [ "$vraag" = 1 ]; then toets shift+Tab; else toets shift+Tab shift+Tab; fi   # the scroll bar
+  toets Home; toetsen "$mm" Prior; toetsen $(( honderdsten / 5 )) Right
+  [ "$vraag" = 1 ] && { lees gezet1; heeft gezet1 "^slider\|Stand van de glijpeiler\|"; }
+  toets Tab Tab Return             # "Volgende maat" judges it and asks the next
+done
+foto oefenen_tien
+toets Escape                       # Stop: the grade is kept
+wacht_op_pixel na_oefenen 590 110 "#E0E0E0"
+[ "$(int16_op "$MAP/glijpeil.dat" 122)" = 10 ] || { echo "FAIL: the practice grade for setting is $(int16_op "$MAP/glijpeil.dat" 122)" >&2; exit 1; }
 echo ok
