@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # What a screen reader gets of the running program over the desktop's
 # accessibility bus: every object that is shown, one a line, as
-# "role|name|description|text" (the text of editable text only).
+# "role|name|description|text|value" (the text of editable text only, the
+# value of what has one).
 import sys
 import time
 
@@ -30,8 +31,13 @@ def regels(acc, uit, diepte=0):
             tekst = t.getText(0, t.characterCount)
         except NotImplementedError:
             tekst = ""
+    waarde = ""
+    try:
+        waarde = f"{acc.queryValue().currentValue:.2f}"
+    except NotImplementedError:
+        pass
     beschrijving = (acc.description or "").replace("\n", " / ")
-    uit.append(f"{acc.getRoleName()}|{acc.name}|{beschrijving}|{tekst}")
+    uit.append(f"{acc.getRoleName()}|{acc.name}|{beschrijving}|{tekst}|{waarde}")
     for kind in acc:
         regels(kind, uit, diepte + 1)
 

@@ -41,7 +41,7 @@ heeft_niet aanmelden 'S T O P P E N'
 toets Return Return                # class 2B, then Sam Smit
 typ kaas
 lees wachtwoord
-heeft wachtwoord '^password text\|Wachtwoord\|\|$'
+heeft wachtwoord '^password text\|Wachtwoord\|\|\|'
 heeft_niet wachtwoord '\*\*\*\*'
 toets Return
 wacht_op_pixel lesmenu 590 110 "#E0E0E0"
@@ -85,7 +85,8 @@ for vraag in $(seq 10); do
   mm=${gevraagd%,*}; honderdsten=$((10#${gevraagd#*,}))
   if [ "$vraag" = 1 ]; then toets shift+Tab; else toets shift+Tab shift+Tab; fi   # the scroll bar
   toets Home; toetsen "$mm" Prior; toetsen $(( honderdsten / 5 )) Right
-  [ "$vraag" = 1 ] && { lees gezet1; heeft gezet1 "^slider\|Stand van de glijpeiler\|"; }
+  # The reader hears the setting in millimetres, as asked.
+  [ "$vraag" = 1 ] && { lees gezet1; heeft gezet1 "^slider\|Stand van de glijpeiler\|.*\|$mm\.$(printf %02d "$honderdsten")$"; }
   toets Tab Tab Return             # "Volgende maat" judges it and asks the next
 done
 foto oefenen_tien
