@@ -38,7 +38,9 @@ declare -A plek=([1]=0 [2]=1 [3]=2 [8]=3 [4]=4 [5]=5 [9]=6 [6]=7 [7]=8)
 kies() { # onderdeel: from Verder to the drawing, the cursor to the part, Enter, back to Verder
   toets Tab Home; toetsen "${plek[$1]}" Right; toets Return; toets shift+Tab
 }
-kies 3                             # practice: the slider
+toets Tab Home; toetsen 2 Right     # practice: the cursor on the slider's button
+foto cursor
+toets Return shift+Tab             # chosen; back on Verder
 foto gekozen
 toets Return                       # the test begins
 kies 1                             # wrong: Binnen bekken for Losse bek
