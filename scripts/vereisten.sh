@@ -7,10 +7,13 @@ packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fo
 if [ "${1:-}" = "test" ]; then
   # The end-to-end tests drive the real program on a real (virtual) X server,
   # read its PDF printouts (poppler-utils) and its spreadsheet file with a
-  # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice).
-  # The package run (tests/e2e/pakket.sh) builds the Debian package (cpack
-  # asks dpkg-shlibdeps and file) and checks its menu entry and description.
-  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric dpkg-dev file desktop-file-utils appstream)
+  # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice),
+  # and follow it as a screen reader does, over the accessibility bus of a
+  # session bus of their own (at-spi2-core, pyatspi, dbus). The package run
+  # (tests/e2e/pakket.sh) builds the Debian package (cpack asks dpkg-shlibdeps
+  # and file) and checks its menu entry and description.
+  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric at-spi2-core python3-pyatspi dbus
+             dpkg-dev file desktop-file-utils appstream)
 fi
 
 missing=()

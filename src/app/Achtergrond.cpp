@@ -12,6 +12,8 @@ Achtergrond::Achtergrond()
 {
     setObjectName(QStringLiteral("Achtergrond"));
     setWindowTitle(QStringLiteral("Achtergrond"));
+    // A screen reader names the window after the program.
+    setAccessibleName(QStringLiteral("Glijpeil"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     QPalette p = palette();
     p.setColor(QPalette::Window, Qt::black);

@@ -93,13 +93,17 @@ void GlijpeilerHoofdmenu::KleurLesknoppen()
     const LeerlingRecord& r = m_p.LeerlingRecord;
     bool gevonden = false; // a lesson still to do has been found
     m_volgendeLes = nullptr;
+    // A screen reader hears in words what the colour says.
     auto kleur = [this, &gevonden](Knop3D* knop, bool gedaan) {
         if (gedaan) {
             knop->zetTekstkleur(Palet::kleur(8));
+            knop->setAccessibleDescription(QStringLiteral("gedaan"));
         } else if (gevonden) {
             knop->zetTekstkleur(Palet::kleur(0));
+            knop->setAccessibleDescription(QStringLiteral("later doen"));
         } else {
             knop->zetTekstkleur(Palet::kleur(2));
+            knop->setAccessibleDescription(QStringLiteral("nu doen"));
             gevonden = true;
             m_volgendeLes = knop;
         }
@@ -108,6 +112,7 @@ void GlijpeilerHoofdmenu::KleurLesknoppen()
     kleur(Btn_Aflezen, Lesstatus::aflezenGedaan(r));
     if (Lesstatus::aflezenGedaan(r))
         Btn_OefenenIJken->zetTekstkleur(Palet::kleur(9));
+    Btn_OefenenIJken->setAccessibleDescription(Lesstatus::aflezenGedaan(r) ? QStringLiteral("oefenen") : QString());
     for (int les = 1; les <= 4; ++les)
         kleur(Btn_Meting[les - 1], Lesstatus::metingGedaan(r, les));
     if (!gevonden)
@@ -140,6 +145,8 @@ bool GlijpeilerHoofdmenu::openLes(SchermRol rol, bool menuBlijft)
 
 void GlijpeilerHoofdmenu::klikBenamingen()
 {
+    if (!isActief())
+        return; // beneath a lesson: never a second one
     if (Lesstatus::benamingenGedaan(m_p.LeerlingRecord))
         alGedaan(QStringLiteral("Je hebt de les over de benamingen van de glijpeiler al gedaan."));
     else
@@ -148,6 +155,8 @@ void GlijpeilerHoofdmenu::klikBenamingen()
 
 void GlijpeilerHoofdmenu::klikAflezen()
 {
+    if (!isActief())
+        return; // beneath a lesson: never a second one
     if (Lesstatus::aflezenGedaan(m_p.LeerlingRecord)) {
         alGedaan(QStringLiteral("Je hebt de les over het aflezen van de glijpeiler al gedaan."));
         return;
@@ -162,11 +171,15 @@ void GlijpeilerHoofdmenu::klikAflezen()
 
 void GlijpeilerHoofdmenu::klikOefenen()
 {
+    if (!isActief())
+        return; // beneath a lesson: never a second one
     openLes(SchermRol::Oefenen, false);
 }
 
 void GlijpeilerHoofdmenu::klikMeting(int les)
 {
+    if (!isActief())
+        return; // beneath a lesson: never a second one
     if (Lesstatus::metingGedaan(m_p.LeerlingRecord, les)) {
         alGedaan(QStringLiteral("Je hebt Meetles %1 al gedaan.").arg(les));
         return;

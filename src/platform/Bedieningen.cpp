@@ -1,9 +1,14 @@
 #include "Bedieningen.h"
 
+#include "Toegang.h"
+#include "Voorlezen.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <array>
@@ -44,6 +49,9 @@ Knop::Knop(QWidget* ouder, const QString& naam, const QRect& r, const QString& o
 {
     plaats(this, naam, r, punten);
     setAutoDefault(false);
+    // "S T O P P E N" is said as the word, not letter by letter.
+    if (const QString woorden = Voorlezen::inWoorden(opschrift); woorden != opschrift.simplified())
+        setAccessibleName(woorden);
 }
 
 void Knop::keyPressEvent(QKeyEvent* e)
@@ -56,6 +64,35 @@ void Knop::keyPressEvent(QKeyEvent* e)
         return;
     }
     QPushButton::keyPressEvent(e);
+}
+
+void tekenFocuskader(QWidget* w, const QRect& r)
+{
+    // The style's own focus mark is a faint dotted line; this one is seen
+    // from the back of the classroom: black, or white on a dark control.
+    QPainter p(w);
+    const QColor achter = w->palette().color(w->backgroundRole());
+    QPen pen(achter.lightness() < 96 ? Qt::white : Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+}
+
+void werkMetToets(QWidget* scherm, Qt::Key toets, QAbstractButton* knop)
+{
+    auto* s = new QShortcut(QKeySequence(toets), scherm);
+    s->setContext(Qt::WidgetWithChildrenShortcut);
+    QObject::connect(s, &QShortcut::activated, knop, [knop] {
+        if (knop->isVisible() && knop->isEnabled())
+            knop->click();
+    });
+}
+
+void Knop::paintEvent(QPaintEvent* e)
+{
+    QPushButton::paintEvent(e);
+    if (hasFocus())
+        tekenFocuskader(this, rect().adjusted(3, 3, -3, -3));
 }
 
 QColor Knop::tekstkleur() const
@@ -72,6 +109,13 @@ Optie3D::Optie3D(QWidget* ouder, const QString& naam, const QRect& r, const QStr
 QColor Optie3D::tekstkleur() const
 {
     return palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+void Optie3D::paintEvent(QPaintEvent* e)
+{
+    QRadioButton::paintEvent(e);
+    if (hasFocus())
+        tekenFocuskader(this, rect());
 }
 
 void Optie3D::zetPassend(bool passend)
@@ -109,6 +153,7 @@ Tekstvak::Tekstvak(QWidget* ouder, const QString& naam, const QRect& r, double p
     plaats(this, naam, r, punten);
     // The data files hold Windows-1252 text; the boxes take what they can hold.
     setMaxLength(255);
+    Toegang::installeer();
 }
 
 void Tekstvak::zetZonderRand()

@@ -17,7 +17,8 @@ void zetTekstkleur(QWidget* w, const QColor& kleur);
 void zetAchtergrond(QWidget* w, const QColor& kleur);
 void zetLettertype(QWidget* w, const Lettertypen::Stijl& stijl);
 
-// A plain command button. Enter and Space press it when it has the focus.
+// A plain command button. Enter and Space press it when it has the focus,
+// which a solid frame two pixels wide shows inside its bevel.
 class Knop : public QPushButton {
     Q_OBJECT
 public:
@@ -28,7 +29,15 @@ public:
 protected:
     // Enter works the focused button as Space does.
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
+
+// The focus frame of the controls: two pixels wide, solid, inside r.
+void tekenFocuskader(QWidget* w, const QRect& r);
+
+// The key works the button on screen as a click does, while the keyboard is
+// anywhere on that screen, and only when the button could be clicked.
+void werkMetToets(QWidget* scherm, Qt::Key toets, QAbstractButton* knop);
 
 // A 3D push button: a button whose text colour, background colour and font the
 // screens change at run time.
@@ -48,6 +57,9 @@ public:
     // A caption too wide for the button is set smaller until it fits, rather
     // than cut off: some captions were given sizes their buttons cannot hold.
     void zetPassend(bool passend);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A label; it takes the mouse clicks on it, so they do not reach the window below.

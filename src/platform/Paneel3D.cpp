@@ -1,7 +1,9 @@
 #include "Paneel3D.h"
 
 #include "Spaties.h"
+#include "Toegang.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -21,12 +23,19 @@ Paneel3D::Paneel3D(QWidget* ouder, const QString& naam, const QRect& plaats) : Q
     setObjectName(naam);
     setGeometry(plaats);
     setFont(Lettertypen::scherm(8.25));
+    Toegang::installeer();
 }
 
 void Paneel3D::zetOpschrift(const QString& tekst)
 {
+    const bool anders = tekst != m_opschrift;
     m_opschrift = tekst;
     update();
+    // A screen reader hears a new keyword or score as it comes.
+    if (anders && QAccessible::isActive() && accessibleName().isEmpty()) {
+        QAccessibleEvent e(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
 }
 
 void Paneel3D::zetTekstkleur(const QColor& kleur)

@@ -3,6 +3,9 @@
 #include "Beeldbestand.h"
 #include "Vloedvulling.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -281,4 +284,86 @@ void Tekenvlak::paintEvent(QPaintEvent* event)
         p.drawLine(buiten.bottomLeft(), buiten.bottomRight());
         p.drawLine(buiten.topRight(), buiten.bottomRight());
     }
+    if (hasFocus() && plek() >= 0) {
+        // The cursor: a black frame two pixels wide with a white one inside,
+        // seen on a light drawing and a dark one alike. On the screen only:
+        // the drawing itself is not touched.
+        const QRectF k = m_plekken[m_plek].kader;
+        const QRectF vak(QPointF(k.left() / eenheden() + r, k.top() / eenheden() + r),
+                         QPointF(k.right() / eenheden() + r, k.bottom() / eenheden() + r));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        p.drawRect(vak.adjusted(-3, -3, 3, 3));
+        p.setPen(QPen(Qt::white, 1));
+        p.drawRect(vak.adjusted(-1.5, -1.5, 1.5, 1.5));
+    }
+}
+
+void Tekenvlak::zetPlekken(const QList<Plek>& plekken)
+{
+    const bool hadFocus = hasFocus();
+    m_plekken = plekken;
+    setFocusPolicy(m_plekken.isEmpty() ? Qt::NoFocus : Qt::TabFocus);
+    setAccessibleDescription(m_plekken.isEmpty() ? QString() : QStringLiteral("Kies met de pijltjes, Enter of spatie kiest."));
+    zetPlek(qBound(0, m_plek, int(qMax(0, m_plekken.size() - 1))));
+    // Nothing to choose any more: the keyboard goes back to the control before.
+    if (hadFocus && m_plekken.isEmpty())
+        focusNextPrevChild(false);
+    update();
+}
+
+void Tekenvlak::zetPlek(int plek)
+{
+    m_plek = plek;
+    setAccessibleName(this->plek() >= 0 ? m_plekken[m_plek].naam : QString());
+    update();
+}
+
+void Tekenvlak::keyPressEvent(QKeyEvent* event)
+{
+    if (m_plekken.isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int laatste = int(m_plekken.size()) - 1;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down: zetPlek(qMin(m_plek + 1, laatste)); break;
+    case Qt::Key_Left:
+    case Qt::Key_Up: zetPlek(qMax(m_plek - 1, 0)); break;
+    case Qt::Key_PageDown: zetPlek(qMin(m_plek + 10, laatste)); break;
+    case Qt::Key_PageUp: zetPlek(qMax(m_plek - 10, 0)); break;
+    case Qt::Key_Home: zetPlek(0); break;
+    case Qt::Key_End: zetPlek(laatste); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: {
+        if (event->isAutoRepeat())
+            break;
+        // A click in the middle of the place, stamped with the key's time, so
+        // that it meets whatever a click meets on its way.
+        const int r = randBreedte();
+        const QPointF midden = m_plekken[m_plek].kader.center() / eenheden() + QPointF(r, r);
+        QMouseEvent neer(QEvent::MouseButtonPress, midden, mapToGlobal(midden), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        neer.setTimestamp(event->timestamp());
+        QMouseEvent op(QEvent::MouseButtonRelease, midden, mapToGlobal(midden), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        op.setTimestamp(event->timestamp());
+        QApplication::sendEvent(this, &neer);
+        QApplication::sendEvent(this, &op);
+        break;
+    }
+    default: QWidget::keyPressEvent(event); return;
+    }
+}
+
+void Tekenvlak::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void Tekenvlak::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }

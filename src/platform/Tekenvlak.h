@@ -65,9 +65,27 @@ public:
     // picture box that handles nothing lets it.
     std::function<void(QPointF positie, Qt::MouseButton knop)> bijMuisNeer;
 
+    // The places on the drawing that a pupil can choose with the keyboard, as
+    // with a click: the surface then takes the focus by Tab, the arrows
+    // (Home, End, Page Up and Page Down) move a clearly drawn cursor over
+    // them, and Enter or Space clicks the middle of the one under it, the
+    // way a mouse click comes in. No places: the surface is passed by.
+    struct Plek {
+        QRectF kader; // drawing units
+        QString naam; // what a screen reader says: where, never what it is the answer to
+    };
+    void zetPlekken(const QList<Plek>& plekken);
+    const QList<Plek>& plekken() const { return m_plekken; }
+    // The place under the cursor; -1 without places.
+    int plek() const { return m_plekken.isEmpty() ? -1 : m_plek; }
+    void zetPlek(int plek);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     bool tekentVast() const override { return m_vasthouden; }
     void resizeEvent(QResizeEvent* event) override;
     QPainter* beginTekenen() override;
@@ -98,4 +116,6 @@ private:
     mutable QPainter* m_schilder = nullptr;
     const QImage* m_schilderDoel = nullptr;
     bool m_sluitenGepland = false;
+    QList<Plek> m_plekken;
+    int m_plek = 0;
 };

@@ -8,6 +8,7 @@
 #include "platform/Klok.h"
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
+#include "platform/Toegang.h"
 #include "state/BezigWacht.h"
 #include "state/Maker.h"
 #include "state/Programma.h"
@@ -114,6 +115,7 @@ void HoofdmenuVolgsysteem::ToonKlassenLijst()
     b.Command3->show();
     b.CmdStoppen->show();
     b.List1->vul(klasnamen(m_p));
+    b.List1->setAccessibleName(QStringLiteral("Klassen"));
     b.CMD_Klas_Naam_Toevoegen->setText(QStringLiteral("Klas Toevoegen"));
     b.Panel_Kop->zetOpschrift(Aanmeldteksten::Kop);
     b.Panel_Kop->show();
@@ -195,6 +197,7 @@ void HoofdmenuVolgsysteem::toonNamen()
     m_p.SchermToestand = Toestand::NaamKiezen;
     ToonInstructie();
     b.List1->vul(lijst->namen);
+    b.List1->setAccessibleName(QStringLiteral("Leerlingen"));
     m_namenWie = lijst->wie;
     m_p.SchermBezig = true;
     b.Panel_List1->show();
@@ -247,6 +250,7 @@ void HoofdmenuVolgsysteem::klikCommand3()
         b.Panel_Info->show();
         b.Panel_List1->hide();
         b.Text1->show();
+        Toegang::zetWachtwoordvak(b.Text1, true, QStringLiteral("Wachtwoord van de leraar"));
         m_p.MaakLeeg();
         b.Text1->setEnabled(true);
         b.Text1->setFocus();

@@ -5,6 +5,7 @@
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
+#include "platform/Toegang.h"
 #include "state/Maker.h"
 #include "state/Programma.h"
 #include "teacher/Leraarmodule.h"
@@ -82,6 +83,7 @@ void HoofdmenuVolgsysteem::maakBedieningen()
     b.Panel_List1->hide();
 
     b.List1 = new Lijst(b.Panel_List1, QStringLiteral("List1"), QRect(8, 8, 161, 162), 9.75);
+    b.List1->setAccessibleName(QStringLiteral("Klassen"));
     ::zetAchtergrond(b.List1, Grijs);
     ::zetTekstkleur(b.List1, Qt::black);
     b.CMD_Help = new Knop(b.Panel_List1, QStringLiteral("CMD_Help"), QRect(184, 8, 145, 25), QStringLiteral("Help"));
@@ -98,6 +100,7 @@ void HoofdmenuVolgsysteem::maakBedieningen()
     ::zetAchtergrond(b.Text1, Grijs);
     ::zetTekstkleur(b.Text1, Qt::black);
     b.Text1->hide();
+    Toegang::zetWachtwoordvak(b.Text1, true, QStringLiteral("Wachtwoord"));
 
     b.About = new Knop(this, QStringLiteral("About"), QRect(40, 340, 139, 27), QStringLiteral("Info"));
 

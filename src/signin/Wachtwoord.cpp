@@ -7,6 +7,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "platform/Spaties.h"
+#include "platform/Toegang.h"
 #include "records/Windows1252.h"
 #include "state/Programma.h"
 #include "teacher/Leraarmodule.h"
@@ -43,6 +44,7 @@ void HoofdmenuVolgsysteem::naamGekozen()
         m_p.dialoog().toon({Aanmeldteksten::Wachtwoorduitleg, QStringLiteral("Instructie voor wachtwoord.")});
     b.Text1->clear();
     b.Text1->show();
+    Toegang::zetWachtwoordvak(b.Text1, true, QStringLiteral("Wachtwoord"));
     b.Text1->setEnabled(true);
     b.Text1->setFocus();
     ToonInstructie();

@@ -45,6 +45,7 @@ void Leraarmodule::openLeerlingenlijst()
     m_lijstWie = lijst->wie;
     m_p.SchermToestand = Toestand::ResultatenMetLijst;
     b.List2->vul(lijst->namen);
+    b.List2->setAccessibleName(QStringLiteral("Leerlingen"));
     m_p.SchermBezig = true; // no repaint while the list is open
     b.List2->show();
     b.List2->raise();

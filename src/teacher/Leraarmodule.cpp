@@ -14,6 +14,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Paneel3D.h"
 #include "platform/Scherm.h"
+#include "platform/Toegang.h"
 #include "records/Instellingenbestand.h"
 #include "state/BezigWacht.h"
 #include "state/Programma.h"
@@ -246,6 +247,7 @@ void Leraarmodule::vulKlassenlijst()
     for (int k = 1; k <= m_p.AantalKlassen; ++k)
         namen << m_p.KlassenLijst[k].mid(1);
     b.List1->vul(namen);
+    b.List1->setAccessibleName(QStringLiteral("Klassen"));
 }
 
 void Leraarmodule::betreed(Toestand toestand)
@@ -267,6 +269,7 @@ void Leraarmodule::betreed(Toestand toestand)
         b.Panel_Info->show();
         b.Text1->clear();
         b.Text1->setMaxLength(9);
+        Toegang::zetWachtwoordvak(b.Text1, false, QStringLiteral("Klasnaam"));
         b.Text1->show();
         b.Text1->setEnabled(true);
         b.Text1->setFocus();

@@ -6,8 +6,12 @@
 #include "platform/Podium.h"
 #include "platform/QtDialoog.h"
 #include "platform/Scherm.h"
+#include "platform/Schuifbalk.h"
+#include "platform/Voorlezen.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QScrollBar>
 #include <QTimer>
 
 // The program's own paint and activate events: raised when a screen is shown,
@@ -349,6 +353,135 @@ private slots:
                 QVERIFY(lijst.item(gekozen)->isSelected());
             }
         }
+    }
+
+    // The scroll bar of the instrument (0,00 mm at the left, 120; a step
+    // 0,05 mm) by keys from 6,00 mm: where each key leaves it, and what a
+    // screen reader hears.
+    void schuifbalkMetToetsen_data()
+    {
+        QTest::addColumn<int>("toets");
+        QTest::addColumn<int>("waarde");
+        QTest::addColumn<QString>("gehoord");
+        QTest::newRow("Right") << int(Qt::Key_Right) << -1 << QStringLiteral("6,05 mm");
+        QTest::newRow("Left") << int(Qt::Key_Left) << 1 << QStringLiteral("5,95 mm");
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << -20 << QStringLiteral("7,00 mm");
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 20 << QStringLiteral("5,00 mm");
+        QTest::newRow("Home") << int(Qt::Key_Home) << 120 << QStringLiteral("0,00 mm");
+        QTest::newRow("End") << int(Qt::Key_End) << -2880 << QStringLiteral("150,00 mm");
+    }
+    void schuifbalkMetToetsen()
+    {
+        QFETCH(int, toets);
+        QFETCH(int, waarde);
+        QFETCH(QString, gehoord);
+        QWidget ouder;
+        Schuifbalk balk(&ouder, QStringLiteral("HScroll1_Nonius"), QRect(0, 0, 121, 17));
+        balk.zetBereik(120, -2880);
+        balk.zetStappen(1, 120);
+        balk.zetToetspagina(20);
+        balk.zetWaarde(0);
+        balk.waardeGetal = [](int w) { return (120 - w) / 20.0; };
+        balk.zetToegankelijk(QStringLiteral("Stand van de glijpeiler"),
+                             [](int w) -> QString {
+                                 QString mm = QString::number((120 - w) / 20.0, 'f', 2);
+                                 mm.replace(QLatin1Char('.'), QLatin1Char(','));
+                                 return mm + QStringLiteral(" mm");
+                             });
+        QList<int> veranderd;
+        connect(&balk, &Schuifbalk::veranderd, &balk, [&](int w) { veranderd << w; });
+        // Tab reaches it; a click leaves the keyboard where it was.
+        QCOMPARE(balk.balk()->focusPolicy(), Qt::TabFocus);
+        QTest::keyClick(balk.balk(), static_cast<Qt::Key>(toets));
+        QCOMPARE(balk.waarde(), waarde);
+        QCOMPARE(veranderd, QList<int>{waarde});
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(balk.balk());
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Stand van de glijpeiler"));
+        QCOMPARE(i->text(QAccessible::Value), gehoord);
+        QCOMPARE(i->role(), QAccessible::Slider);
+        QVERIFY(i->valueInterface());
+        QCOMPARE(i->valueInterface()->currentValue().toDouble(), (120 - waarde) / 20.0);
+    }
+
+    // The focus frame: two solid pixels inside the bevel, only while focused.
+    void knopToontDeFocus()
+    {
+        QWidget ouder;
+        ouder.resize(200, 60);
+        Knop knop(&ouder, QStringLiteral("Knop_Verder"), QRect(10, 10, 105, 26), QStringLiteral("Verder"));
+        Knop ander(&ouder, QStringLiteral("Knop_Terug"), QRect(120, 10, 60, 26), QStringLiteral("Terug"));
+        ouder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        ander.setFocus();
+        const QImage zonder = knop.grab().toImage();
+        knop.setFocus();
+        const QImage met = knop.grab().toImage();
+        const qreal d = met.devicePixelRatio();
+        for (const QPoint p : {QPoint(3, 13), QPoint(4, 13), QPoint(50, 3), QPoint(50, 4), QPoint(101, 13), QPoint(50, 22)}) {
+            const QPoint px(qRound(p.x() * d), qRound(p.y() * d));
+            QCOMPARE(QColor(met.pixel(px)), QColor(Qt::black));
+            QVERIFY(QColor(zonder.pixel(px)) != QColor(Qt::black));
+        }
+    }
+
+    // A drawing with places to choose: Tab reaches it, the arrows move the
+    // cursor, Enter clicks the middle of the place as the mouse would. The
+    // cursor is on the screen only: the drawing itself stays as it was.
+    void plekkenOpEenTekening()
+    {
+        QWidget ouder;
+        ouder.resize(300, 100);
+        Knop knop(&ouder, QStringLiteral("Knop_Verder"), QRect(0, 70, 80, 25), QStringLiteral("Verder"));
+        Tekenvlak vlak(&ouder);
+        vlak.plaats(0, 0, 300, 60);
+        vlak.zetAchtergrond(Qt::white);
+        vlak.zetEenheden(15);
+        QList<QPointF> kliks;
+        vlak.bijMuisNeer = [&](QPointF p, Qt::MouseButton) { kliks << p; };
+        QCOMPARE(vlak.focusPolicy(), Qt::NoFocus);
+        vlak.zetPlekken({{QRectF(150, 150, 600, 300), QStringLiteral("onderdeel 1 van 2")},
+                         {QRectF(1500, 150, 600, 300), QStringLiteral("onderdeel 2 van 2")}});
+        QCOMPARE(vlak.focusPolicy(), Qt::TabFocus);
+        ouder.show();
+        QVERIFY(QTest::qWaitForWindowActive(&ouder));
+        const QImage tekening = vlak.samengesteld();
+        vlak.setFocus();
+        QTest::keyClick(&vlak, Qt::Key_Right);
+        QCOMPARE(vlak.plek(), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&vlak)->text(QAccessible::Name), QStringLiteral("onderdeel 2 van 2"));
+        QTest::keyClick(&vlak, Qt::Key_Right); // the last stays the last
+        QTest::keyClick(&vlak, Qt::Key_Return);
+        QCOMPARE(kliks, QList<QPointF>{QPointF(1800, 300)});
+        QTest::keyClick(&vlak, Qt::Key_Home);
+        QTest::keyClick(&vlak, Qt::Key_Space);
+        QCOMPARE(kliks.last(), QPointF(450, 300));
+        const QImage scherm = vlak.grab().toImage();
+        const qreal d = scherm.devicePixelRatio();
+        QCOMPARE(QColor(scherm.pixel(qRound(7 * d), qRound(15 * d))), QColor(Qt::black)); // the frame left of place 1
+        QCOMPARE(vlak.samengesteld(), tekening);
+        // Nothing left to choose: the keyboard goes back to the control before.
+        vlak.zetPlekken({});
+        QCOMPARE(vlak.focusPolicy(), Qt::NoFocus);
+        QVERIFY(knop.hasFocus());
+    }
+
+    void opschriftInWoorden_data()
+    {
+        QTest::addColumn<QString>("opschrift");
+        QTest::addColumn<QString>("woorden");
+        QTest::newRow("gespatieerd") << QStringLiteral("S T O P P E N") << QStringLiteral("Stoppen");
+        QTest::newRow("lange spaties") << QStringLiteral("Les 1         Benamingen.") << QStringLiteral("Les 1 Benamingen.");
+        QTest::newRow("gewoon") << QStringLiteral("Leerling BEHEER") << QStringLiteral("Leerling BEHEER");
+        QTest::newRow("een letter") << QStringLiteral("?") << QStringLiteral("?");
+    }
+    void opschriftInWoorden()
+    {
+        QFETCH(QString, opschrift);
+        QFETCH(QString, woorden);
+        QCOMPARE(Voorlezen::inWoorden(opschrift), woorden);
+        QWidget ouder;
+        Knop knop(&ouder, QStringLiteral("CmdStoppen"), QRect(0, 0, 137, 25), opschrift);
+        QCOMPARE(QAccessible::queryAccessibleInterface(&knop)->text(QAccessible::Name).simplified(), woorden);
     }
 };
 

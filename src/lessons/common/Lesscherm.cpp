@@ -5,6 +5,7 @@
 #include "platform/Klikpoort.h"
 #include "platform/Klok.h"
 #include "platform/Paneel3D.h"
+#include "platform/Voorlezen.h"
 #include "platform/Vorm.h"
 #include "state/BezigWacht.h"
 #include "state/Programma.h"
@@ -49,6 +50,17 @@ Lesscherm::Lesscherm(Podium& podium, Programma& programma, Lesopzet opzet)
     }
     for (const Lesopzet::Scheiding& s : m_opzet.scheidingen)
         new Vorm(this, {}, s.plaats, s.kleur, Vorm::Soort::Lijn);
+
+    werkMetToets(this, Qt::Key_Escape, Knop_Stop());
+    werkMetToets(this, Qt::Key_F1, Knop_Help());
+
+    const QRectF& g = m_opzet.tekstgebied;
+    m_paginatekst = new QWidget(this);
+    m_paginatekst->setObjectName(QStringLiteral("Paginatekst"));
+    m_paginatekst->setGeometry(QRectF(g.topLeft() / m_opzet.eenheden, g.bottomRight() / m_opzet.eenheden).toAlignedRect());
+    m_paginatekst->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_paginatekst->setAccessibleName(QStringLiteral("Tekst van de pagina"));
+    m_paginatekst->lower();
 }
 
 void Lesscherm::flits()
@@ -99,6 +111,7 @@ void Lesscherm::ToonPagina()
         m_trefwoord->zetOpschrift(*getoond->trefwoord);
     VorigePagina = PaginaNummer;
     naPagina();
+    m_paginatekst->setAccessibleDescription(Voorlezen::tekstIn(*this, m_opzet.tekstgebied));
 }
 
 void Lesscherm::zetTrefwoord(const QString& tekst, std::optional<QColor> kleur)

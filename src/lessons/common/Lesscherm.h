@@ -6,6 +6,7 @@
 // the text area, the refusals, the help and stop boxes, the paint rule, the busy
 // flag and the clickable words. A lesson screen hands it its layout (Lesopzet)
 // and its script (pagina(n)), and overrides the few hooks where it differs.
+// Escape works Stop and F1 works Help, as a pupil expects of such keys.
 #include "Pagina.h"
 
 #include "platform/Lettertypen.h"
@@ -139,5 +140,8 @@ private:
     bool m_eigenBezig = false;
     bool* m_bezig = &m_eigenBezig;
     Klikpoort* m_klikpoort;
+    // The page's text for a screen reader (it cannot read the drawing); its
+    // description changes with every page, which is announced.
+    QWidget* m_paginatekst;
     int m_paginaDiepte = 0; // ToonPagina within ToonPagina (a step that waited for the page before)
 };

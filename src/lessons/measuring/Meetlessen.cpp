@@ -18,6 +18,7 @@
 #include "state/Programma.h"
 
 #include <QFileInfo>
+#include <QScrollBar>
 
 namespace {
 
@@ -77,6 +78,11 @@ Meetlessen::Meetlessen(Podium& podium, Programma& programma) : Lesscherm(podium,
     HScroll1_Meten->zetBereik(Meetrekening::SchuifLinks, Meetrekening::SchuifRechts);
     HScroll1_Meten->zetStappen(Meetrekening::KleineStap, Meetrekening::GroteStap);
     HScroll1_Meten->zetWaarde(Meetrekening::SchuifLinks);
+    // By keys a millimetre a page, right after Verder; a screen reader hears the value in millimetres.
+    HScroll1_Meten->zetToetspagina(20 * Meetrekening::KleineStap);
+    HScroll1_Meten->waardeGetal = [](int w) { return Meetrekening::ingesteldeMaat(w) / 100.0; };
+    HScroll1_Meten->zetToegankelijk(QStringLiteral("Gemeten maat"), [](int w) { return Meetrekening::maatTekst(Meetrekening::ingesteldeMaat(w)); });
+    QWidget::setTabOrder(Knop_Verder(), HScroll1_Meten->balk());
     Panel3D2_Maatis_Meten = new Paneel3D(Panel3D1_Scroll_Nonius, QStringLiteral("Panel3D2_Maatis_Meten"), {8, 32, 120, 73});
     Panel3D2_Maatis_Meten->zetAchtergrond(Donkergrijs);
     auto* opschrift = new Paneel3D(Panel3D2_Maatis_Meten, QStringLiteral("Panel3D1"), {8, 8, 105, 25});

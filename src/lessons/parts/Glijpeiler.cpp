@@ -76,6 +76,10 @@ Glijpeiler::Glijpeiler(Podium& podium, Programma& programma) : Lesscherm(podium,
     // before the next question is shown was meant for the one before.
     bewaakKlikken(Picture1);
     bewaakKlikken(Knop_Verder());
+    // The drawing comes right after Verder, where it has places to choose.
+    Picture1->setFocusPolicy(Qt::TabFocus); // Qt orders only what can take the focus
+    QWidget::setTabOrder(Knop_Verder(), Picture1);
+    Picture1->setFocusPolicy(Qt::NoFocus);
     // The slider by itself, hidden until it slides onto the large ruler.
     Picture2 = plaatje(this, u"Picture2"_s, 5000, 3600, 2035, 475);
     Picture3 = plaatje(this, u"Picture3"_s, 5000, 4450, 2035, 340);
@@ -256,6 +260,13 @@ bool Glijpeiler::slaCijferOp(int cijfer)
     Overhoring::zetCijfer(veld, cijfer);
     const QString resultaat = veld.tekst();
     return Cijferopslag::bewaar(programma(), [&](LeerlingRecord& r) { r.Les1Resultaat = resultaat; });
+}
+
+void Glijpeiler::naPagina()
+{
+    // Where a click chooses a part, the keyboard can choose it too.
+    const bool kiezen = PaginaNummer == Overhoring::Oefenpagina || Overhoring::vraagOpPagina(PaginaNummer);
+    Picture1->zetPlekken(kiezen ? Onderdelen::plekken() : QList<Tekenvlak::Plek>{});
 }
 
 void Glijpeiler::opgeruimd()

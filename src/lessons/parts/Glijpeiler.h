@@ -37,6 +37,7 @@ protected:
     const Pagina* pagina(int nummer) const override;
     bool magVerder() override;
     void opgeruimd() override;
+    void naPagina() override;
     void opActiveren() override;
 
 private:

@@ -3,6 +3,7 @@
 #include "platform/Palet.h"
 #include "platform/Tekenvlak.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -103,6 +104,21 @@ void TekenKnoppen(Tekenvlak& v)
         tekenKnop(v, onderdeel(n));
     for (int n = 1; n <= Aantal; ++n)
         TekenLeider(v, n, 1);
+}
+
+QList<Tekenvlak::Plek> plekken()
+{
+    QList<const Onderdeel*> volgorde;
+    for (const Onderdeel& o : tabel())
+        volgorde << &o;
+    std::stable_sort(volgorde.begin(), volgorde.end(), [](const Onderdeel* a, const Onderdeel* b) {
+        return a->knop.y() != b->knop.y() ? a->knop.y() < b->knop.y() : a->knop.x() < b->knop.x();
+    });
+    QList<Tekenvlak::Plek> uit;
+    for (const Onderdeel* o : volgorde)
+        uit.append({QRectF(o->knop, QPointF(o->knop.x() + KnopBreedte, o->raakOnder)),
+                    QStringLiteral("onderdeel %1 van %2").arg(uit.size() + 1).arg(Aantal)});
+    return uit;
 }
 
 } // namespace Onderdelen

@@ -3,11 +3,12 @@
 // question-mark button beside the drawing and the leader line that joins the
 // button to the part. All positions are in drawing units of the picture
 // (fifteenths of a pixel).
+#include "platform/Tekenvlak.h"
+
 #include <QList>
 #include <QPointF>
 #include <QString>
 
-class Tekenvlak;
 class Klok;
 
 namespace Onderdelen {
@@ -41,5 +42,10 @@ void tekenLosgelaten(Tekenvlak& v, const Onderdeel& o);
 void TekenLeider(Tekenvlak& v, int n, int c);
 // All nine buttons, then all leaders in blue.
 void TekenKnoppen(Tekenvlak& v);
+
+// The nine buttons as places to choose with the keyboard, row by row from the
+// top left, each over its hit rectangle; named by their order only
+// ("onderdeel 3 van 9"), so the name never gives the answer away.
+QList<Tekenvlak::Plek> plekken();
 
 } // namespace Onderdelen

@@ -95,6 +95,8 @@ OefenenAflezen::OefenenAflezen(Podium& podium, Programma& programma)
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::veranderd, this, &OefenenAflezen::verschoven);
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::schuift, this, &OefenenAflezen::verschoven);
     connect(m_instrument->Knop_Maatis_Nonius, &QPushButton::clicked, this, &OefenenAflezen::deMaatIs);
+    werkMetToets(this, Qt::Key_Escape, CMD_Stop_Met_Oefenen);
+    werkMetToets(this, Qt::Key_F1, CMD_Help_Oefenen);
 }
 
 OefenenAflezen::Modus OefenenAflezen::modus() const
@@ -116,6 +118,8 @@ void OefenenAflezen::opActiveren()
     m_instrument->zetLiniaal(m_instrument->HScroll1_Nonius->waarde());
     renderTekstgebied();
     m_p.SchermBezig = false;
+    // The keyboard starts on the first control, the scroll bar, and shows it.
+    m_instrument->HScroll1_Nonius->setFocus(Qt::OtherFocusReason);
 }
 
 void OefenenAflezen::opVerven()

@@ -21,6 +21,8 @@
 #include "state/Maker.h"
 #include "state/Programma.h"
 
+#include <QScrollBar>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -99,6 +101,15 @@ GlijpeilerAflezen::GlijpeilerAflezen(Podium& podium, Programma& programma) : Les
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::veranderd, this, &GlijpeilerAflezen::verschoven);
     connect(m_instrument->HScroll1_Nonius, &Schuifbalk::schuift, this, &GlijpeilerAflezen::verschoven);
     connect(m_instrument->Knop_Maatis_Nonius, &QPushButton::clicked, this, &GlijpeilerAflezen::deMaatIs);
+    // The keyboard goes from Verder to the instrument the page asks for.
+    m_instrument->Nonius->setFocusPolicy(Qt::TabFocus); // Qt orders only what can take the focus
+    QWidget::setTabOrder(Knop_Verder(), m_instrument->Nonius);
+    m_instrument->Liniaal->setFocusPolicy(Qt::TabFocus);
+    QWidget::setTabOrder(m_instrument->Nonius, m_instrument->Liniaal);
+    QWidget::setTabOrder(m_instrument->Liniaal, m_instrument->HScroll1_Nonius->balk());
+    m_instrument->Nonius->setFocusPolicy(Qt::NoFocus);
+    m_instrument->Liniaal->setFocusPolicy(Qt::NoFocus);
+    QWidget::setTabOrder(m_instrument->HScroll1_Nonius->balk(), m_instrument->Knop_Maatis_Nonius);
     maakPaginas();
 }
 
@@ -220,12 +231,37 @@ void GlijpeilerAflezen::voorPagina()
 
 void GlijpeilerAflezen::naPagina()
 {
+    zetAanwijsplekken();
     programma().klok().laatGebeurtenissenLopen();
     if (m_stapWacht) {
         m_stapWacht = false;
         ++PaginaNummer;
         ToonPagina();
     }
+}
+
+void GlijpeilerAflezen::zetAanwijsplekken()
+{
+    // Where a click on a vernier line answers, the keyboard can point too:
+    // the 21 lines, named by their place only, never by their value.
+    const int n = PaginaNummer;
+    QList<Tekenvlak::Plek> streepjes;
+    if (n == 3 || n == 35 || (n >= 24 && n <= 33)) {
+        for (int k = 0; k <= 20; ++k)
+            streepjes.append({QRectF(10 + 19 * k - 2, 86, 4, 22), u"noniusstreep %1"_s.arg(k + 1)});
+    }
+    m_instrument->Nonius->zetPlekken(streepjes);
+    // Where a click on a ruler line answers, the millimetre lines in view.
+    QList<Tekenvlak::Plek> mm;
+    if (n == 6 || n == 7 || n == 9) {
+        for (int m = 0; m <= 150; ++m) {
+            const int x = 50 + 20 * m;
+            const int opScherm = m_instrument->liniaalPositie() + 1 + x;
+            if (opScherm >= 0 && opScherm < Breedte)
+                mm.append({QRectF(x - 1, 48, 2, 10), u"liniaalstreep %1"_s.arg(mm.size() + 1)});
+        }
+    }
+    m_instrument->Liniaal->zetPlekken(mm);
 }
 
 bool GlijpeilerAflezen::magVerder()

@@ -52,6 +52,8 @@ private:
     enum class Deel { HeleMillimeters = 1, Nonius = 2, TienMaten = 3 };
 
     void maakPaginas();
+    // The places the keyboard can point at on the page shown.
+    void zetAanwijsplekken();
     void hervatVraag();
     void verschoven(int waarde);
     void deMaatIs();

@@ -117,6 +117,11 @@ Instrument::Instrument(QWidget* scherm, Scherm soort) : QObject(scherm), m_soort
     HScroll1_Nonius->zetBereik(Maat::NulPositie, Maat::EindPositie);
     HScroll1_Nonius->zetStappen(1, 120);
     HScroll1_Nonius->zetWaarde(0);
+    // By keys a millimetre a page; a screen reader hears the setting as the label shows it.
+    HScroll1_Nonius->zetToetspagina(Maat::PixelsPerMm);
+    HScroll1_Nonius->waardeGetal = [](int w) { return Maat::honderdsten(w) / 100.0; };
+    HScroll1_Nonius->zetToegankelijk(QStringLiteral("Stand van de glijpeiler"),
+                                     [](int w) -> QString { return Maat::metKomma(Maat::honderdsten(w)) + QStringLiteral(" mm"); });
     Panel3D2_Maatis_Nonius = new Paneel3D(Panel3D1_Scroll_Nonius, QStringLiteral("Panel3D2_Maatis_Nonius"), QRect(8, 32, 120, 65));
     Panel3D2_Maatis_Nonius->zetAchtergrond(Knopgrijs);
     Knop_Maatis_Nonius = new Knop(Panel3D2_Maatis_Nonius, QStringLiteral("Knop_Maatis_Nonius"), QRect(8, 8, 105, 25),
