@@ -3,11 +3,14 @@
 #include "support/TestHoofd.h"
 
 #include "menu/GlijpeilerHoofdmenu.h"
+#include "records/Slot.h"
+#include "state/Programma.h"
 #include "platform/Podium.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "state/Maker.h"
 #include "state/Resolutie.h"
 
+#include <QApplication>
 #include <QTimer>
 
 // Start-up, the display mode and the stop sequence.
@@ -139,6 +142,30 @@ private slots:
 
     // The retry box says what Annuleren costs; where that is a grade, the
     // pupil is asked once more before it is given up.
+    // While another workstation holds the pupil file, the window is not
+    // frozen: events go on (it is painted), the pointer is busy, and the
+    // pointer is back when the retry box comes.
+    void wachtenBevriestHetVensterNiet()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("1A"), {QStringLiteral("Jan Jansen")});
+        Slot ander(t.map.pad(), Slot::nieuweSleutel()); // another workstation, alive
+        QCOMPARE(ander.neem(), Slot::Uitkomst::Genomen);
+        bool gebeurd = false;
+        bool bezigeAanwijzer = false;
+        QTimer::singleShot(300, [&] {
+            gebeurd = true;
+            bezigeAanwijzer = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+        });
+        t.dialoog.verwacht(Programma::HerhaalTekst + QStringLiteral("\r\r") + Programma::AlgemeenGevolg, Antwoord::Annuleren);
+        t.dialoog.bijTonen = [&](const Melding&) { QVERIFY(!QApplication::overrideCursor()); };
+        QVERIFY(!t.p().LeesKlassenLijst());
+        QVERIFY(gebeurd);
+        QVERIFY(bezigeAanwijzer);
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(t.dialoog.onverwacht().isEmpty());
+    }
+
     void herhaalvraag()
     {
         Proefprogramma t;
