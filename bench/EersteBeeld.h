@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The moment a start-up measurement stops its clock: the first frame of a
 // window has been painted and has reached the X server, so a user would now

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Throughput of the pupil file under contention: 1, 2, 4 and 8 processes (the
 // workstations of a classroom) each make N locked visits. A visit raises a
 // counter in one record that all processes share and a counter in the

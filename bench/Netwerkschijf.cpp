@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The pupil file on one mount of a network share, without contention: what a
 // visit costs against the least a file system can do, which system calls a
 // visit makes, and how the share behaves where the program relies on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The real program, started exactly as main() starts it, reporting the first
 // painted frame of the opening picture on the sign-in screen. Started by
 // bench_opstart, which owns the clock.

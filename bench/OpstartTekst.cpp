@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // A second floor: the least Qt Widgets program that shows one line of text in
 // a 641 x 479 window. Drawing any text starts the font system, which the empty
 // window never does; the difference between the two floors is that start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Start-up time of the program to the first painted frame of its opening
 // picture, side by side with an empty Qt Widgets window of the same size (the
 // floor this toolkit allows), on a real X server. The clock starts just before

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // A teacher and four pupils at work on the pupil file at the same moment.
 //
 //     bench_samenwerken [N] [oud] [--map DIR]... [--tijd S] [--controle DIR]

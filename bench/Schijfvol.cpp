@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The disk-full drill (schijfvoldrill.sh): a workstation at work on a disk
 // that is full, or nearly, round after round.
 //

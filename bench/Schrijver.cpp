@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The writer and the checker of the crash drill (crashdrill.sh).
 //
 //     bench_schrijver schrijf FOLDER      writes until it is killed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // How long the busiest screens take to draw, against one display frame
 // (16.7 ms): the teacher's class overview of a full class and one pupil's
 // results, with how often each opens the pupil file; every page of the lessons

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What the drills with several workstations share: the folder each
 // workstation uses (on a network share every workstation has a mount of its

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Workstations that stand still: the teacher-and-pupils drill (bench_samenwerken)
 # runs round after round on one shared folder while every workstation is
 # frozen now and then (SIGSTOP, then SIGCONT after 0,1 to 60 s, log-uniform:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Crash drill: a workstation that dies in the middle of writing must never
 # leave a damaged data file or a lock that stops the others.
 #

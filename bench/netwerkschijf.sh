@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The pupil file on network shares, as a classroom uses it: the program folder
 # on a file server, every workstation with a mount of its own. Everything runs
 # on this machine's loopback (bench/schijven.sh): a Samba server mounted with

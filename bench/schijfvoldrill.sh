@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Disk-full drill: a workstation at work on a disk that is full, or nearly.
 # Nothing may be half written: a refused operation leaves the pupil file as
 # it was and says that the disk is full.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: EUPL-1.2
 # The network shares of the share runs (bench/netwerkschijf.sh,
 # tests/e2e/netwerkschijf.sh), all on this machine's loopback: a Samba server
 # and an sshd of their own, each with its configuration, keys, state and logs

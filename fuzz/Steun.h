@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What the fuzz targets share: a scratch program folder that lives as long as
 // the fuzzing run, and a check that aborts loudly, so that libFuzzer keeps the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Builds the fuzz targets with clang's libFuzzer (ASan and UBSan on the core
 # library too) in build-fuzz/ and runs each for the given number of seconds,
 # one after another, then prints a summary. Exits 1 when any target found a

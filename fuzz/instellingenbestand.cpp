@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The settings file as the program reads it at start-up: whatever it holds,
 // the reader gives a password (the default with a message when the file is
 // damaged) and leaves the file alone.

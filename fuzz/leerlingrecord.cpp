@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The pupil-record decoder takes any bytes (a record cut off by the end of
 // the file, or a file full of rubbish) and the encoder writes back exactly the
 // 212 bytes it was given, zeros for a missing tail: reading a record and

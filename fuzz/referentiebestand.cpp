@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The reference file as the program reads it at start-up, with a user who
 // answers Cancel to every "Er gaat iets fout!": the reader always ends, every
 // entry is a number the screens can show (at most ten metres either way), and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // One line of the reference file: any text either is a number or is not, and
 // a value that came from a number is written as a line that gives the very
 // same value back, for every key code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The settings lines: a damaged file gives a reason, a sound one a password
 // that writes back and reads back as itself.
 #include "Steun.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Draws the program's icon, a caliper on a blue tile, and writes it as PNG in
 // the sizes a desktop menu asks for, as the icon theme lays them out:
 //

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Installs what is missing, builds (the benchmark programs too, so that they
 # keep compiling), and runs every test.
 set -euo pipefail

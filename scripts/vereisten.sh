@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Installs the Debian packages that building (and, with "test", testing) needs,
 # but only those that are missing, so that a second run costs nothing.
 set -euo pipefail

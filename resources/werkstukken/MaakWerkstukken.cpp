@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Draws the workpiece pictures of measuring lessons 3 and 4 and writes them as
 // 16-colour Windows bitmaps, METEN3.BMP and METEN4.BMP, into the folder named
 // on the command line (the program folder). They are our own drawings: a

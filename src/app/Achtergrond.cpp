@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Achtergrond.h"
 
 #include "platform/Lettertypen.h"

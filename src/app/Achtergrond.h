@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The black background window that covers the whole display for the whole run.
 // It holds the 640 x 480 stage, centred, on which the screens stand. It has no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Where the program keeps its data: the pupil file, the settings, the
 // reference values and the printouts. By default that is the program's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The running program: its services, its state, the background window and the
 // screens, put together once. main() makes one; the screen-level tests make one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The whole run of the program: main() is only a call to this. It lives in the
 // core library so that a start-up measurement can run the very same start as a

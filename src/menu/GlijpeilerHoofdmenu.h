@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The lesson menu: the signed-in pupil's home screen. Shows who is signed in,
 // offers the lessons, colours each button by whether its lesson is done, is the

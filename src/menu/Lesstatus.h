@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Whether a lesson counts as done, read from the pupil's record.
 #include "records/LeerlingRecord.h"

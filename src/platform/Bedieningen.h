@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The plain and 3D controls of the screens, each placed at its pixel position,
 // named as its screen names it (so tests and the end-to-end runs find it by that

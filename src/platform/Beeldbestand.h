@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Reads a picture file for a drawing area. A picture the reader reports an
 // error for, or a Windows bitmap whose pixel data are shorter than its header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Runs drawing operations; when one fails (the printer), asks whether to try
 // it again. After a Cancel nothing more is done. One drawing routine serves the

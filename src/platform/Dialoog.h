@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Modal message boxes and the text-input box. The program's screens talk to the
 // user only through this interface: QtDialoog shows real boxes with Dutch

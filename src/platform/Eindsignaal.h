@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The system asks the program to end: SIGTERM (a logout, a shutdown, kill),
 // SIGHUP (the session went away) or SIGINT (Ctrl+C in a terminal). The signal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The boxes of a test: every box is recorded; each must have been announced
 // with verwacht...() and gets the announced answer. A box nobody announced, or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Keeps out the clicks that follow an accepted answer until the page it earned
 // is fully shown. The second click of a double-click, or an impatient one, was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Time as the screens use it: let pending events run inside a handler, wait a
 // moment while the screen stays alive, today's date, and the clock that seeds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The program's fonts. The screens were designed for "MS Sans Serif" and
 // "Comic Sans MS"; we ship Liberation Sans and Comic Neue inside the program so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A bevelled 3D panel: a raised rectangle with a caption, a text colour, a
 // background colour and a font; controls placed on it are its children.

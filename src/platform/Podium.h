@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The 640 x 480 stage on which the screens stand, one above the other. Knows
 // which screen is active (the top one that is shown) and hands activation and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The default printer: one page with its own coordinates (1/1440 inch, the
 // layout centred by the caller with zetOorsprong, or a page of so many units

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The emulated 640 x 480 mode fills the display: the stage is scaled by the
 // largest factor that fits (in steps of a quarter, so that one pixel of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A screen of the program: a borderless 641 x 479 window at the top-left corner
 // of the stage, created once and kept for the whole run. Besides Qt's own paint

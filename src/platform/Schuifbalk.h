@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A horizontal scroll bar as the classic toolkit had it: its minimum stands at
 // the left end and may be larger than its maximum (120 at the left, -2880 at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The records' text fields, and some captions, are padded with blanks. These
 // take blanks off, and only blanks (a tab typed into a name stays), as the

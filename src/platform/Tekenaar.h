@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The drawing operations of a form or picture box of the classic toolkit, over
 // a QPainter: a scale (pixels, or fifteenths of a pixel, or 1/1440 inch on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A form's or picture box's drawing surface. What is drawn goes into one of two
 // layers: the permanent one while "keep drawing" is on, the temporary one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Toegang.h"
 
 #include "Paneel3D.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What a screen reader (through the desktop's accessibility bus) gets of the
 // program's own controls, beyond what Qt gives of its own: a 3D panel says

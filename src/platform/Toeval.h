@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Random numbers in [0, 1), seeded from the clock as the lessons ask. Tests
 // give a fixed sequence instead.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Files written whole (the settings, the reference values, the printouts) go
 // first to a temporary file beside the old one, under a name that only this

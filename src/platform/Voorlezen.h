@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What a screen reader gets of a drawing surface: the text printed on it,
 // which it cannot see in the pixels, as lines of words.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Vorm.h"
 
 #include <QPainter>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The classic line and shape controls: a one-pixel line or the outline of a
 // rectangle, standing above the window's drawing and letting the mouse through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The display-mode services the program asks for: the display's resolution, a
 // temporary full-screen mode change and the restart request.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The name of a file the program writes for people in the program folder: a
 // printout's PDF on a workstation with no printer installed, a spreadsheet

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The pupil file and its lock are handled with the system's own calls: a
 // network share makes each call a round trip, so each is one we need, and

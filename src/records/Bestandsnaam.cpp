@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Bestandsnaam.h"
 
 #include "platform/Vervangbestand.h"

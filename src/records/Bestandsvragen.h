@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What the file classes ask of the user. The records layer has no windows: the
 // program hands these in, the tests hand in scripted answers.

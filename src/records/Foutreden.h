@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Why a file could not be opened, read or written, in Dutch. Qt's own reasons
 // are English ("Filename refers to a directory") and have no place in the

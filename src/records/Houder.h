@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Who holds the pupil file's lock, as its owner line names them:
 //

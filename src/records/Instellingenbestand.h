@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The settings file "GLIJPEIL.INI": only the teacher password, scrambled.
 // Written whole through a temporary file (Vervangbestand), so a crash leaves the old file or the new one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The journal of a change of several records: the file's length and the old
 // contents of every record the change overwrites, written to the disk before

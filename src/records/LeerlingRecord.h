@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // One pupil's record in the pupil file: 212 bytes, nine fixed-width Windows-1252
 // text fields, two 16-bit grades and four arrays of eleven 16-bit values, all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The pupil file "glijpeil.dat": fixed 212-byte records without a header, 30 per
 // class. The file is never kept open. Every operation takes an exclusive lock

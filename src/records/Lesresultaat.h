@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The grades and miss counters that the lessons write into a pupil's result
 // fields, read back as the menu, the results screen and the redo read them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A measurement in millimetres as the teacher types it, turned into hundredths
 // of a millimetre by moving the decimal separator in the text itself: 37,2 is

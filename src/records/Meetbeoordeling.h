@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The one rule by which a measured value is judged against its reference: the
 // grade of a measuring lesson, the colours of the teacher's results per pupil

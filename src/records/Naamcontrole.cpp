@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Naamcontrole.h"
 
 #include "Windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What a name must be for the lists to show it: the class list and the name
 // lists are all a pupil sees of a class or of themself. Typed or pasted, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // For the kill drills: every system call that changes a file of the program
 // folder (a create, a write, a cut, a flush to the disk, a remove) passes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The raw way into the pupil file, past the door that the program uses: a
 // locked visit that reads and writes records by their number. Only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The reference measurement file "METEN.DAT": 40 lines, entry i of table t on
 // line 4(i-1)+t, each multiplied by its key code. Read once per run, written

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The reference measurements in "METEN.DAT" are stored multiplied by the code
 // of a key character, so that the file shows no plain figures.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Why a file could not be written, in words a teacher can act on: a full disk
 // and a read-only folder need someone to look, a file in use only patience.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The lock beside the pupil file: a folder "glijpeil.dat.slot" that names its
 // holder in the file "eigenaar" inside it. It works on the file systems a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The lines of a small text data file. The program writes CR LF, but a file
 // that was edited by hand may have bare LF line ends or lack the last one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A fixed-width text field as the pupil file stores it: every assignment cuts
 // the text to the width and pads it with blanks, and characters that the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The teacher password in the settings file: each character is stored as the
 // product of its code with the code of a key character, on the line after that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The data files keep their text one byte per character in Windows-1252.
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The sign-in states of HoofdmenuVolgsysteem: the opening picture and the
 // one-time start-up work, the class and name lists, help and the stop button.
 #include "HoofdmenuVolgsysteem.h"

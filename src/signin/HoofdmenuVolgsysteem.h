@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The first screen: the opening picture, then the sign-in of a pupil (class,
 // name, password), adding a class or a pupil, and the entry to the teacher

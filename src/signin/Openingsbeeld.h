@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The opening picture of the sign-in screen, drawn by the program itself: of
 // its 1440 x 600 pixels the window shows the top-left 641 x 479, and only that

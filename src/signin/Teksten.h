@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The fixed texts of the sign-in screen: instruction lines and help texts by
 // state. CR is the single character 13, as the boxes break their lines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Adding a class or a pupil at sign-in, without the teacher. The new pupil is
 // not signed in by it: the screen returns to the class list.
 #include "HoofdmenuVolgsysteem.h"

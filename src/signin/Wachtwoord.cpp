@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Passwords: the pupil's own (chosen at the first sign-in, typed blind) and the
 // teacher's, typed in the same field Text1.
 #include "HoofdmenuVolgsysteem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Holds the busy flag SchermBezig for as long as a routine builds a screen's
 // contents: it sets the flag, and when it goes out of scope it puts back the

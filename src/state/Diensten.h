@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The platform services a running program needs. The program hands in real
 // ones; the tests hand in scripted dialogs, an instant clock, fixed random

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The program-wide variables that every screen shares. They live for the whole
 // run and start at 0 or empty; the screens say when they change.

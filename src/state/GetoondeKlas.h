@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The class the screens show, held by its name: the signed-in pupil's, or the
 // one the teacher chose. Deleting a class at another workstation moves the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The maker text is not kept as text in the program: it is built from a code
 // of 36 digits, twelve groups of three, character i having the code of group i

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The program-wide state with the services and the operations that every
 // screen shares: the pupil file's operations on the working record, the retry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The display mode: remembered and switched to 640 x 480 at start, restored at stop.
 class Programma;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The states of the window HoofdmenuVolgsysteem, which the sign-in and the
 // teacher module share, as SchermToestand holds them. The numbers are the

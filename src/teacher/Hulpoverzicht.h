@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // "Wie heeft hulp nodig?": the block that the class overview shows on its
 // second page on the window and prints below the grid on paper. The lesson

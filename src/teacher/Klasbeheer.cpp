@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Classes and pupils in the teacher module: a new class with its pupils typed
 // in, deleting a class, and a class's pupils shown one at a time, renamed,
 // deleted, added, or their password cleared. Every change that touches several

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // "Naar spreadsheet" on the class overview: the shown class, or every class,
 // as a file for a spreadsheet in the program folder, beside the overview's

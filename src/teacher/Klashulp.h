@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Who in a class needs help, read from the grades and from lesson 1's miss
 // counters: per lesson the class average and how many pupils did it, the

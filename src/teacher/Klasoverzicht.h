@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // "Resultaten per KLAS": the class as a grid of grades, one row per pupil, with
 // each pupil's average, drawn on the teacher's window and printed on paper from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Paging through the pupils of a class on the results screen: previous, next,
 // or a pick from the pupil list.
 #include "Leerlingresultaten.h"

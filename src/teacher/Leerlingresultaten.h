@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // "Resultaten per LEERLING": everything the pupil file holds about one pupil's
 // lessons, drawn on the teacher's window in fifteenths of a pixel.

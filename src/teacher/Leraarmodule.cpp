@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The teacher module's states: which button is shown, hidden, enabled or
 // disabled in each, the header and instruction lines, and how every command
 // enters and leaves its state.

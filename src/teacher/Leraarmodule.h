@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The teacher module: the teacher states of the window HoofdmenuVolgsysteem.
 // The window forwards its events in those states (state/Toestand.h) here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What the teacher module needs of the window it shares with the sign-in: the
 // screen to draw on, the window's controls, and the four routines of the

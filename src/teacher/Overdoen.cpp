@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Letting a pupil redo a lesson: a click on a grade in the class overview
 // erases that lesson's results after a question; for the reading lessons 2 and
 // 3 the later reading lessons, which build on them, go as well.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // "Referentie Maten": the teacher sets the reference measurements of the four
 // measuring lessons, ten each; a click on a value asks for a new one. They are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // What the teacher's screens read from a pupil's record: grades and miss
 // counters of the lessons, the class overview's row. One model for the screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Resultatenbestand.h"
 
 #include "Klashulp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The results as a table, one line per pupil: class and names, the eleven
 // grades of the overview, lesson 1's misses per question, the misses of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The controls of the window HoofdmenuVolgsysteem: those of the sign-in states
 // and those of the teacher module, which shares the window. The sign-in makes

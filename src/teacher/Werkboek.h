@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The results as a workbook (.xlsx), which every spreadsheet opens the same
 // way whatever its language settings: names, classes and tussenvoegsels are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "support/Klassen.h"
 #include "support/Proefprogramma.h"
 #include "support/TestHoofd.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The teacher's printouts in the real program, without a printer (so PDFs in
 # the program folder), read back as text: the class overview with who needs
 # help below the grid, and the sheet of each measuring lesson from the

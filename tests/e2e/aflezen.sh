@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # A pupil who set the ten whole millimetres last time opens the reading
 # lesson, goes on after that part, points at vernier lines (a double-click on
 # the right one, then a wrong one) and stops (Enter on the question keeps the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # A pupil who cannot use a mouse: not one click, only keys. Signs in, takes
 # lesson 1 (the naming test on the drawing's buttons with the cursor keys,
 # one wrong choice: a 9), takes measuring lesson 3 with the scroll bar set by

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # A teacher's first session in a new program folder: the teacher module, a new
 # class with three pupils, a rename, a deletion, the class overview printed
 # (a PDF, with no printer installed), a reference value, a new password; then

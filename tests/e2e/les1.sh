@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # A pupil signs in, opens lesson 1 from the menu, reads every page, tries the
 # question-mark buttons, takes the naming test with one wrong click and gets a 9,
 # which reaches the pupil file; the menu then shows lesson 1 as done.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: EUPL-1.2
 # Shared pieces of the end-to-end runs: a real X server (Xvfb, no window
 # manager), the real program in a scratch program folder, xdotool for the
 # mouse and keys, ImageMagick for screenshots and pixel probes.

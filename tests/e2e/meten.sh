@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # A pupil takes measuring lesson 3 ("Meting 3") from the lesson menu: the
 # workpiece picture the build put next to the program, ten values entered with
 # the scroll bar (arrows and clicks beside the thumb), the evaluation, the

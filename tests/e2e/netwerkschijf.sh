@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Two workstations run the program from one folder on a network share, each
 # through a mount of its own, as a classroom does: the program is put on the
 # share with a class of one pupil, both workstations start it at the same

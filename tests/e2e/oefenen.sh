@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # A pupil signs in for the first time (choosing a password), opens the lesson
 # menu and the practice screen, tries the three modes, gets a setting wrong
 # and stops.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The program as a school's administrator deploys it: the Debian package is
 # built (cpack) and installed on this machine, its menu entry and its
 # description are checked as desktops read them, and two workstations run the

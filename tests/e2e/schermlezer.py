@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: EUPL-1.2
 # What a screen reader gets of the running program over the desktop's
 # accessibility bus: every object that is shown, one a line, as
 # "role|name|description|text|value" (the text of editable text only, the

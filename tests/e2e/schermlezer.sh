@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The program as a screen reader follows it, over the desktop's accessibility
 # bus (AT-SPI, read with pyatspi as Orca reads it), driven by keys alone: the
 # sign-in screen's controls by name ("Stoppen", not "S T O P P E N"), the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # Closing the window from the desktop (the window manager's close, Alt+F4)
 # ends nothing: on the class list it asks the stop question, in a lesson it is
 # ignored. SIGTERM (a logout, a shutdown) runs the stop sequence without the

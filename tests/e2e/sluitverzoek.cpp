@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Sends a window the close request that a window manager sends when the user
 // closes it (its close button, Alt+F4): a WM_DELETE_WINDOW client message.
 // The end-to-end runs have no window manager to do it for them.

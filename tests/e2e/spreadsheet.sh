@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The class overview's "Naar spreadsheet" in the real program, and the
 # workbook read back by a real spreadsheet program (Gnumeric's ssconvert;
 # LibreOffice is far too big to install for a test): a name with ";" and

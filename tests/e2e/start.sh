@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The program starts into the emulated 640 x 480 mode: on a 1280 x 960 display
 # the stage is scaled by 2 and the 641 x 479 sign-in screen fills it, its last
 # column falling off the right edge and the display's last rows black. The

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: EUPL-1.2
 # The sign-in and the teacher module with the keyboard only, as a pupil or a
 # teacher without a mouse uses them: Enter chooses the entry with the focus
 # rectangle, the arrows select from the first entry on, Enter moves on through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "records/Slot.h"
 #include "state/Programma.h"
 #include "support/Klassen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "support/TestHoofd.h"
 #include "support/Tijdelijk.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // Two workstations raising the same pupil's grade at once: every one of the
 // read-modify-write visits must see the other's last write. The second
 // workstation is this program itself, started twice with --verhoog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "records/Houder.h"
 #include "records/Journaal.h"
 #include "records/Leerlingbestand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "records/Houder.h"
 #include "records/Slot.h"
 #include "records/Leerlingbestand.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "records/Maatinvoer.h"
 #include "records/Meetbeoordeling.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The pupil file on a disk that is full or read-only, for real: a small tmpfs
 // of its own, mounted in a mount namespace that only a helper process sees
 // (`unshare -m` as root, `unshare -rm` in a user namespace where the system

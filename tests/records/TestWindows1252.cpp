@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "records/VastVeld.h"
 #include "records/Windows1252.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Pupil files for tests, written through the records layer.
 #include "records/LeerlingRecord.h"

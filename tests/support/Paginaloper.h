@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Walks a lesson script as a pupil does: forward through every page with the
 // click or answer each page needs, and back again. On every page it checks the

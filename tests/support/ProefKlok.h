@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The instant clock of the tests, whose waits also move the stamps of the
 // test's mouse events on: a click that a test makes after the program waited

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The whole program on a temporary program folder, with scripted boxes, an
 // instant clock, fixed random numbers, a display that records its mode changes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The main() of every test program: headless (offscreen) Qt, the program's
 // embedded fonts, and an optional helper mode for tests that need a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // A temporary program folder for one test, with helpers to build and inspect
 // data files byte for byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // How every lesson stores a grade: its own fields, changed in the pupil's
 // record as it is in the pupil file now. The working record then says what

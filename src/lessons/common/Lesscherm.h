@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The page pattern of the lesson screens: a drawing area at the top, a text
 // area below it in which the current page is printed, a keyword panel (and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The page texts are written as plain lines with a few marks, so that a page's
 // text reads as it stands on the screen:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // One page of a lesson script: its keyword, its help text, the words on it
 // that explain themselves when clicked, and the routine that prints and draws

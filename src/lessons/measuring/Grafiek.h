@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The deviation graph of a measuring lesson: ten bars, two pixels per
 // hundredth of a millimetre from the zero line, in the colour of their class

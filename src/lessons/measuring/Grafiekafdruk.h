@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The printout of a measuring lesson: the deviation graph with a legend of its
 // colours, a block with the lesson, the pupil's name and class, the date and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The measuring shaft that stands in for a missing workpiece picture in
 // measuring lessons 1 and 2: ten steps side by side. Lesson 1 asks for the

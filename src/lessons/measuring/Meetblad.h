@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The sheet of a measuring lesson, printed from the teacher's reference
 // screen: the lesson's picture with its ten numbered dimensions, and a table

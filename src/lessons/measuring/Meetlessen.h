@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The measuring screen of lessons 7 to 10 ("Meting 1" to "Meting 4"): the pupil
 // measures ten dimensions of a real workpiece lying on the table and enters each

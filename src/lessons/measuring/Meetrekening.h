@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The reckoning of the measuring lessons, without a screen: the value the
 // scroll bar stands for, judging a measured value against the teacher's

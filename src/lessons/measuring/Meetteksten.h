@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The texts of the measuring lessons: the page texts of the four scripts and
 // the help per page. Page lines use the marks of Opmaak ("{12|...}" light red,

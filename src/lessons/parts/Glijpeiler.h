@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Lesson 1, "Benamingen": a drawing of the glijpeiler at the top, and pages
 // that teach how to work the screen, name and explain each part, let the pupil

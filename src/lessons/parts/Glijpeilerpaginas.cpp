@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The script of lesson 1: what each page prints and draws, and what it does
 // depending on the page it comes from. The words are in Glijpeilerteksten.
 #include "Glijpeiler.h"

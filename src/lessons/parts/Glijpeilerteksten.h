@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The words of lesson 1, page by page: the keyword, the help, the printed
 // lines (with the marks of Opmaak) and the clickable words with their boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The glijpeiler as lesson 1 draws it at the top of its screen: the outline of
 // ruler, slider, jaws, locking screw and depth rod, the grey fills, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The drawings that lesson 1's pages put under their text, each a short named
 // routine in drawing units of the window (fifteenths of a pixel): the large

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The nine parts of the instrument that lesson 1 names, each with its
 // question-mark button beside the drawing and the leader line that joins the

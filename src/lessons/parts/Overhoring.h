@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The naming test of lesson 1 apart from the screen: which part each question
 // page asks, how a click is scored into the miss count and the pupil's result

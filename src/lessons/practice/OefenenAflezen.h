@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The practice screen (lessons 5 and 6): free practice with the instrument in
 // three modes. "Oefenen": set any measurement and ask for it. "Aflezen": the

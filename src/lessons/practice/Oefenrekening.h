@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The arithmetic of the practice lessons, apart from the screen: the score of n
 // judged answers with f wrong is 10 - 10 f / n, computed exactly on whole numbers.

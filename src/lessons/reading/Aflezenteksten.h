@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The words of the reading lesson: the text and help of every page, the lines
 // some pages print only when the pupil comes from a given page, the words that

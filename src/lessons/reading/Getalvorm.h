@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The two ways the reading lesson writes a number inside its messages. Both use
 // the shortest decimal form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The reading screen (lessons 2, 3 and 4): one page script in three graded
 // parts. The first (pages 0 to 21) brings in the ruler and the vernier and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The instrument as the reading and practice screens show it: the ruler
 // (Liniaal), a long strip that slides under the vernier plate (Nonius), and the

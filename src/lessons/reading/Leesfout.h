@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The slips pupils make in reading the instrument are few and well known, and
 // each shows in the pupil's answer: this names the most likely one from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The exercises of the reading lesson, as the pages ask them. The lesson has
 // three graded parts: ten whole millimetres to set, ten vernier lines to point

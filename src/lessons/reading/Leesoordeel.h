@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // Judging the pupil on the reading lesson, without a widget in sight: which
 // ruler or vernier line a click found, and how misses and grades go into the

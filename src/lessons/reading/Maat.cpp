@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Maat.h"
 
 namespace Maat {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The instrument's geometry and the texts of a measurement. 20 pixels per
 // millimetre; ruler position p (the screen x of the ruler's left edge) reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The pages of GlijpeilerAflezen that bring in the ruler and the vernier and
 // teach the whole millimetres: pages 0 to 21 (part 1).
 #include "GlijpeilerAflezen.h"

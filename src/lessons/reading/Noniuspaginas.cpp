@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 // The pages of GlijpeilerAflezen that teach the vernier and the reading to
 // 0,05 mm: pages 22 to 33 (part 2) and 34 to 50 (part 3). Page 51 is none:
 // reaching it ends the lesson.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #include "Rekensom.h"
 
 #include "Getalvorm.h"

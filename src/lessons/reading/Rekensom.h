@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: EUPL-1.2
 #pragma once
 // The help of the pages where the pupil reads the instrument: the reading at
 // ruler position p taken apart into whole millimetres and the vernier's
