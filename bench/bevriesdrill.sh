@@ -27,7 +27,10 @@ OPERATIES=${OPERATIES:-300}
 LANGSTE=${LANGSTE:-60}
 WERKPLEKKEN=5
 [ -x "$BUILD/bench/bench_samenwerken" ] || { echo "$BUILD/bench/bench_samenwerken missing: build it first" >&2; exit 2; }
-command -v faketime >/dev/null || { echo "faketime missing (apt-get install faketime)" >&2; exit 2; }
+if ! command -v faketime >/dev/null; then
+  [ "$(id -u)" = 0 ] && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends faketime >/dev/null
+  command -v faketime >/dev/null || { echo "faketime missing (apt-get install faketime)" >&2; exit 2; }
+fi
 
 source "$HIER/schijven.sh"
 schijven_begin
