@@ -540,11 +540,16 @@ void Slot::laatGaan()
         if (weg && Bestandshandvat::verwijderMap(m_map))
             return;
         if (weg && (errno == ENOTEMPTY || errno == EEXIST)) {
-            if (opgeruimd)
-                return; // told in opruimfout; the folder without its owner is taken over in a moment
-            ruimOp();
-            opgeruimd = true;
-            if (Bestandshandvat::verwijderMap(m_map) || !m_opruimfout.isEmpty())
+            if (!opgeruimd) {
+                ruimOp();
+                opgeruimd = true;
+                if (Bestandshandvat::verwijderMap(m_map))
+                    return;
+            }
+            // What cannot go is told in opruimfout; the folder without its
+            // owner is taken over in a moment. Else it is the owner file
+            // itself, still going on a share while another reads it: tried again.
+            if (!m_opruimfout.isEmpty())
                 return;
         }
     }

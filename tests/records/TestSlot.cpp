@@ -206,6 +206,15 @@ private slots:
         QVERIFY(klok.elapsed() < 1000);
         QCOMPARE(inMap(map), QStringList());
         QCOMPARE(slot.opruimfout(), QString());
+
+        // What cannot go (a folder with files in it) is named once, at once.
+        QCOMPARE(slot.neem(), Slot::Uitkomst::Genomen);
+        QVERIFY(QDir(map.bestand(Slot::Naam)).mkpath(u"Rommel/binnen"_s));
+        klok.restart();
+        slot.laatGaan();
+        QVERIFY(klok.elapsed() < 1000);
+        QVERIFY(slot.opruimfout().contains(u"Rommel"_s));
+        QVERIFY(!map.bestaat(Slot::Naam + u"/eigenaar"_s));
     }
 
     // A folder where the owner file belongs is named as what it is.
