@@ -70,10 +70,11 @@ QByteArray dezeComputer()
 
 } // namespace
 
-bool Houder::isZelfde(const Houder& ander) const
+QByteArray Houder::wie() const
 {
-    return leesbaar && ander.leesbaar && verlaten == ander.verlaten && pid == ander.pid && sleutel == ander.sleutel
-        && systeem == ander.systeem && start == ander.start;
+    if (verlaten)
+        return QByteArrayLiteral("verlaten");
+    return QByteArray::number(pid) + ' ' + sleutel + ' ' + systeem + ' ' + QByteArray::number(start);
 }
 
 QByteArray Houder::regel(const QList<QByteArray>& velden)

@@ -29,8 +29,10 @@ struct Houder {
     qint64 slag = 0;
     QByteArray computer;
 
+    // Who it is, whatever its beat: its process, key and system.
+    QByteArray wie() const;
     // The same holder, whatever its beat.
-    bool isZelfde(const Houder& ander) const;
+    bool isZelfde(const Houder& ander) const { return leesbaar && ander.leesbaar && wie() == ander.wie(); }
 
     static Houder ontleed(const QByteArray& regel);
     // This process's line, holding the lock with key `sleutel`, at beat `slag`.

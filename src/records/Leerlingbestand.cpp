@@ -410,9 +410,15 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
                     if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
                         return false;
                 }
-                QThread::msleep(20);
+                // The lock is let go: the window may be painted meanwhile.
+                if (m_vragen.wacht)
+                    m_vragen.wacht(20);
+                else
+                    QThread::msleep(20);
                 continue;
             }
+            if (vastgehouden.isValid() && m_vragen.wacht)
+                m_vragen.wacht(-1);
             QString fout = fd >= 0 && metJournaal ? herstel(fd, slot) : QString();
             if (!fout.isEmpty()) {
                 ::close(fd);

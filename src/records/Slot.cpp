@@ -2,6 +2,8 @@
 #include "Slot.h"
 
 #include "Bestandshandvat.h"
+#include "Bestandsnaam.h"
+#include "Leerlingbestand.h"
 #include "Houder.h"
 #include "Onderbreking.h"
 
@@ -56,15 +58,11 @@ QByteArray kenmerk(const QByteArray& inhoud, const struct stat& st)
     return Houder::ontleed(r).leesbaar ? r : r + '@' + QByteArray::number(gewijzigdOp(st));
 }
 
-// Who holds it, whatever the beat.
+// Who holds it, whatever the beat; a line that names nobody as it is.
 QByteArray wieVan(const QByteArray& regel)
 {
     const Houder h = Houder::ontleed(regel);
-    if (!h.leesbaar)
-        return regel;
-    if (h.verlaten)
-        return QByteArrayLiteral("verlaten");
-    return QByteArray::number(h.pid) + ' ' + h.sleutel + ' ' + h.systeem + ' ' + QByteArray::number(h.start);
+    return h.leesbaar ? h.wie() : regel;
 }
 
 bool geenRecht(int fout)
@@ -334,11 +332,7 @@ Slot::Oordeel Slot::beoordeel(const QByteArray& regel, Waarneming& zien)
 
 bool Slot::bestandVastgehouden() const
 {
-    const QString map = QFileInfo(m_map).path();
-    const QStringList namen = QDir(map).entryList({QStringLiteral("glijpeil.dat")}, QDir::Files | QDir::Hidden);
-    if (namen.isEmpty())
-        return false;
-    const int fd = Bestandshandvat::open(map + u'/' + namen.first(), O_RDONLY);
+    const int fd = Bestandshandvat::open(zoekBestand(QFileInfo(m_map).path(), Leerlingbestand::Naam), O_RDONLY);
     if (fd < 0)
         return false;
     struct flock vraag {};

@@ -165,12 +165,7 @@ void Klasoverzicht::teken(Tekenaar& t)
         // every box that covered the window, too.
         m_getoond.clear();
         Bewaakt doe(t);
-        t.zetVet(true);
-        t.zetVoorkleur(Qt::black);
-        t.zetTekstgrootte(16);
-        t.zetPositie(500, 200);
-        t.druk(m_p.Klas.naam(), Tekenaar::OpRegel);
-        t.zetTekstgrootte(10);
+        tekenKop(t);
         drukRegels(doe, 500, 3500, {klasWeg(m_p) + u'.', QStringLiteral("Misschien is de klas op een andere computer gewist.")});
         return;
     }
@@ -193,17 +188,22 @@ void Klasoverzicht::teken(Tekenaar& t)
     drukRegels(doe, 7500, t.huidigeY() + 50, {QStringLiteral("De resultaten wor-"), QStringLiteral("den dan gewist.")});
 }
 
-void Klasoverzicht::tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerlingen)
+void Klasoverzicht::tekenKop(Tekenaar& t)
 {
-    // The second page keeps the grid's frames, title and legend; the note says
-    // what the figures are instead of how to redo a lesson.
-    Bewaakt doe(t);
     t.zetVet(true);
     t.zetVoorkleur(Qt::black);
     t.zetTekstgrootte(16);
     t.zetPositie(500, 200);
     t.druk(m_p.Klas.naam(), Tekenaar::OpRegel);
     t.zetTekstgrootte(10);
+}
+
+void Klasoverzicht::tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerlingen)
+{
+    // The second page keeps the grid's frames, title and legend; the note says
+    // what the figures are instead of how to redo a lesson.
+    Bewaakt doe(t);
+    tekenKop(t);
     m_p.LeerlingNummer = static_cast<qint16>(leerlingen.size() + 1);
     Hulpoverzicht::teken(doe, Klashulp::analyseer(leerlingen), HulpOpScherm);
     tekenKaders(doe);

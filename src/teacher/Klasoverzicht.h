@@ -42,6 +42,8 @@ private:
     // The pupils of the class shown as the file holds them now; nothing when
     // the class is gone.
     std::optional<QList<LeerlingRecord>> leesKlas();
+    // The class's name over the page, as the grid and the help page have it.
+    void tekenKop(Tekenaar& t);
     void tekenHulp(Tekenaar& t, const QList<LeerlingRecord>& leerlingen);
 
     Programma& m_p;
