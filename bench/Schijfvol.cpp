@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         r.Achternaam = u"Vol"_s;
         return r;
     };
-    bestand.VoegKlasToe(leerling(u"#K0"_s, u"Eerste"_s));
+    (void)bestand.VoegKlasToe(leerling(u"#K0"_s, u"Eerste"_s));
     instellingen.SchrijfLeraarWachtwoord(u"WACHTWOORD0"_s);
     QString wachtwoord = u"WACHTWOORD0"_s;
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         const int telSoort = soort == 0 && klassen >= 25 ? 3 : soort; // a full file moves a class instead
         if (soort == 0 && klassen < 25) {
             const auto k = bestand.VoegKlasToe(leerling(u"#K%1"_s.arg(ronde), u"Nieuw"_s));
-            gelukt = k.has_value() && *k > 0;
+            gelukt = k && k->gedaan();
             klassen += gelukt;
         } else if (soort == 1) {
             gelukt = bestand.VoegLeerlingToe(1 + int(toeval.bounded(klassen)), leerling(QString(), u"L%1"_s.arg(ronde))).has_value();

@@ -55,28 +55,39 @@ public:
     // holds that slot's record (or slot 30's).
     std::optional<int> ZoekLeegSlot(int klas, LeerlingRecord& werkrecord);
 
-    // Adds a pupil to class klas: looks, under the lock, for the first empty
+    // What became of a pupil to be added (here and in VoegToeAlsLeraar):
+    // Gedaan, or nothing written because the class is gone (KlasWeg), a
+    // pupil of the same names stands in it already and two such pupils could
+    // never be told apart (NaamBestaatAl), or it has no free place (Vol).
+    enum class Toevoeging { Gedaan, KlasWeg, NaamBestaatAl, Vol };
+
+    // Adds a pupil to a class: looks, under the lock, for the first empty
     // slot, writes the record there and empty records in the slots after it.
     // The slot is searched again inside the lock, so two workstations adding at
-    // the same moment never take the same slot. Gives the slot, or 0 when the
-    // class turned out to be full, NaamBestaatAl when a pupil of the same
-    // names stands in it already (two such pupils could never be told apart),
-    // KlasWeg when the class named klasNaam (as the user saw it, "#" + name)
-    // is no longer in the file; nothing is written then. With klasNaam, the
-    // class is looked for by its name, and waar gets its number now.
-    static constexpr int NaamBestaatAl = -2;
-    static constexpr int KlasWeg = -3;
-    std::optional<int> VoegLeerlingToe(int klas, const LeerlingRecord& record, QStringView klasNaam = {}, int* waar = nullptr);
+    // the same moment never take the same slot. With klasNaam (as the user
+    // saw it, "#" + name), the class is looked for by its name, vermoed being
+    // where it was last seen; without, vermoed is the class.
+    struct Plaatsing {
+        Toevoeging uitkomst = Toevoeging::KlasWeg;
+        int klas = 0; // where the class is now
+        int slot = 0; // Gedaan: where the pupil was written
+        bool gedaan() const { return uitkomst == Toevoeging::Gedaan; }
+    };
+    [[nodiscard]] std::optional<Plaatsing> VoegLeerlingToe(int vermoed, const LeerlingRecord& record, QStringView klasNaam = {});
 
     // Adds a new class with its first pupil: under the lock, takes the first
     // block whose slot 1 holds no class (so two workstations never take the
     // same block), writes the record in slot 1 and empty records in slots
-    // 2..30. Gives the class number, or 0 when 25 classes exist (nothing
-    // written). With uniekeNaam, a class whose name differs from the new one
-    // only in letter case or trailing blanks is looked for in the same visit:
-    // then nothing is written and the answer is BestaatAl.
-    static constexpr int BestaatAl = -1;
-    std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam = false);
+    // 2..30. Nothing is written when 25 classes exist (Vol) or, with
+    // uniekeNaam, when a class whose name differs from the new one only in
+    // letter case or trailing blanks is found in the same visit (BestaatAl).
+    enum class Klasopbouw { Gedaan, Vol, BestaatAl };
+    struct NieuweKlas {
+        Klasopbouw uitkomst = Klasopbouw::Vol;
+        int klas = 0; // Gedaan: the new class's number
+        bool gedaan() const { return uitkomst == Klasopbouw::Gedaan; }
+    };
+    [[nodiscard]] std::optional<NieuweKlas> VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam = false);
 
     // Who a pupil is, as a workstation remembers them between two visits (or
     // as a list showed them): the KlasNaam of the class ("#" + name), the
@@ -185,7 +196,6 @@ public:
     // holds it, into the free place's record) with an empty place after it,
     // unless another pupil of the class has those names; without, the free
     // place is only looked up. record is the free place's record (as written).
-    enum class Toevoeging { Gedaan, KlasWeg, NaamBestaatAl, Vol };
     struct Leraarstoevoeging {
         Toevoeging uitkomst = Toevoeging::KlasWeg;
         int klas = 0;

@@ -96,9 +96,9 @@ private slots:
                })
             << false;
         QTest::newRow("a new class of 30 records")
-            << Bewerking([](Leerlingbestand& b) { b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); }) << false;
+            << Bewerking([](Leerlingbestand& b) { (void)b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); }) << false;
         QTest::newRow("a pupil added, empty slots after")
-            << Bewerking([](Leerlingbestand& b) { b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); }) << false;
+            << Bewerking([](Leerlingbestand& b) { (void)b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); }) << false;
     }
 
     void gedooddBijElkeSchrijfactie()

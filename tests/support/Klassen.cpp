@@ -31,11 +31,14 @@ int voegToe(const QString& map, const QString& klas, const QStringList& namen)
 {
     auto b = bestand(map);
     const auto k = b.VoegKlasToe(leerling(klas, namen.value(0)));
-    if (!k || *k == 0)
+    if (!k || k->uitkomst != Leerlingbestand::Klasopbouw::Gedaan)
         qFatal("cannot add class");
-    for (int i = 1; i < namen.size(); ++i)
-        b.VoegLeerlingToe(*k, leerling(klas, namen[i]));
-    return *k;
+    for (int i = 1; i < namen.size(); ++i) {
+        const auto p = b.VoegLeerlingToe(k->klas, leerling(klas, namen[i]));
+        if (!p || p->uitkomst != Leerlingbestand::Toevoeging::Gedaan)
+            qFatal("cannot add pupil");
+    }
+    return k->klas;
 }
 
 LeerlingRecord lees(const QString& map, int nummer)
