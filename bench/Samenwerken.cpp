@@ -129,7 +129,8 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
     std::vector<Eigen> eigen;
     for (int i = 1 + index; i <= Leerlingen; i += Werkplekken) {
         Eigen e{naam(i), {1, i}, {}, 0, false};
-        bestand.LeesRecord(Leerlingbestand::RecordNummer(1, i), e.geheugen);
+        if (!bestand.LeesRecord(Leerlingbestand::RecordNummer(1, i), e.geheugen))
+            qFatal("cannot read the pupil file");
         eigen.push_back(e);
     }
     if (!wachtOpStart())

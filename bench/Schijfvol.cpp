@@ -146,8 +146,8 @@ int main(int argc, char** argv)
         } else if (soort == 2) {
             LeerlingRecord r;
             const int klas = 1 + int(toeval.bounded(klassen));
-            bestand.LeesRecord(Leerlingbestand::RecordNummer(klas, 1), r);
-            gelukt = bestand.WijzigLeerling(Leerlingbestand::Leerling::van(r.KlasNaam.tekst(), r), {klas, 1},
+            gelukt = bestand.LeesRecord(Leerlingbestand::RecordNummer(klas, 1), r)
+                     && bestand.WijzigLeerling(Leerlingbestand::Leerling::van(r.KlasNaam.tekst(), r), {klas, 1},
                                             [](LeerlingRecord& w) { ++w.Les5Cijfer; })
                          .has_value();
         } else {

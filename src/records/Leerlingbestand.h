@@ -38,22 +38,22 @@ public:
     // A record by its number, each in a visit of its own: for the tests and
     // the drills, which build odd files and look at what was stored. The
     // program never reads or writes a record it remembers by number.
-    bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
-    bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
+    [[nodiscard]] bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
+    [[nodiscard]] bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
 
     struct Klassen {
         QStringList namen;          // entry k-1: KlasNaam of class k, "#" + name, 10 characters
         bool geenLeerlingen = true; // missing file or no class in it
     };
     // Creates an empty file when there is none. werkrecord holds the last record read.
-    std::optional<Klassen> LeesKlassenLijst(LeerlingRecord& werkrecord);
+    [[nodiscard]] std::optional<Klassen> LeesKlassenLijst(LeerlingRecord& werkrecord);
 
     // "Voornaam Achternaam" of the pupils from slot 1 up to the first empty slot.
-    std::optional<QStringList> LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord);
+    [[nodiscard]] std::optional<QStringList> LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord);
 
     // The first empty slot of the class, 0 when all 30 are taken; werkrecord
     // holds that slot's record (or slot 30's).
-    std::optional<int> ZoekLeegSlot(int klas, LeerlingRecord& werkrecord);
+    [[nodiscard]] std::optional<int> ZoekLeegSlot(int klas, LeerlingRecord& werkrecord);
 
     // What became of a pupil to be added (here and in VoegToeAlsLeraar):
     // Gedaan, or nothing written because the class is gone (KlasWeg), a
@@ -118,11 +118,11 @@ public:
         QStringList namen;
         std::vector<Leerling> wie;
     };
-    std::optional<Leerlingenlijst> LeesLeerlingenLijst(QStringView klasNaam, int vermoed);
+    [[nodiscard]] std::optional<Leerlingenlijst> LeesLeerlingenLijst(QStringView klasNaam, int vermoed);
 
     // Deletes the class named klasNaam, wherever it is now: the last class
     // moves into its block, all records in one change. False when it is gone.
-    std::optional<bool> WisKlas(QStringView klasNaam, int vermoed);
+    [[nodiscard]] std::optional<bool> WisKlas(QStringView klasNaam, int vermoed);
 
     // Deletes the pupil, wherever they are now: the pupils after them move
     // down a slot. toon gets the slot to show afterwards (the pupil who
@@ -133,7 +133,7 @@ public:
         Plaats toon;
         LeerlingRecord record;
     };
-    std::optional<Wisuitkomst> WisLeerling(const Leerling& wie, Plaats vermoed);
+    [[nodiscard]] std::optional<Wisuitkomst> WisLeerling(const Leerling& wie, Plaats vermoed);
 
     // Gives the pupil other names, wherever they are now: Gedaan with where
     // they are and the record as written; Weg or Dubbel as zoek finds them
@@ -153,13 +153,13 @@ public:
     // other fields meanwhile stays. Gives where the pupil was written (klas 0:
     // gone, nothing written), nothing when the user gave up or the write
     // failed. geschreven, when given, gets the record as written.
-    std::optional<Plaats> WijzigLeerling(const Leerling& wie, Plaats vermoed,
+    [[nodiscard]] std::optional<Plaats> WijzigLeerling(const Leerling& wie, Plaats vermoed,
                                          const std::function<void(LeerlingRecord&)>& wijzig,
                                          LeerlingRecord* geschreven = nullptr);
 
     // Reads the pupil's record afresh, wherever they are now (zoek, by their
     // names: a read is never refused for a changed password field).
-    std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
+    [[nodiscard]] std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
 
     // The pupils of the class named klasNaam, wherever it is now, read in
     // one visit. Klas 0 when it is gone.

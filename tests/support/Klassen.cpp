@@ -44,13 +44,15 @@ int voegToe(const QString& map, const QString& klas, const QStringList& namen)
 LeerlingRecord lees(const QString& map, int nummer)
 {
     LeerlingRecord r;
-    bestand(map).LeesRecord(nummer, r);
+    if (!bestand(map).LeesRecord(nummer, r))
+        qFatal("cannot read the pupil file");
     return r;
 }
 
 void schrijf(const QString& map, int nummer, const LeerlingRecord& r)
 {
-    bestand(map).SchrijfRecord(nummer, r);
+    if (!bestand(map).SchrijfRecord(nummer, r))
+        qFatal("cannot write the pupil file");
 }
 
 } // namespace Klassen
