@@ -9,6 +9,9 @@
 #include "teacher/Werkboek.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -60,8 +63,9 @@ class TestSpreadsheet : public QObject {
         return (kol < 26 ? QString(QChar(u'A' + kol)) : QString(QChar(u'A' + kol / 26 - 1)) + QChar(u'A' + kol % 26))
                + QString::number(rij + 1);
     }
-    // Gnumeric's ssconvert, through its own file format.
-    static Bladen leesMetGnumeric(const QString& bestand)
+    // The file as Gnumeric's ssconvert reads it, in Gnumeric's own format
+    // (XML). Empty when ssconvert is not installed.
+    static QByteArray gnumericXml(const QString& bestand)
     {
         const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
         if (ssconvert.isEmpty())
@@ -74,7 +78,14 @@ class TestSpreadsheet : public QObject {
         QProcess gz;
         gz.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), xml});
         gz.waitForFinished();
-        QXmlStreamReader r(gz.readAllStandardOutput());
+        return gz.readAllStandardOutput();
+    }
+    static Bladen leesMetGnumeric(const QString& bestand)
+    {
+        const QByteArray xml = gnumericXml(bestand);
+        if (xml.isEmpty())
+            return {};
+        QXmlStreamReader r(xml);
         Bladen bladen;
         QString blad;
         while (!r.atEnd()) {
@@ -440,6 +451,64 @@ private slots:
         QCOMPARE(waarde(QStringLiteral("Meting 3 maat 5 referentie")), QStringLiteral("|"));
         QCOMPARE(waarde(QStringLiteral("Les 2 Aflezen mm")), QStringLiteral("|"));
         QCOMPARE(kop.size(), 174);
+    }
+
+    // Every header wraps between its words only and stands whole in the
+    // header row, in the bold font a spreadsheet without the workbook's own
+    // font takes on Debian (DejaVu Sans, or else the narrower Liberation
+    // Sans), with the widths Gnumeric gives the columns.
+    void koppenPassen()
+    {
+        TijdelijkeMap map;
+        const QString pad = QDir(map.pad()).filePath(QStringLiteral("w.xlsx"));
+        QCOMPARE(Werkboek::schrijf(pad, {{QStringLiteral("2B"), {ada()}}}, referenties()), QString());
+        const QByteArray xml = gnumericXml(pad);
+        if (xml.isEmpty())
+            QSKIP("ssconvert (Debian package gnumeric) is not installed: the workbook is not read back");
+        // DejaVu Sans from its file (these tests see the program's own
+        // fonts only), else the program's Liberation Sans.
+        const int dejavu = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        QFont letter(dejavu >= 0 ? QFontDatabase::applicationFontFamilies(dejavu).value(0) : QStringLiteral("Liberation Sans"));
+        if (!QFontInfo(letter).family().contains(u"Sans"))
+            QSKIP("neither DejaVu Sans nor Liberation Sans is at hand");
+        letter.setBold(true);
+        letter.setPixelSize(11); // 11 pt, measured in points
+        const QFontMetricsF maat(letter);
+        // Column widths and the header row's height in points; a cell's
+        // text has two points of margin at either side.
+        QMap<int, double> breedte;
+        double kophoogte = 0;
+        QXmlStreamReader r(xml);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            const auto a = r.attributes();
+            if (r.name() == u"ColInfo")
+                for (int i = 0; i < qMax(1, a.value(QStringLiteral("Count")).toInt()); ++i)
+                    breedte[a.value(QStringLiteral("No")).toInt() + i] = a.value(QStringLiteral("Unit")).toDouble() - 4;
+            else if (r.name() == u"RowInfo" && a.value(QStringLiteral("No")).toInt() == 0)
+                kophoogte = a.value(QStringLiteral("Unit")).toDouble();
+        }
+        const QStringList kop = Resultatenbestand::kopregel();
+        int meesteRegels = 1;
+        for (int k = 0; k < kop.size(); ++k) {
+            QVERIFY2(breedte.contains(k), qPrintable(kop[k]));
+            int regels = 1;
+            QString regel;
+            for (const QString& woord : kop[k].split(u' ')) {
+                QVERIFY2(maat.horizontalAdvance(woord) <= breedte[k], qPrintable(kop[k] + u": " + woord));
+                if (!regel.isEmpty() && maat.horizontalAdvance(regel + u' ' + woord) > breedte[k]) {
+                    ++regels;
+                    regel = woord;
+                } else {
+                    regel += (regel.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
+                }
+            }
+            meesteRegels = qMax(meesteRegels, regels);
+        }
+        QVERIFY2(meesteRegels * maat.lineSpacing() <= kophoogte,
+                 qPrintable(QStringLiteral("%1 lines in %2 pt").arg(meesteRegels).arg(kophoogte)));
     }
 
     void bladnaam_data()
