@@ -49,6 +49,14 @@ LeerlingRecord lees(const QString& map, int nummer)
     return r;
 }
 
+LeerlingRecord opSchijf(const QString& map, int nummer)
+{
+    QFile f(map + QLatin1Char('/') + Leerlingbestand::Naam);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nummer - 1) * LeerlingRecord::Grootte))
+        qFatal("cannot read the pupil file");
+    return decodeer(f.read(LeerlingRecord::Grootte));
+}
+
 void schrijf(const QString& map, int nummer, const LeerlingRecord& r)
 {
     if (!bestand(map).SchrijfRecord(nummer, r))
