@@ -11,7 +11,14 @@ if [ -z "${GLIJPEIL_EIGEN_BUS:-}" ]; then
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: the accessibility bus (Debian package at-spi2-core) is not installed"; exit 77; }
   /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi (Debian package python3-pyatspi) is not installed"; exit 77; }
   export GLIJPEIL_EIGEN_BUS=1
-  exec dbus-run-session -- bash "$0" "$@"
+  # A runtime folder of this run's own: the accessibility bus puts its socket
+  # there, so that another run at the same time cannot take it away.
+  XDG_RUNTIME_DIR=$(mktemp -d) || exit 1
+  export XDG_RUNTIME_DIR
+  dbus-run-session -- bash "$0" "$@"
+  uitkomst=$?
+  rm -rf "$XDG_RUNTIME_DIR"
+  exit $uitkomst
 fi
 source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
