@@ -322,16 +322,29 @@ void Tekenvlak::zetPlek(int plek)
 
 void Tekenvlak::keyPressEvent(QKeyEvent* event)
 {
-    if (m_plekken.isEmpty()) {
+    if (!plekToets(event))
         QWidget::keyPressEvent(event);
-        return;
-    }
+}
+
+bool Tekenvlak::plekToets(QKeyEvent* event)
+{
+    if (m_plekken.isEmpty())
+        return false;
     const int laatste = int(m_plekken.size()) - 1;
+    const int rij = m_rijlengte > 0 ? m_rijlengte : 1;
     switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: zetPlek(qMin(m_plek + 1, laatste)); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: zetPlek(qMax(m_plek - 1, 0)); break;
+    case Qt::Key_Right: zetPlek(qMin(m_plek + 1, laatste)); break;
+    case Qt::Key_Left: zetPlek(qMax(m_plek - 1, 0)); break;
+    case Qt::Key_Down:
+        if (m_plek + rij <= laatste)
+            zetPlek(m_plek + rij);
+        else if (rij == 1)
+            zetPlek(laatste);
+        break;
+    case Qt::Key_Up:
+        if (m_plek - rij >= 0)
+            zetPlek(m_plek - rij);
+        break;
     case Qt::Key_PageDown: zetPlek(qMin(m_plek + 10, laatste)); break;
     case Qt::Key_PageUp: zetPlek(qMax(m_plek - 10, 0)); break;
     case Qt::Key_Home: zetPlek(0); break;
@@ -353,8 +366,9 @@ void Tekenvlak::keyPressEvent(QKeyEvent* event)
         QApplication::sendEvent(this, &op);
         break;
     }
-    default: QWidget::keyPressEvent(event); return;
+    default: return false;
     }
+    return true;
 }
 
 void Tekenvlak::focusInEvent(QFocusEvent* event)

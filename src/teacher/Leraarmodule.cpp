@@ -181,6 +181,9 @@ void Leraarmodule::naarHoofdscherm()
         o->hide();
     for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
         k->hide();
+    // The cells of the overview and the reference table are gone with them.
+    m_scherm.zetPlekken({});
+    m_scherm.zetRijlengte(0);
     b.Text1->clear();
     verbergNaamvelden();
     b.Panel_Kop->show();
@@ -230,8 +233,7 @@ void Leraarmodule::tekenScherm()
         m_resultaten->tekenWaarden(gekozenMeetles());
         break;
     case Toestand::Overzicht:
-        m_scherm.wis();
-        m_overzicht->teken(m_scherm);
+        tekenOverzicht();
         break;
     case Toestand::Referentiematen:
         m_referenties->tekenKader();
@@ -411,19 +413,24 @@ void Leraarmodule::toonOverzichtpagina()
 {
     const bool hulp = m_overzicht->pagina() == Klasoverzicht::Pagina::Hulp;
     m_hulpKnop->setText(hulp ? QStringLiteral("Terug naar de cijfers") : HulpOpschrift);
-    m_scherm.wis();
     BezigWacht bezig(m_p.SchermBezig);
+    tekenOverzicht();
+}
+
+void Leraarmodule::tekenOverzicht()
+{
+    m_scherm.wis();
     m_overzicht->teken(m_scherm);
+    m_scherm.zetRijlengte(Klasoverzicht::Lessen);
+    m_scherm.zetPlekken(m_overzicht->plekken());
 }
 
 void Leraarmodule::muisNeer()
 {
     if (m_p.SchermToestand == Toestand::Overzicht) {
         // Only the grid's grades let a lesson be redone; the second page has none.
-        if (m_overzicht->pagina() == Klasoverzicht::Pagina::Cijfers && m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
-            m_scherm.wis();
-            m_overzicht->teken(m_scherm);
-        }
+        if (m_overzicht->pagina() == Klasoverzicht::Pagina::Cijfers && m_overzicht->overdoen(m_p.MuisX, m_p.MuisY))
+            tekenOverzicht();
     } else if (m_p.SchermToestand == Toestand::Referentiematen) {
         m_referenties->wijzig(gekozenMeetles(), m_p.MuisX, m_p.MuisY);
     }

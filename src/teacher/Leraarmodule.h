@@ -91,6 +91,8 @@ private:
     // The overview's own buttons: its second page, the spreadsheet file.
     void wisselOverzichtpagina();
     void toonOverzichtpagina();
+    // The overview drawn afresh, its cells the keyboard's places.
+    void tekenOverzicht();
     void wijzigWachtwoord();
 
     Leraarvenster& m_venster;

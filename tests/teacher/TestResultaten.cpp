@@ -13,6 +13,8 @@
 #include "teacher/Referentiescherm.h"
 #include "teacher/Resultaten.h"
 
+#include <QAccessible>
+
 #include <bit>
 
 // The teacher's views of the results: one pupil, the class overview on the
@@ -76,6 +78,24 @@ class TestResultaten : public QObject {
         return ' ' + QByteArray::number(product / 10) + (product % 10 ? '.' + QByteArray::number(product % 10) : QByteArray())
                + ' ';
     }
+
+    // A key as the teacher presses it, on what has the keyboard.
+    static void toets(Proefprogramma& t, int toets)
+    {
+        QWidget* f = t.glijpeil().achtergrond().focusWidget();
+        QVERIFY(f);
+        QTest::keyClick(f, Qt::Key(toets), toets == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        Proefprogramma::verwerk();
+    }
+    // Tab until the window's own cells have the keyboard.
+    static void tabNaarCellen(Proefprogramma& t)
+    {
+        QWidget* venster = &t.glijpeil().aanmelden();
+        for (int i = 0; i < 20 && t.glijpeil().achtergrond().focusWidget() != venster; ++i)
+            toets(t, Qt::Key_Tab);
+        QCOMPARE(t.glijpeil().achtergrond().focusWidget(), venster);
+    }
+    static QString naam(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 
 private slots:
     void gemiddelden_data()
@@ -557,6 +577,80 @@ private slots:
         QFETCH(double, y);
         QFETCH(int, maat);
         QCOMPARE(Referentiescherm::maatOp(x, y), maat);
+    }
+
+    // The reference table by keys: Tab reaches the value cells, the arrows
+    // go over them (named by lesson and measurement, never by value), and
+    // Enter asks for the value as a click on the cell does.
+    void referentieMetToetsen()
+    {
+        Proefprogramma t;
+        klas(t, {QList<int>(11, 0)});
+        t.alsLeraar();
+        t.p().ReferentieMaten[2][3] = 700;
+        QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
+        QVERIFY(t.klik(QStringLiteral("Option1_1")));
+        tabNaarCellen(t);
+        auto* venster = &t.glijpeil().aanmelden();
+        QCOMPARE(venster->plekken().size(), 10);
+        toets(t, Qt::Key_Home);
+        toets(t, Qt::Key_Right);
+        toets(t, Qt::Key_Right);
+        QCOMPARE(naam(venster), QStringLiteral("Meetles 2, maat 3"));
+        t.dialoog.verwachtInvoer(QStringLiteral("14,2"), QStringLiteral("Nieuwe referentie maat"));
+        toets(t, Qt::Key_Return);
+        QCOMPARE(t.p().ReferentieMaten[2][3], 1420.0);
+        QVERIFY(t.dialoog.getoond().first().melding.tekst.contains(QStringLiteral("Meetles:  2\r\nMaat:  3\r\n")));
+        // Another lesson: the cursor stays on the measurement, its name follows.
+        QVERIFY(t.klik(QStringLiteral("Option1_3")));
+        QCOMPARE(naam(venster), QStringLiteral("Meetles 4, maat 3"));
+        t.dialoog.verwachtInvoer(QStringLiteral("9"), QStringLiteral("Nieuwe referentie maat"));
+        venster->setFocus();
+        toets(t, Qt::Key_End);
+        toets(t, Qt::Key_Space);
+        QCOMPARE(t.p().ReferentieMaten[4][10], 900.0);
+        QCOMPARE(t.p().ReferentieMaten[2][10], 0.0);
+        // Leaving: no cells to go to on the main screen.
+        t.dialoog.verwachtDeel(QStringLiteral("Meetles 4: maat 1, maat 2, maat 3,"));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(venster->plekken().isEmpty());
+        QVERIFY(venster->focusPolicy() == Qt::NoFocus);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // Redoing a lesson by keys: the arrows go over the grid (Up and Down a
+    // pupil, Left and Right a lesson), Space asks as a click does; the
+    // pupil's name and the lesson are heard, not the grade.
+    void overdoenMetToetsen()
+    {
+        Proefprogramma t;
+        klas(t, {{6, 8, 7, 9, 5, 4, 3, 2, 1, 7, 0}, {7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 0}});
+        t.alsLeraar();
+        naarOverzicht(t);
+        tabNaarCellen(t);
+        auto* venster = &t.glijpeil().aanmelden();
+        QCOMPARE(venster->plekken().size(), 20);
+        toets(t, Qt::Key_Home);
+        toets(t, Qt::Key_Down);
+        toets(t, Qt::Key_Right);
+        toets(t, Qt::Key_Right);
+        toets(t, Qt::Key_Down); // no third pupil: the cursor stays
+        QCOMPARE(naam(venster), QStringLiteral("Kind2 Achter2, les 3"));
+        t.dialoog.verwacht(QStringLiteral("Mag Kind2  Achter2\r\nde les over het Aflezen van de\r\nnonius overdoen?\r\n"
+                                          "Als u 'Ja' kiest, wordt tevens het\r\nresultaat van les 4 gewist!!!!"),
+                           Antwoord::Ja, QStringLiteral("Wis Gegevens?"), Knoppen::JaNee);
+        toets(t, Qt::Key_Space);
+        QCOMPARE(Resultaten::kolommen(Klassen::lees(t.map.pad(), 2))[3], 0);
+        QCOMPARE(Resultaten::kolommen(Klassen::lees(t.map.pad(), 2))[2], 6);
+        QCOMPARE(Resultaten::kolommen(Klassen::lees(t.map.pad(), 1))[3], 7);
+        // Redrawn, the keyboard still on the same cell: Up goes to the first pupil.
+        QCOMPARE(venster->plek(), 12);
+        toets(t, Qt::Key_Up);
+        QCOMPARE(naam(venster), QStringLiteral("Kind1 Achter1, les 3"));
+        // The page of who needs help has no cells.
+        QVERIFY(t.klik(QStringLiteral("Cmd_Hulp")));
+        QVERIFY(venster->plekken().isEmpty());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 };
 
