@@ -44,6 +44,8 @@ public:
     // keyboard: Enter on one works as a click on it. Named by pupil and
     // lesson only. None on the help page or for a class that is gone.
     QList<Tekenvlak::Plek> plekken() const;
+    // The pupils as last drawn, row by row; none for a class that is gone.
+    const QList<LeerlingRecord>& getoond() const { return m_getoond; }
     static constexpr int Lessen = 10;
 
 private:

@@ -8,11 +8,13 @@
 #include "Klasexport.h"
 #include "Klasoverzicht.h"
 #include "Leerlingresultaten.h"
+#include "Leestabellen.h"
 #include "Referentiescherm.h"
 
 #include "lessons/measuring/Meetblad.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
+#include "platform/Leestabel.h"
 #include "platform/Paneel3D.h"
 #include "platform/Scherm.h"
 #include "platform/Toegang.h"
@@ -72,6 +74,10 @@ Leraarmodule::Leraarmodule(Leraarvenster& venster, Programma& programma)
     m_meetbladKnop = new Knop(&m_scherm, QStringLiteral("Cmd_Meetblad"), {496, 416, 137, 25}, QStringLiteral("Meetblad afdrukken"));
     for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
         k->hide();
+    // The results a screen reader cannot see in the drawing, over the drawing.
+    m_leestabel = new Leestabel(&m_scherm, QStringLiteral("Resultatentabel"));
+    m_leestabel->setGeometry(0, 0, 480, 430);
+    m_leestabel->hide();
     // Tab goes through the right column from top to bottom.
     QWidget::setTabOrder(b.Command3, m_hulpKnop);
     QWidget::setTabOrder(m_hulpKnop, m_exportKnop);
@@ -134,7 +140,7 @@ void Leraarmodule::koppel()
     for (Optie3D* o : b.Option1) {
         connect(o, &QAbstractButton::clicked, this, [this] {
             if (m_p.SchermToestand == Toestand::Resultaten)
-                m_resultaten->tekenOpnieuw(gekozenMeetles());
+                toonResultaten();
             else if (m_p.SchermToestand == Toestand::Referentiematen)
                 m_referenties->tekenWaarden(gekozenMeetles());
         });
@@ -182,6 +188,8 @@ void Leraarmodule::naarHoofdscherm()
     for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
         k->hide();
     // The cells of the overview and the reference table are gone with them.
+    m_leestabel->hide();
+    m_leestabel->wis();
     m_scherm.zetPlekken({});
     m_scherm.zetRijlengte(0);
     b.Text1->clear();
@@ -231,6 +239,7 @@ void Leraarmodule::tekenScherm()
     case Toestand::ResultatenMetLijst:
         m_resultaten->tekenKader();
         m_resultaten->tekenWaarden(gekozenMeetles());
+        zetLeestabel(Leestabellen::leerling(m_p.LeerlingRecord, gekozenMeetles(), m_p.ReferentieMaten[gekozenMeetles()]));
         break;
     case Toestand::Overzicht:
         tekenOverzicht();
@@ -423,6 +432,23 @@ void Leraarmodule::tekenOverzicht()
     m_overzicht->teken(m_scherm);
     m_scherm.zetRijlengte(Klasoverzicht::Lessen);
     m_scherm.zetPlekken(m_overzicht->plekken());
+    const auto& getoond = m_overzicht->getoond();
+    if (m_overzicht->pagina() == Klasoverzicht::Pagina::Hulp)
+        zetLeestabel(Leestabellen::hulp(m_p.Klas.naam(), Klashulp::analyseer(getoond)));
+    else
+        zetLeestabel(Leestabellen::klas(m_p.Klas.naam(), getoond));
+}
+
+void Leraarmodule::toonResultaten()
+{
+    m_resultaten->tekenOpnieuw(gekozenMeetles());
+    zetLeestabel(Leestabellen::leerling(m_p.LeerlingRecord, gekozenMeetles(), m_p.ReferentieMaten[gekozenMeetles()]));
+}
+
+void Leraarmodule::zetLeestabel(const Leestabellen::Tabel& tabel)
+{
+    m_leestabel->zetInhoud(tabel.naam, tabel.koppen, tabel.rijen);
+    m_leestabel->show();
 }
 
 void Leraarmodule::muisNeer()

@@ -17,6 +17,10 @@ class Knop;
 class Leerlingresultaten;
 class Klasoverzicht;
 class Referentiescherm;
+class Leestabel;
+namespace Leestabellen {
+struct Tabel;
+}
 struct Vensterbedieningen;
 
 class Leraarmodule : public QObject {
@@ -93,6 +97,10 @@ private:
     void toonOverzichtpagina();
     // The overview drawn afresh, its cells the keyboard's places.
     void tekenOverzicht();
+    // A pupil's results drawn afresh (another pupil, another measuring lesson).
+    void toonResultaten();
+    // What a screen reader gets of the results the window shows.
+    void zetLeestabel(const Leestabellen::Tabel& tabel);
     void wijzigWachtwoord();
 
     Leraarvenster& m_venster;
@@ -109,6 +117,7 @@ private:
     Knop* m_hulpKnop;
     Knop* m_exportKnop;
     Knop* m_meetbladKnop;
+    Leestabel* m_leestabel;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
     bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
 };

@@ -579,6 +579,56 @@ private slots:
         QCOMPARE(Referentiescherm::maatOp(x, y), maat);
     }
 
+    // What a screen reader gets of the results: the drawn tables as
+    // accessible tables, each cell in words; a grade below 6 and a wrong
+    // measurement, which the drawing shows by colour alone, said in words.
+    void resultatenAlsTabel()
+    {
+        Proefprogramma t;
+        klas(t, {{6, 8, 7, 4, 5, 0, 3, 2, 1, 7, 0}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        t.alsLeraar();
+        t.p().ReferentieMaten[1][3] = 1420;
+        naarOverzicht(t);
+        auto* tabel = t.bediening(QStringLiteral("Resultatentabel"));
+        QVERIFY(tabel->isVisible());
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(tabel);
+        QCOMPARE(i->role(), QAccessible::Table);
+        QAccessibleTableInterface* ti = i->tableInterface();
+        QVERIFY(ti);
+        QCOMPARE(ti->rowCount(), 2);
+        QCOMPARE(ti->columnCount(), 12);
+        auto cel = [&](int r, int k) { return ti->cellAt(r, k)->text(QAccessible::Name); };
+        QCOMPARE(cel(0, 0), QStringLiteral("Kind1 Achter1"));
+        QCOMPARE(cel(0, 3), QStringLiteral("Les 3: 7"));
+        QCOMPARE(cel(0, 4), QStringLiteral("Les 4: 4, onvoldoende"));
+        QCOMPARE(cel(0, 6), QStringLiteral("Les 6: niet gedaan"));
+        QCOMPARE(cel(1, 11), QStringLiteral("Gemiddelde: 7,0"));
+        QCOMPARE(i->child(12)->text(QAccessible::Name), QStringLiteral("Kind2 Achter2"));
+        QCOMPARE(i->child(13)->tableCellInterface()->columnIndex(), 1);
+        // Who needs help: the other page, the other table.
+        QVERIFY(t.klik(QStringLiteral("Cmd_Hulp")));
+        ti = QAccessible::queryAccessibleInterface(tabel)->tableInterface();
+        QCOMPARE(cel(3, 1), QStringLiteral("Gemiddelde: 4,0, onvoldoende, gedaan door 1 van 2"));
+        QCOMPARE(cel(ti->rowCount() - 1, 0), QStringLiteral("Lager dan een 6: Kind1 Achter1"));
+        QCOMPARE(cel(ti->rowCount() - 1, 1), QStringLiteral("Les 4: 4, Les 5: 5, Les 7: 3, Les 8: 2, Les 9: 1"));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(!tabel->isVisible());
+        // One pupil's results: the measured 14,31 against 14,20 is wrong.
+        t.klik(QStringLiteral("Command4"));
+        t.kies(QStringLiteral("List1"), 0);
+        Proefprogramma::verwerk();
+        QVERIFY(tabel->isVisible());
+        ti = QAccessible::queryAccessibleInterface(tabel)->tableInterface();
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabel)->text(QAccessible::Name), QStringLiteral("Resultaten van Kind1 Achter1"));
+        QCOMPARE(cel(1, 0), QStringLiteral("Les 2: 8"));
+        QCOMPARE(cel(2, 1), QStringLiteral("Maat 3: gemeten 14,31 mm, referentie 14,20 mm, fout"));
+        QCOMPARE(cel(3, 1), QStringLiteral("Maat 4: gemeten 0,00 mm, referentie 0,00 mm"));
+        QVERIFY(t.klik(QStringLiteral("Command10"))); // the next pupil
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabel)->text(QAccessible::Name), QStringLiteral("Resultaten van Kind2 Achter2"));
+        QCOMPARE(cel(0, 0), QStringLiteral("Les 1: 7"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     // The reference table by keys: Tab reaches the value cells, the arrows
     // go over them (named by lesson and measurement, never by value), and
     // Enter asks for the value as a click on the cell does.
