@@ -265,6 +265,10 @@ void Leraarmodule::vulKlassenlijst()
 void Leraarmodule::betreed(Toestand toestand)
 {
     const auto it = std::find_if(Ingangen.begin(), Ingangen.end(), [toestand](const Ingang& i) { return i.toestand == toestand; });
+    // The reference table takes the keyboard from the button, before that is
+    // hidden: a hidden control's focus would wander off to the one used last.
+    if (toestand == Toestand::Referentiematen)
+        m_scherm.setFocus(Qt::OtherFocusReason);
     m_p.SchermToestand = toestand;
     for (Knopveld k : it->verborgen)
         (b.*k)->hide();
@@ -398,6 +402,8 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
 {
     m_p.KlasNummer = static_cast<qint16>(klas);
     m_p.SchermToestand = Toestand::Overzicht;
+    // The grid takes the keyboard from the list, before that is hidden (see betreed).
+    m_scherm.setFocus(Qt::OtherFocusReason);
     b.Panel_List1->hide();
     b.Panel_Info->hide();
     b.Panel_Kop->hide();
@@ -409,6 +415,8 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
     b.Command14->show();
     m_hulpKnop->show();
     m_exportKnop->show();
+    if (m_scherm.plekken().isEmpty())
+        b.CmdStoppen->setFocus(Qt::OtherFocusReason); // a class that is gone has no grid
 }
 
 void Leraarmodule::wisselOverzichtpagina()

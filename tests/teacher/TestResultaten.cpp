@@ -639,9 +639,11 @@ private slots:
         t.alsLeraar();
         t.p().ReferentieMaten[2][3] = 700;
         QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
+        Proefprogramma::verwerk();
+        auto* venster = &t.glijpeil().aanmelden();
+        QCOMPARE(t.glijpeil().achtergrond().focusWidget(), venster);
         QVERIFY(t.klik(QStringLiteral("Option1_1")));
         tabNaarCellen(t);
-        auto* venster = &t.glijpeil().aanmelden();
         QCOMPARE(venster->plekken().size(), 10);
         toets(t, Qt::Key_Home);
         toets(t, Qt::Key_Right);
@@ -677,8 +679,10 @@ private slots:
         klas(t, {{6, 8, 7, 9, 5, 4, 3, 2, 1, 7, 0}, {7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 0}});
         t.alsLeraar();
         naarOverzicht(t);
-        tabNaarCellen(t);
+        Proefprogramma::verwerk();
+        // The list that had the keyboard is gone: the grid has it.
         auto* venster = &t.glijpeil().aanmelden();
+        QCOMPARE(t.glijpeil().achtergrond().focusWidget(), venster);
         QCOMPARE(venster->plekken().size(), 20);
         toets(t, Qt::Key_Home);
         toets(t, Qt::Key_Down);
