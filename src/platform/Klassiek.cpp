@@ -2,6 +2,7 @@
 #include "Klassiek.h"
 
 #include "Lettertypen.h"
+#include "Palet.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -28,11 +29,20 @@ void toepassen()
     p.setColor(QPalette::Shadow, Qt::black);
     p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(p);
+    zetUitgezetKleur();
     QApplication::setFont(Lettertypen::scherm(8.25, false));
+}
+
+void zetUitgezetKleur()
+{
+    // A switched-off control's grey text, readable on the button face when
+    // "Goed leesbare kleuren" is on.
+    QPalette p = QApplication::palette();
+    const QColor grijs = Palet::tekstOp(QColor(0x80, 0x80, 0x80), p.color(QPalette::Button));
+    for (auto rol : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
+        p.setColor(QPalette::Disabled, rol, grijs);
+    QApplication::setPalette(p);
 }
 
 } // namespace Klassiek

@@ -5,6 +5,7 @@
 #include "Vloedvulling.h"
 
 #include <QAccessible>
+#include <QHash>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -212,6 +213,38 @@ QColor Tekenvlak::pixel(int x, int y) const
     if (!beeld.rect().contains(d))
         return {};
     return beeld.pixelColor(d);
+}
+
+QColor Tekenvlak::achtergrondOnder(const QRect& gebied) const
+{
+    // The colour seen most at the text's corners and the middles of its
+    // sides, read layer by layer (composing the whole surface for each text
+    // would be slow): what a text is printed on, not a stroke of its own.
+    auto op = [this](QPoint p) -> QRgb {
+        for (const auto& [laag, leeg] : {std::pair{&m_los, m_losLeeg}, std::pair{&m_vast, m_vastLeeg}}) {
+            if (leeg || laag->isNull())
+                continue;
+            const qreal dpr = laag->devicePixelRatio();
+            const QPoint d(qFloor(p.x() * dpr), qFloor(p.y() * dpr));
+            if (laag->rect().contains(d))
+                if (const QRgb k = laag->pixel(d); qAlpha(k) == 255)
+                    return k;
+        }
+        if (!m_beeld.isNull() && m_beeld.rect().contains(p))
+            return m_beeld.pixel(p);
+        return m_achtergrond.rgb();
+    };
+    const QRect g = gebied.adjusted(1, 1, -1, -1);
+    QHash<QRgb, int> tel;
+    for (const QPoint p : {g.topLeft(), g.topRight(), g.bottomLeft(), g.bottomRight(), QPoint(g.left(), g.center().y()),
+                           QPoint(g.right(), g.center().y())})
+        ++tel[op(p)];
+    QRgb meest = m_achtergrond.rgb();
+    int keer = 0;
+    for (auto it = tel.cbegin(); it != tel.cend(); ++it)
+        if (it.value() > keer)
+            meest = it.key(), keer = it.value();
+    return QColor::fromRgb(meest);
 }
 
 void Tekenvlak::vul(double x, double y, const QColor& randkleur)

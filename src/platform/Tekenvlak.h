@@ -94,6 +94,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool tekentVast() const override { return m_vasthouden; }
+    QColor achtergrondOnder(const QRect& gebied) const override;
     void resizeEvent(QResizeEvent* event) override;
     QPainter* beginTekenen() override;
     void eindTekenen(const QRect& veranderd) override;

@@ -14,11 +14,14 @@
 #include "lessons/measuring/Meetblad.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
+#include "platform/Klassiek.h"
 #include "platform/Leestabel.h"
+#include "platform/Palet.h"
 #include "platform/Paneel3D.h"
 #include "platform/Scherm.h"
 #include "platform/Toegang.h"
 #include "records/Instellingenbestand.h"
+#include "records/Kleurenbestand.h"
 #include "state/BezigWacht.h"
 #include "state/Programma.h"
 
@@ -74,6 +77,10 @@ Leraarmodule::Leraarmodule(Leraarvenster& venster, Programma& programma)
     m_meetbladKnop = new Knop(&m_scherm, QStringLiteral("Cmd_Meetblad"), {496, 416, 137, 25}, QStringLiteral("Meetblad afdrukken"));
     for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
         k->hide();
+    // On the main screen, in the room above the buttons: the teacher's
+    // choice of colours that every pupil can read.
+    m_leesbaarKeuze = new Keuzevak(&m_scherm, QStringLiteral("Chk_GoedLeesbaar"), {12, 386, 160, 22}, QStringLiteral("Goed leesbare kleuren"));
+    m_leesbaarKeuze->hide();
     // The results a screen reader cannot see in the drawing, over the drawing.
     m_leestabel = new Leestabel(&m_scherm, QStringLiteral("Resultatentabel"));
     m_leestabel->setGeometry(0, 0, 480, 430);
@@ -96,6 +103,7 @@ void Leraarmodule::koppel()
         connect(knop, &QPushButton::clicked, this, [this, knop] { klik(knop); });
     }
     connect(m_hulpKnop, &QPushButton::clicked, this, &Leraarmodule::wisselOverzichtpagina);
+    connect(m_leesbaarKeuze, &QCheckBox::clicked, this, &Leraarmodule::zetGoedLeesbaar);
     connect(m_exportKnop, &QPushButton::clicked, this,
             [this] { Klasexport::exporteer(m_p, m_p.Klas.naam()); });
     connect(m_meetbladKnop, &QPushButton::clicked, this, [this] { Meetblad::DrukMeetbladAf(m_p, gekozenMeetles()); });
@@ -206,9 +214,23 @@ void Leraarmodule::naarHoofdscherm()
         knop->show();
         knop->setEnabled(klassen || std::ranges::find(OpEenKlas, k) == OpEenKlas.end());
     }
+    m_leesbaarKeuze->setChecked(Palet::leesbaar());
+    m_leesbaarKeuze->show();
     m_p.BeheerModus = 0;
     m_p.SchermToestand = Toestand::Hoofdscherm;
     m_scherm.wis();
+    m_venster.TekenScherm();
+}
+
+void Leraarmodule::zetGoedLeesbaar(bool aan)
+{
+    // For this session at once; a file that cannot be written is said, and
+    // the next start has the colours as before.
+    Palet::zetLeesbaar(aan);
+    if (const QString fout = Kleurenbestand::schrijfGoedLeesbaar(m_p.programmamap(), aan); !fout.isEmpty())
+        m_p.dialoog().toon({fout, QStringLiteral("Goed leesbare kleuren"), Icoon::Waarschuwing});
+    Klassiek::zetUitgezetKleur();
+    herkleurBedieningen();
     m_venster.TekenScherm();
 }
 
@@ -270,6 +292,7 @@ void Leraarmodule::betreed(Toestand toestand)
     if (toestand == Toestand::Referentiematen)
         m_scherm.setFocus(Qt::OtherFocusReason);
     m_p.SchermToestand = toestand;
+    m_leesbaarKeuze->hide();
     for (Knopveld k : it->verborgen)
         (b.*k)->hide();
     for (Knopveld k : it->uitgezet)
@@ -492,6 +515,7 @@ void Leraarmodule::stoppen()
         b.About->setVisible(m_infoTerug);
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
             w->hide();
+        m_leesbaarKeuze->hide();
         m_scherm.wis();
         m_p.SchermToestand = Toestand::KlasKiezen;
         m_venster.TekenScherm();

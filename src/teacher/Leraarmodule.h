@@ -18,6 +18,7 @@ class Leerlingresultaten;
 class Klasoverzicht;
 class Referentiescherm;
 class Leestabel;
+class Keuzevak;
 namespace Leestabellen {
 struct Tabel;
 }
@@ -102,6 +103,8 @@ private:
     // What a screen reader gets of the results the window shows.
     void zetLeestabel(const Leestabellen::Tabel& tabel);
     void wijzigWachtwoord();
+    // "Goed leesbare kleuren" switched on the main screen: kept in its own file.
+    void zetGoedLeesbaar(bool aan);
 
     Leraarvenster& m_venster;
     Scherm& m_scherm; // the window, to draw on
@@ -118,6 +121,7 @@ private:
     Knop* m_exportKnop;
     Knop* m_meetbladKnop;
     Leestabel* m_leestabel;
+    Keuzevak* m_leesbaarKeuze;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
     bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
 };
