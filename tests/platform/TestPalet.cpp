@@ -3,6 +3,7 @@
 
 #include "platform/Palet.h"
 #include "platform/Paneel3D.h"
+#include "platform/Tekenvlak.h"
 
 #include <QImage>
 
@@ -93,6 +94,50 @@ private slots:
         QVERIFY(!leesbaar.contains(0x008000));
         QVERIFY(leesbaar.contains(Palet::leesbaarOp(QColor(0, 128, 0), QColor(128, 255, 128)).rgb() & 0xFFFFFF));
         QCOMPARE(paneel.tekstkleur(), QColor(0, 128, 0));
+    }
+
+    // A text printed on a drawing takes the colour it stands on into
+    // account: light red on a grey block is darkened, on black lightened;
+    // off, the pixels are the program's own red.
+    void tekstOpEenTekening_data()
+    {
+        QTest::addColumn<bool>("leesbaar");
+        QTest::addColumn<QColor>("blok");
+        QTest::newRow("uit") << false << Palet::kleur(7);
+        QTest::newRow("op grijs") << true << Palet::kleur(7);
+        QTest::newRow("op zwart") << true << Palet::kleur(0);
+    }
+    void tekstOpEenTekening()
+    {
+        QFETCH(bool, leesbaar);
+        QFETCH(QColor, blok);
+        Palet::zetLeesbaar(leesbaar);
+        Tekenvlak vlak;
+        vlak.plaats(0, 0, 200, 60);
+        vlak.zetAchtergrond(Qt::white);
+        vlak.blok(0, 0, 199, 59, blok);
+        vlak.zetVoorkleur(Palet::kleur(12));
+        vlak.zetLettertype({14, true});
+        vlak.zetPositie(10, 10);
+        vlak.druk(QStringLiteral("MMMM"));
+        const QImage beeld = vlak.samengesteld();
+        QMap<QRgb, int> tel;
+        for (int y = 0; y < beeld.height(); ++y)
+            for (int x = 0; x < beeld.width(); ++x)
+                if (const QRgb k = beeld.pixel(x, y) & 0xFFFFFF; k != (blok.rgb() & 0xFFFFFF))
+                    ++tel[k];
+        // The colour most pixels of the letters have.
+        QRgb letters = 0;
+        for (auto it = tel.cbegin(); it != tel.cend(); ++it)
+            if (it.value() > tel.value(letters))
+                letters = it.key();
+        const QColor gezien = QColor::fromRgb(letters);
+        if (!leesbaar) {
+            QCOMPARE(gezien, Palet::kleur(12));
+        } else {
+            QCOMPARE(gezien, Palet::leesbaarOp(Palet::kleur(12), blok));
+            QVERIFY(Palet::contrast(gezien, blok) >= 4.5);
+        }
     }
 };
 
