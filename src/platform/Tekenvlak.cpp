@@ -5,8 +5,8 @@
 #include "Vloedvulling.h"
 
 #include <QAccessible>
-#include <QHash>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -368,11 +368,10 @@ bool Tekenvlak::plekToets(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Right: zetPlek(qMin(m_plek + 1, laatste)); break;
     case Qt::Key_Left: zetPlek(qMax(m_plek - 1, 0)); break;
+    // A row down or up only where there is one: the cursor stays in its column.
     case Qt::Key_Down:
         if (m_plek + rij <= laatste)
             zetPlek(m_plek + rij);
-        else if (rij == 1)
-            zetPlek(laatste);
         break;
     case Qt::Key_Up:
         if (m_plek - rij >= 0)
