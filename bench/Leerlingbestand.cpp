@@ -138,11 +138,13 @@ Uitslag ronde(const QStringList& mappen, const QString& controle, int processen,
     gedeeld.KlasNaam = u"#BENCH"_s;
     gedeeld.Voornaam = u"Gedeeld"_s;
     gedeeld.Achternaam = u"0"_s;
-    bestand.SchrijfRecord(GedeeldRecord, gedeeld);
+    if (!bestand.SchrijfRecord(GedeeldRecord, gedeeld))
+        qFatal("cannot write the pupil file");
     for (int w = 0; w < processen; ++w) {
         LeerlingRecord eigen = gedeeld;
         eigen.Voornaam = u"Werker %1"_s.arg(w);
-        bestand.SchrijfRecord(eigenRecord(w), eigen);
+        if (!bestand.SchrijfRecord(eigenRecord(w), eigen))
+            qFatal("cannot write the pupil file");
     }
 
     std::vector<std::unique_ptr<QProcess>> werkers;

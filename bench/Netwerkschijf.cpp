@@ -68,9 +68,9 @@ void maakKlas(const QString& map)
 {
     QFile::remove(map + u'/' + Leerlingbestand::Naam);
     Leerlingbestand bestand(map, {});
-    bestand.VoegKlasToe(leerling(u"#1A"_s, naam(1)));
+    (void)bestand.VoegKlasToe(leerling(u"#1A"_s, naam(1)));
     for (int i = 2; i <= Leerlingen; ++i)
-        bestand.VoegLeerlingToe(1, leerling(QString(), naam(i)));
+        (void)bestand.VoegLeerlingToe(1, leerling(QString(), naam(i)));
 }
 
 QByteArray pad8(const QString& pad)

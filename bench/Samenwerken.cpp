@@ -129,7 +129,8 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
     std::vector<Eigen> eigen;
     for (int i = 1 + index; i <= Leerlingen; i += Werkplekken) {
         Eigen e{naam(i), {1, i}, {}, 0, false};
-        bestand.LeesRecord(Leerlingbestand::RecordNummer(1, i), e.geheugen);
+        if (!bestand.LeesRecord(Leerlingbestand::RecordNummer(1, i), e.geheugen))
+            qFatal("cannot read the pupil file");
         eigen.push_back(e);
     }
     if (!wachtOpStart())
@@ -162,7 +163,7 @@ int leerlingWerkplek(const QString& map, int index, int n, bool oud)
         }
         if (i % (n / 3 + 1) == n / 6) {
             const QString nieuw = u"L%1-%2"_s.arg(index).arg(toegevoegd.size());
-            if (klok.meet([&] { return bestand.VoegLeerlingToe(2, leerling(QString(), nieuw)); }).value_or(0) > 0)
+            if (klok.meet([&] { const auto p = bestand.VoegLeerlingToe(2, leerling(QString(), nieuw)); return p && p->gedaan(); }))
                 toegevoegd << nieuw;
         }
     }
@@ -220,7 +221,7 @@ int leraarWerkplek(const QString& map, int n, bool oud)
             LeerlingRecord r = leerling(Klas2, nieuw);
             if (klok.meet([&] {
                     return oud ? bestand.SchrijfRecord(Leerlingbestand::RecordNummer(2, nieuweSlot++), r)
-                               : bestand.VoegLeerlingToe(2, r).value_or(0) > 0;
+                               : [&] { const auto p = bestand.VoegLeerlingToe(2, r); return p && p->gedaan(); }();
                 }))
                 toegevoegd << nieuw;
             continue;
@@ -291,10 +292,10 @@ int main(int argc, char** argv)
     QFile::remove(map + u'/' + Leerlingbestand::Naam);
     {
         Leerlingbestand bestand(map, {});
-        bestand.VoegKlasToe(leerling(Klas1, naam(1)));
+        (void)bestand.VoegKlasToe(leerling(Klas1, naam(1)));
         for (int i = 2; i <= Leerlingen; ++i)
-            bestand.VoegLeerlingToe(1, leerling(QString(), naam(i)));
-        bestand.VoegKlasToe(leerling(Klas2, u"T-eerste"_s));
+            (void)bestand.VoegLeerlingToe(1, leerling(QString(), naam(i)));
+        (void)bestand.VoegKlasToe(leerling(Klas2, u"T-eerste"_s));
     }
 
     std::vector<std::unique_ptr<QProcess>> werkplekken;

@@ -107,7 +107,7 @@ int main(int argc, char** argv)
         r.Achternaam = u"Vol"_s;
         return r;
     };
-    bestand.VoegKlasToe(leerling(u"#K0"_s, u"Eerste"_s));
+    (void)bestand.VoegKlasToe(leerling(u"#K0"_s, u"Eerste"_s));
     instellingen.SchrijfLeraarWachtwoord(u"WACHTWOORD0"_s);
     QString wachtwoord = u"WACHTWOORD0"_s;
 
@@ -139,15 +139,15 @@ int main(int argc, char** argv)
         const int telSoort = soort == 0 && klassen >= 25 ? 3 : soort; // a full file moves a class instead
         if (soort == 0 && klassen < 25) {
             const auto k = bestand.VoegKlasToe(leerling(u"#K%1"_s.arg(ronde), u"Nieuw"_s));
-            gelukt = k.has_value() && *k > 0;
+            gelukt = k && k->gedaan();
             klassen += gelukt;
         } else if (soort == 1) {
             gelukt = bestand.VoegLeerlingToe(1 + int(toeval.bounded(klassen)), leerling(QString(), u"L%1"_s.arg(ronde))).has_value();
         } else if (soort == 2) {
             LeerlingRecord r;
             const int klas = 1 + int(toeval.bounded(klassen));
-            bestand.LeesRecord(Leerlingbestand::RecordNummer(klas, 1), r);
-            gelukt = bestand.WijzigLeerling(Leerlingbestand::Leerling::van(r.KlasNaam.tekst(), r), {klas, 1},
+            gelukt = bestand.LeesRecord(Leerlingbestand::RecordNummer(klas, 1), r)
+                     && bestand.WijzigLeerling(Leerlingbestand::Leerling::van(r.KlasNaam.tekst(), r), {klas, 1},
                                             [](LeerlingRecord& w) { ++w.Les5Cijfer; })
                          .has_value();
         } else {

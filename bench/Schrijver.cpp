@@ -165,7 +165,8 @@ void veranderKlassen(Leerlingbestand& b, QFile& log)
     if (klassen.size() < 2 || (keuze < 15 && klassen.size() < 6)) {
         const QString klas = nieuweNaam(u'K').left(9), naam = nieuweNaam(u'P');
         noteer(u"+K "_s + klas + u' ' + naam);
-        if (b.VoegKlasToe(kind(klas, naam), true).value_or(0) > 0)
+        const auto nieuw = b.VoegKlasToe(kind(klas, naam), true);
+        if (nieuw && nieuw->gedaan())
             noteer(u"=+K "_s + klas);
         return;
     }
@@ -185,7 +186,8 @@ void veranderKlassen(Leerlingbestand& b, QFile& log)
     } else if (klas.leerlingen.size() < 29) {
         const QString naam = nieuweNaam(u'P');
         noteer(u"+P "_s + naam + u' ' + klas.naam);
-        if (b.VoegLeerlingToe(k, kind(klas.naam, naam), QString(u"#"_s + klas.naam)).value_or(0) > 0)
+        const auto p = b.VoegLeerlingToe(k, kind(klas.naam, naam), QString(u"#"_s + klas.naam));
+        if (p && p->gedaan())
             noteer(u"=+P "_s + naam);
     }
 }

@@ -74,9 +74,9 @@ void vulKlas(const QString& map)
             for (int i = 0; i <= 10; ++i)
                 r.meetles(m)[i] = static_cast<qint16>(i == 0 ? 1 + (s + m) % 10 : 1000 + 37 * i + s);
         if (s == 1)
-            bestand.VoegKlasToe(r);
+            (void)bestand.VoegKlasToe(r);
         else
-            bestand.VoegLeerlingToe(1, r);
+            (void)bestand.VoegLeerlingToe(1, r);
     }
 }
 

@@ -7,13 +7,16 @@ set -euo pipefail
 packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue libxlsxwriter-dev)
 if [ "${1:-}" = "test" ]; then
   # The end-to-end tests drive the real program on a real (virtual) X server,
-  # read its PDF printouts (poppler-utils) and its spreadsheet file with a
-  # real spreadsheet program (gnumeric's ssconvert, far smaller than LibreOffice),
-  # and follow it as a screen reader does, over the accessibility bus of a
-  # session bus of their own (at-spi2-core, pyatspi, dbus). The package run
+  # read its PDF printouts (poppler-utils) and its spreadsheet files with two
+  # real spreadsheet programs (gnumeric's ssconvert, and LibreOffice Calc
+  # without its desktop parts: about 80 MB to fetch, a minute to install),
+  # the CSV file with Dutch settings (a locale the tests make from the
+  # package locales), and follow it as a screen reader does, over the
+  # accessibility bus of a session bus of their own (at-spi2-core, pyatspi,
+  # dbus). The package run
   # (tests/e2e/pakket.sh) builds the Debian package (cpack asks dpkg-shlibdeps
   # and file) and checks its menu entry and description.
-  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric at-spi2-core python3-pyatspi dbus
+  packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric libreoffice-calc-nogui locales at-spi2-core python3-pyatspi dbus
              dpkg-dev file desktop-file-utils appstream)
 fi
 

@@ -207,6 +207,7 @@ void GlijpeilerHoofdmenu::klikHoofdmenu()
         k->zetTekstkleur(Palet::kleur(0));
     Panel_Help->hide();
     m_p.SchermBezig = false;
+    m_p.meldAf();
     verberg();
     if (Scherm* aanmelden = m_p.scherm(SchermRol::Aanmelden))
         aanmelden->toon();

@@ -611,58 +611,61 @@ std::optional<int> Leerlingbestand::ZoekLeegSlot(int klas, LeerlingRecord& werkr
     return slot;
 }
 
-std::optional<int> Leerlingbestand::VoegLeerlingToe(int klas, const LeerlingRecord& record, QStringView klasNaam, int* waar)
+std::optional<Leerlingbestand::Plaatsing> Leerlingbestand::VoegLeerlingToe(int vermoed, const LeerlingRecord& record, QStringView klasNaam)
 {
-    int slot = 0;
+    Plaatsing p;
     const bool gelukt = bezoek([&](Toegang& t) {
-        if (!klasNaam.isEmpty())
-            klas = zoekKlas(t, klasNaam, klas);
-        if (klas == 0) {
-            slot = KlasWeg;
+        p = {};
+        p.klas = klasNaam.isEmpty() ? vermoed : zoekKlas(t, klasNaam, vermoed);
+        if (p.klas == 0)
             return;
-        }
-        if (naamInKlas(t, klas, record)) {
-            slot = NaamBestaatAl;
+        if (naamInKlas(t, p.klas, record)) {
+            p.uitkomst = Toevoeging::NaamBestaatAl;
             return;
         }
         LeerlingRecord gelezen;
-        slot = eersteLeegSlot(t, klas, gelezen);
-        if (slot == 0)
+        p.slot = eersteLeegSlot(t, p.klas, gelezen);
+        if (p.slot == 0) {
+            p.uitkomst = Toevoeging::Vol;
             return;
-        t.schrijf(RecordNummer(klas, slot), record);
+        }
+        p.uitkomst = Toevoeging::Gedaan;
+        t.schrijf(RecordNummer(p.klas, p.slot), record);
         const LeerlingRecord leeg = LeerlingRecord::leeg();
-        for (int s = slot + 1; s <= SlotsPerKlas; ++s)
-            t.schrijf(RecordNummer(klas, s), leeg);
+        for (int s = p.slot + 1; s <= SlotsPerKlas; ++s)
+            t.schrijf(RecordNummer(p.klas, s), leeg);
     });
     if (!gelukt)
         return std::nullopt;
-    if (waar)
-        *waar = klas;
-    return slot;
+    return p;
 }
 
-std::optional<int> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam)
+std::optional<Leerlingbestand::NieuweKlas> Leerlingbestand::VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam)
 {
     const auto naam = [](const LeerlingRecord& r) { return zonderSlotspaties(r.KlasNaam.tekst().toUpper()); };
-    int klas = 0;
+    NieuweKlas n;
     const bool gelukt = bezoek([&](Toegang& t) {
-        for (int k = 1; k <= MaxKlassen && klas == 0; ++k) {
+        n = {};
+        for (int k = 1; k <= MaxKlassen && n.klas == 0; ++k) {
             const LeerlingRecord eerste = t.lees(RecordNummer(k, 1));
-            if (!heeftKlas(eerste))
-                klas = k;
-            else if (uniekeNaam && naam(eerste) == naam(eersteLeerling))
-                klas = BestaatAl;
+            if (!heeftKlas(eerste)) {
+                n.klas = k;
+            } else if (uniekeNaam && naam(eerste) == naam(eersteLeerling)) {
+                n.uitkomst = Klasopbouw::BestaatAl;
+                return;
+            }
         }
-        if (klas <= 0)
+        if (n.klas == 0)
             return;
-        t.schrijf(RecordNummer(klas, 1), eersteLeerling);
+        n.uitkomst = Klasopbouw::Gedaan;
+        t.schrijf(RecordNummer(n.klas, 1), eersteLeerling);
         const LeerlingRecord leeg = LeerlingRecord::leeg();
         for (int s = 2; s <= SlotsPerKlas; ++s)
-            t.schrijf(RecordNummer(klas, s), leeg);
+            t.schrijf(RecordNummer(n.klas, s), leeg);
     });
     if (!gelukt)
         return std::nullopt;
-    return klas;
+    return n;
 }
 
 Leerlingbestand::Leerling Leerlingbestand::Leerling::van(QStringView klasNaam, const LeerlingRecord& r)

@@ -38,45 +38,56 @@ public:
     // A record by its number, each in a visit of its own: for the tests and
     // the drills, which build odd files and look at what was stored. The
     // program never reads or writes a record it remembers by number.
-    bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
-    bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
+    [[nodiscard]] bool LeesRecord(int nummer, LeerlingRecord& werkrecord);
+    [[nodiscard]] bool SchrijfRecord(int nummer, const LeerlingRecord& werkrecord);
 
     struct Klassen {
         QStringList namen;          // entry k-1: KlasNaam of class k, "#" + name, 10 characters
         bool geenLeerlingen = true; // missing file or no class in it
     };
     // Creates an empty file when there is none. werkrecord holds the last record read.
-    std::optional<Klassen> LeesKlassenLijst(LeerlingRecord& werkrecord);
+    [[nodiscard]] std::optional<Klassen> LeesKlassenLijst(LeerlingRecord& werkrecord);
 
     // "Voornaam Achternaam" of the pupils from slot 1 up to the first empty slot.
-    std::optional<QStringList> LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord);
+    [[nodiscard]] std::optional<QStringList> LeesLeerlingenLijst(int klas, LeerlingRecord& werkrecord);
 
     // The first empty slot of the class, 0 when all 30 are taken; werkrecord
     // holds that slot's record (or slot 30's).
-    std::optional<int> ZoekLeegSlot(int klas, LeerlingRecord& werkrecord);
+    [[nodiscard]] std::optional<int> ZoekLeegSlot(int klas, LeerlingRecord& werkrecord);
 
-    // Adds a pupil to class klas: looks, under the lock, for the first empty
+    // What became of a pupil to be added (here and in VoegToeAlsLeraar):
+    // Gedaan, or nothing written because the class is gone (KlasWeg), a
+    // pupil of the same names stands in it already and two such pupils could
+    // never be told apart (NaamBestaatAl), or it has no free place (Vol).
+    enum class Toevoeging { Gedaan, KlasWeg, NaamBestaatAl, Vol };
+
+    // Adds a pupil to a class: looks, under the lock, for the first empty
     // slot, writes the record there and empty records in the slots after it.
     // The slot is searched again inside the lock, so two workstations adding at
-    // the same moment never take the same slot. Gives the slot, or 0 when the
-    // class turned out to be full, NaamBestaatAl when a pupil of the same
-    // names stands in it already (two such pupils could never be told apart),
-    // KlasWeg when the class named klasNaam (as the user saw it, "#" + name)
-    // is no longer in the file; nothing is written then. With klasNaam, the
-    // class is looked for by its name, and waar gets its number now.
-    static constexpr int NaamBestaatAl = -2;
-    static constexpr int KlasWeg = -3;
-    std::optional<int> VoegLeerlingToe(int klas, const LeerlingRecord& record, QStringView klasNaam = {}, int* waar = nullptr);
+    // the same moment never take the same slot. With klasNaam (as the user
+    // saw it, "#" + name), the class is looked for by its name, vermoed being
+    // where it was last seen; without, vermoed is the class.
+    struct Plaatsing {
+        Toevoeging uitkomst = Toevoeging::KlasWeg;
+        int klas = 0; // where the class is now
+        int slot = 0; // Gedaan: where the pupil was written
+        bool gedaan() const { return uitkomst == Toevoeging::Gedaan; }
+    };
+    [[nodiscard]] std::optional<Plaatsing> VoegLeerlingToe(int vermoed, const LeerlingRecord& record, QStringView klasNaam = {});
 
     // Adds a new class with its first pupil: under the lock, takes the first
     // block whose slot 1 holds no class (so two workstations never take the
     // same block), writes the record in slot 1 and empty records in slots
-    // 2..30. Gives the class number, or 0 when 25 classes exist (nothing
-    // written). With uniekeNaam, a class whose name differs from the new one
-    // only in letter case or trailing blanks is looked for in the same visit:
-    // then nothing is written and the answer is BestaatAl.
-    static constexpr int BestaatAl = -1;
-    std::optional<int> VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam = false);
+    // 2..30. Nothing is written when 25 classes exist (Vol) or, with
+    // uniekeNaam, when a class whose name differs from the new one only in
+    // letter case or trailing blanks is found in the same visit (BestaatAl).
+    enum class Klasopbouw { Gedaan, Vol, BestaatAl };
+    struct NieuweKlas {
+        Klasopbouw uitkomst = Klasopbouw::Vol;
+        int klas = 0; // Gedaan: the new class's number
+        bool gedaan() const { return uitkomst == Klasopbouw::Gedaan; }
+    };
+    [[nodiscard]] std::optional<NieuweKlas> VoegKlasToe(const LeerlingRecord& eersteLeerling, bool uniekeNaam = false);
 
     // Who a pupil is, as a workstation remembers them between two visits (or
     // as a list showed them): the KlasNaam of the class ("#" + name), the
@@ -107,11 +118,11 @@ public:
         QStringList namen;
         std::vector<Leerling> wie;
     };
-    std::optional<Leerlingenlijst> LeesLeerlingenLijst(QStringView klasNaam, int vermoed);
+    [[nodiscard]] std::optional<Leerlingenlijst> LeesLeerlingenLijst(QStringView klasNaam, int vermoed);
 
     // Deletes the class named klasNaam, wherever it is now: the last class
     // moves into its block, all records in one change. False when it is gone.
-    std::optional<bool> WisKlas(QStringView klasNaam, int vermoed);
+    [[nodiscard]] std::optional<bool> WisKlas(QStringView klasNaam, int vermoed);
 
     // Deletes the pupil, wherever they are now: the pupils after them move
     // down a slot. toon gets the slot to show afterwards (the pupil who
@@ -122,7 +133,7 @@ public:
         Plaats toon;
         LeerlingRecord record;
     };
-    std::optional<Wisuitkomst> WisLeerling(const Leerling& wie, Plaats vermoed);
+    [[nodiscard]] std::optional<Wisuitkomst> WisLeerling(const Leerling& wie, Plaats vermoed);
 
     // Gives the pupil other names, wherever they are now: Gedaan with where
     // they are and the record as written; Weg or Dubbel as zoek finds them
@@ -142,13 +153,13 @@ public:
     // other fields meanwhile stays. Gives where the pupil was written (klas 0:
     // gone, nothing written), nothing when the user gave up or the write
     // failed. geschreven, when given, gets the record as written.
-    std::optional<Plaats> WijzigLeerling(const Leerling& wie, Plaats vermoed,
+    [[nodiscard]] std::optional<Plaats> WijzigLeerling(const Leerling& wie, Plaats vermoed,
                                          const std::function<void(LeerlingRecord&)>& wijzig,
                                          LeerlingRecord* geschreven = nullptr);
 
     // Reads the pupil's record afresh, wherever they are now (zoek, by their
     // names: a read is never refused for a changed password field).
-    std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
+    [[nodiscard]] std::optional<Plaats> LeesLeerling(const Leerling& wie, Plaats vermoed, LeerlingRecord& gelezen);
 
     // The pupils of the class named klasNaam, wherever it is now, read in
     // one visit. Klas 0 when it is gone.
@@ -185,7 +196,6 @@ public:
     // holds it, into the free place's record) with an empty place after it,
     // unless another pupil of the class has those names; without, the free
     // place is only looked up. record is the free place's record (as written).
-    enum class Toevoeging { Gedaan, KlasWeg, NaamBestaatAl, Vol };
     struct Leraarstoevoeging {
         Toevoeging uitkomst = Toevoeging::KlasWeg;
         int klas = 0;

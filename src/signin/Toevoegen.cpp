@@ -156,32 +156,44 @@ void HoofdmenuVolgsysteem::slaLeerlingOp()
     // The class is looked for by the name the list showed: a class before it
     // may have been deleted meanwhile. A second pupil of the same names is
     // refused: nobody could tell the two apart.
-    const auto plaats = nieuweKlas ? m_p.leerlingbestand().VoegKlasToe(r, true)
-                                   : m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r, m_p.Klas.KlasNaam);
-    if (!plaats)
-        return; // the file stayed in use: everything typed is still there
-    if (*plaats == Leerlingbestand::BestaatAl) {
-        m_p.dialoog().meld(Programma::KlasBestaatAl);
-        sluitLeerlingInvoer();
-        return;
+    if (nieuweKlas) {
+        const auto klas = m_p.leerlingbestand().VoegKlasToe(r, true);
+        if (!klas)
+            return; // the file stayed in use: everything typed is still there
+        switch (klas->uitkomst) {
+        case Leerlingbestand::Klasopbouw::BestaatAl:
+            m_p.dialoog().meld(Programma::KlasBestaatAl);
+            sluitLeerlingInvoer();
+            return;
+        case Leerlingbestand::Klasopbouw::Vol:
+            m_p.dialoog().meld(TeVeelKlassen);
+            return;
+        case Leerlingbestand::Klasopbouw::Gedaan:
+            m_p.KlasNummer = static_cast<qint16>(klas->klas);
+            m_p.LeerlingNummer = 2;
+            break;
+        }
+    } else {
+        const auto plaats = m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r, m_p.Klas.KlasNaam);
+        if (!plaats)
+            return;
+        switch (plaats->uitkomst) {
+        case Leerlingbestand::Toevoeging::NaamBestaatAl:
+            m_p.dialoog().meld(NaamBestaatAl);
+            b.Tekst_Klas_Voornaam->setFocus();
+            return;
+        case Leerlingbestand::Toevoeging::KlasWeg:
+            m_p.dialoog().meld(Programma::KlasNietMeer);
+            sluitLeerlingInvoer();
+            return;
+        case Leerlingbestand::Toevoeging::Vol:
+            m_p.dialoog().meld(KlasVol);
+            return;
+        case Leerlingbestand::Toevoeging::Gedaan:
+            m_p.LeerlingNummer = static_cast<qint16>(plaats->slot + 1);
+            break;
+        }
     }
-    if (*plaats == Leerlingbestand::NaamBestaatAl) {
-        m_p.dialoog().meld(NaamBestaatAl);
-        b.Tekst_Klas_Voornaam->setFocus();
-        return;
-    }
-    if (*plaats == Leerlingbestand::KlasWeg) {
-        m_p.dialoog().meld(Programma::KlasNietMeer);
-        sluitLeerlingInvoer();
-        return;
-    }
-    if (*plaats == 0) {
-        m_p.dialoog().meld(nieuweKlas ? TeVeelKlassen : KlasVol);
-        return;
-    }
-    if (nieuweKlas)
-        m_p.KlasNummer = static_cast<qint16>(*plaats);
-    m_p.LeerlingNummer = static_cast<qint16>(nieuweKlas ? 2 : *plaats + 1);
     m_p.MaakLeeg();
     m_p.dialoog().meld(QStringLiteral("Je gegevens zijn toegevoegd."));
     sluitLeerlingInvoer();

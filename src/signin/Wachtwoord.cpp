@@ -158,6 +158,7 @@ void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()
 
 void HoofdmenuVolgsysteem::openLesmenu()
 {
+    m_p.meldAan();
     m_p.SchermBezig = true;
     b.Text1->hide();
     verberg();

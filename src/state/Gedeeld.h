@@ -15,9 +15,10 @@ struct Gedeeld {
     // The working copy of the current pupil's record: every read of the pupil
     // file goes into it and every write comes from it.
     ::LeerlingRecord LeerlingRecord;
-    // The class shown, by name. The signed-in pupil (or the pupil the teacher
-    // shows) is who this class and the names and password field of
-    // LeerlingRecord say: the pupil file looks them up by those.
+    // The class shown, by name. The pupil the teacher shows is who this class
+    // and the names and password field of LeerlingRecord say: the pupil file
+    // looks them up by those. The signed-in pupil is held apart, by the same
+    // fields, in the sign-in session (Programma::aanmelding).
     GetoondeKlas Klas;
     qint16 KlasNummer = 0;     // where Klas was last found: 1..25, 0 = none
     qint16 LeerlingNummer = 0; // where the pupil was last found: slot in the class block, 1..30

@@ -107,7 +107,21 @@ const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\
 
 Programma::Wijziging Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
 {
-    return WijzigLeerling(wijzig, LeerlingWeg);
+    if (!m_aanmelding)
+        return WijzigLeerling(wijzig, LeerlingWeg);
+    ::LeerlingRecord geschreven;
+    const auto plaats = m_leerlingen.WijzigLeerling(m_aanmelding->wie, {KlasNummer, LeerlingNummer}, wijzig, &geschreven);
+    return neemOver(plaats, geschreven, LeerlingWeg);
+}
+
+void Programma::meldAan()
+{
+    m_aanmelding = Aanmelding{werkleerling()};
+}
+
+void Programma::meldAf()
+{
+    m_aanmelding.reset();
 }
 
 Programma::Wijziging Programma::WijzigLeerling(const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg)

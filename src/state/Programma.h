@@ -3,6 +3,7 @@
 // The program-wide state with the services and the operations that every
 // screen shares: the pupil file's operations on the working record, the retry
 // box, the screen transitions and the stop sequence.
+#include "Aanmelding.h"
 #include "Diensten.h"
 #include "Gedeeld.h"
 
@@ -104,6 +105,14 @@ public:
     enum class Wijziging { Bewaard, Weg, NietBewaard };
     [[nodiscard]] Wijziging SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig);
 
+    // The sign-in session (Aanmelding): begins when the pupil's password is
+    // accepted (the pupil whom Klas and LeerlingRecord name then), ends when
+    // the pupil leaves the lesson menu. While it lasts, SchrijfResultaat
+    // stores for that pupil.
+    void meldAan();
+    void meldAf();
+    const std::optional<Aanmelding>& aanmelding() const { return m_aanmelding; }
+
     // The same for the pupil whom Klas and LeerlingRecord name (the pupil a
     // teacher's screen shows, or who is choosing a password): alsWeg is shown
     // when the pupil is no longer there, DubbeleNaam when two pupils of the
@@ -170,6 +179,7 @@ private:
     bool m_gevolgBevestigen = false;
     bool m_wachtAanwijzer = false;
     Leerlingbestand m_leerlingen;
+    std::optional<Aanmelding> m_aanmelding;
     Instellingenbestand m_instellingen;
     Referentiebestand m_referenties;
     std::map<SchermRol, std::function<Scherm*()>> m_makers;

@@ -120,48 +120,50 @@ void Leraarmodule::bewaarNieuweLeerling()
         const auto klas = m_p.leerlingbestand().VoegKlasToe(r, true);
         if (!klas)
             return;
-        if (*klas == Leerlingbestand::BestaatAl) {
+        switch (klas->uitkomst) {
+        case Leerlingbestand::Klasopbouw::BestaatAl:
             m_p.dialoog().meld(Programma::KlasBestaatAl);
             m_p.MaakLeeg();
             m_p.LeesKlassenLijst();
             naarHoofdscherm();
             return;
-        }
-        if (*klas == 0) {
+        case Leerlingbestand::Klasopbouw::Vol:
             m_p.dialoog().meld(QStringLiteral("Er kunnen niet meer dan 25 klassen worden ingevoerd."));
             return;
+        case Leerlingbestand::Klasopbouw::Gedaan:
+            m_nieuweKlasNummer = klas->klas;
+            volgKlas(klas->klas);
+            break;
         }
-        m_nieuweKlasNummer = *klas;
-        volgKlas(*klas);
     } else {
         // The next pupils take the first free slot, looked up under the lock
         // like the first: a pupil may have added themself to the new class at
         // another workstation meanwhile.
         // The class by its name: a class before it may have been deleted at
         // another workstation, and this one moved into its block.
-        int klas = m_p.KlasNummer;
-        const auto slot = m_p.leerlingbestand().VoegLeerlingToe(klas, r, m_p.Klas.KlasNaam, &klas);
-        if (!slot)
+        const auto plaats = m_p.leerlingbestand().VoegLeerlingToe(m_p.KlasNummer, r, m_p.Klas.KlasNaam);
+        if (!plaats)
             return;
-        if (*slot == Leerlingbestand::NaamBestaatAl) {
+        switch (plaats->uitkomst) {
+        case Leerlingbestand::Toevoeging::NaamBestaatAl:
             m_p.dialoog().meld(NaamBestaatAl);
             b.Text2->setFocus();
             return;
-        }
-        if (*slot == Leerlingbestand::KlasWeg) {
+        case Leerlingbestand::Toevoeging::KlasWeg:
             m_p.dialoog().meld(Programma::KlasNietMeer);
             m_p.LeesKlassenLijst();
             m_nieuweKlasNummer = 0;
             m_p.MaakLeeg();
             naarHoofdscherm();
             return;
-        }
-        if (*slot == 0) {
+        case Leerlingbestand::Toevoeging::Vol:
             m_p.dialoog().meld(QStringLiteral("U kunt niet meer dan 30 leerlingen invullen !!"));
             return;
+        case Leerlingbestand::Toevoeging::Gedaan:
+            volgKlas(plaats->klas);
+            m_p.LeerlingNummer = static_cast<qint16>(plaats->slot);
+            break;
         }
-        volgKlas(klas);
-        m_p.LeerlingNummer = static_cast<qint16>(*slot);
     }
     m_p.LeerlingNummer = static_cast<qint16>(m_p.LeerlingNummer + 1);
     b.Label8->setText(QLatin1Char(' ') + QString::number(m_p.LeerlingNummer));

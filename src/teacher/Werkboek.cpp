@@ -6,6 +6,10 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include <xlsxwriter.h>
 
 namespace Werkboek {
@@ -48,6 +52,46 @@ QByteArray utf8(const QString& s)
     return s.toUtf8();
 }
 
+// Column widths count the width of a digit of the workbook's standard font.
+// A spreadsheet without that font takes another, up to as wide as DejaVu
+// Sans, and the header is bold: a letter of it is given 1.5 of those units,
+// and the cell's margins one. A header then wraps between its words, never
+// inside one, whichever spreadsheet shows it.
+constexpr double BreedtePerLetter = 1.5;
+constexpr double Marge = 1;
+constexpr double Regelhoogte = 15; // points, a line of the standard font
+constexpr double Kopmarge = 3;     // points, above the header's bottom border
+
+QStringList woorden(const QString& kop)
+{
+    return kop.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+double kolombreedte(const QString& kop, double minste)
+{
+    qsizetype langste = 0;
+    for (const QString& w : woorden(kop))
+        langste = std::max(langste, w.size());
+    return std::max(minste, std::ceil(double(langste) * BreedtePerLetter + Marge));
+}
+
+// The lines of a header wrapped at its blanks in a column of this width.
+int kopregels(const QString& kop, double breedte)
+{
+    const double perRegel = (breedte - Marge) / BreedtePerLetter;
+    int regels = 1;
+    qsizetype lengte = 0;
+    for (const QString& w : woorden(kop)) {
+        if (lengte > 0 && double(lengte + 1 + w.size()) > perRegel) {
+            ++regels;
+            lengte = w.size();
+        } else {
+            lengte += (lengte > 0 ? 1 : 0) + w.size();
+        }
+    }
+    return regels;
+}
+
 void schrijfCel(lxw_worksheet* blad, int rij, int kolom, const Cel& c, const Opmaak& o)
 {
     switch (c.soort) {
@@ -65,14 +109,16 @@ void schrijfCel(lxw_worksheet* blad, int rij, int kolom, const Cel& c, const Opm
 // The header, the widths and the frozen panes of one class's sheet.
 void zetKop(lxw_worksheet* blad, const QStringList& kop, const ReferentieTabellen& referenties, const Opmaak& o)
 {
-    worksheet_set_row(blad, 0, 45, nullptr);
-    worksheet_set_column(blad, 0, 0, 8, nullptr);
-    worksheet_set_column(blad, 1, 1, 16, nullptr);
-    worksheet_set_column(blad, 2, 2, 12, nullptr);
-    worksheet_set_column(blad, 3, 3, 20, nullptr);
-    worksheet_set_column(blad, NaamKolommen, static_cast<lxw_col_t>(kop.size() - 1), 11, nullptr);
-    for (qsizetype k = 0; k < kop.size(); ++k)
+    // The names as wide as a name usually is; the figures as their header needs.
+    static constexpr std::array<double, NaamKolommen> Namen{8, 16, 12, 20};
+    int regels = 1;
+    for (qsizetype k = 0; k < kop.size(); ++k) {
+        const double breedte = kolombreedte(kop[k], k < NaamKolommen ? Namen[static_cast<std::size_t>(k)] : 11);
+        worksheet_set_column(blad, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), breedte, nullptr);
+        regels = std::max(regels, kopregels(kop[k], breedte));
         worksheet_write_string(blad, 0, static_cast<lxw_col_t>(k), utf8(kop[k]).constData(), o.kop);
+    }
+    worksheet_set_row(blad, 0, regels * Regelhoogte + Kopmarge, nullptr);
     // A reference still 0 leaves its cells empty: the header says why.
     for (int m = 1; m <= 4; ++m) {
         for (int i = 1; i <= 10; ++i) {

@@ -591,6 +591,29 @@ private slots:
         QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
     }
 
+    // The working record holds whatever the pupil file gave last: the class
+    // list read in a lesson leaves another pupil's record in it (here Cas,
+    // Gijs's classmate). The grade still goes to Gijs, the pupil who signed
+    // in; after he leaves the menu no pupil is signed in any more.
+    void cijferVoorWieIsAangemeld()
+    {
+        Proefprogramma leerling;
+        const QString map = leerling.map.pad();
+        drieKlassen(map);
+        meldAan(leerling, 2, 1);
+        QVERIFY(leerling.p().aanmelding());
+        leerling.p().LeerlingRecord = slot(map, 3, 1); // Cas
+        QVERIFY(Cijferopslag::bewaar(leerling.p(), [](LeerlingRecord& r) { r.Les5Cijfer = 9; }));
+        QCOMPARE(slot(map, 3, 2).Les5Cijfer, 9);
+        QCOMPARE(slot(map, 3, 1).Les5Cijfer, 0);
+        QCOMPARE(leerling.p().LeerlingRecord.Voornaam.tekst().trimmed(), QStringLiteral("Gijs"));
+
+        QVERIFY(leerling.klik(QStringLiteral("Btn_Hoofdmenu")));
+        QVERIFY(leerling.glijpeil().aanmelden().isActief());
+        QVERIFY(!leerling.p().aanmelding());
+        QVERIFY2(leerling.boxfouten().isEmpty(), qPrintable(leerling.boxfouten()));
+    }
+
     // A teacher manages 3C; at another workstation 1A is deleted, and 3C
     // moves into its block. The heading keeps naming 3C, and each "Wis !"
     // deletes the pupil shown.

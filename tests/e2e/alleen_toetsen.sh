@@ -52,7 +52,7 @@ for deel in 6 3 9 7 8 2 4 1 5; do
   toets Return                     # Verder
 done
 foto les1_cijfer
-resultaat=$(dd if="$MAP/glijpeil.dat" bs=1 skip=60 count=15 2>/dev/null)
+resultaat=$(inhoud "$MAP" 2B Sam Smit resultaat1)
 [ "$resultaat" = "1        9     " ] || { echo "FAIL: Les1Resultaat is '$resultaat'" >&2; exit 1; }
 toets Return                       # Verder on the result ends the lesson
 wacht_op_pixel menu 590 110 "#E0E0E0"
@@ -72,9 +72,9 @@ for vraag in $(seq 10); do
 done
 sleep 1
 foto evaluatie
-offset=$(( 124 + 22 * 2 ))
-[ "$(int16_op "$MAP/glijpeil.dat" $offset)" = 10 ] || { echo "FAIL: grade of measuring lesson 3 is $(int16_op "$MAP/glijpeil.dat" $offset)" >&2; exit 1; }
-[ "$(int16_op "$MAP/glijpeil.dat" $(( offset + 2 * 7 )))" = 5000 ] || { echo "FAIL: value 7 of measuring lesson 3" >&2; exit 1; }
+cijfer=$(inhoud "$MAP" 2B Sam Smit meetles3)
+[ "$cijfer" = 10 ] || { echo "FAIL: grade of measuring lesson 3 is $cijfer" >&2; exit 1; }
+[ "$(inhoud "$MAP" 2B Sam Smit meetles3.7)" = 5000 ] || { echo "FAIL: value 7 of measuring lesson 3" >&2; exit 1; }
 toets Return Return Return Return  # the graph pages, the print page, the end
 wacht_op_pixel terug 590 110 "#E0E0E0"
 

@@ -35,8 +35,8 @@ klik 204 260                       # Wis !
 toets Tab space                    # Ja
 foto beheer
 klik 308 284                       # Stoppen
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((212 + 10)) count=3 2>/dev/null)" = "Bas" ] || { echo "FAIL: rename" >&2; exit 1; }
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((2 * 212 + 10)) count=1 2>/dev/null)" = "*" ] || { echo "FAIL: delete" >&2; exit 1; }
+leerlingen=$(inhoud "$MAP" 4A)
+[ "$leerlingen" = "$(printf 'Ada Zee\nBas Zee')" ] || { echo "FAIL: rename or delete: class 4A holds $leerlingen" >&2; exit 1; }
 
 klik 240 460                       # Resultaten per KLAS
 klik 80 145
@@ -64,7 +64,7 @@ klik 564 460                       # back to the sign-in screen
 foto aanmelden
 
 # A practice grade of 8 for Ada, then the teacher lets it go again.
-printf '\010\000' | dd of="$MAP/glijpeil.dat" bs=1 seek=120 conv=notrunc 2>/dev/null
+inhoud "$MAP" 4A Ada Zee cijfer5=8
 herstart_programma
 klik 300 300
 klik 408 460; typ nieuw; toets Return
@@ -72,5 +72,5 @@ klik 240 460; klik 80 145
 klik 316 46                        # Ada, column 5
 foto overdoen
 toets Tab space                    # "Mag Ada  Zee ... overdoen?" Ja
-[ "$(int16_op "$MAP/glijpeil.dat" 120)" = "0" ] || { echo "FAIL: grade not erased" >&2; exit 1; }
+[ "$(inhoud "$MAP" 4A Ada Zee cijfer5)" = "0" ] || { echo "FAIL: grade not erased" >&2; exit 1; }
 echo ok

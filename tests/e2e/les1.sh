@@ -14,7 +14,7 @@ toets Return                       # the password instruction
 typ kaas; toets Return
 wacht_op_pixel lesmenu 590 110 "#E0E0E0"
 les1_met_een_fout
-resultaat=$(dd if="$MAP/glijpeil.dat" bs=1 skip=60 count=15 2>/dev/null)
+resultaat=$(inhoud "$MAP" 2B Sam Smit resultaat1)
 [ "$resultaat" = "1        9     " ] || { echo "FAIL: Les1Resultaat is '$resultaat'" >&2; exit 1; }
 klik 68 456                        # Verder on the result ends the lesson
 wacht_op_pixel menu 590 110 "#E0E0E0"

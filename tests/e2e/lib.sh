@@ -107,9 +107,12 @@ verwacht_bestand() { # naam
   [ -f "$MAP/$1" ] || { echo "FAIL: $1 missing in program folder" >&2; ls -la "$MAP" >&2; exit 1; }
 }
 
-# The two bytes of a 16-bit little-endian number at offset in a file.
-int16_op() { # bestand offset
-  od -An -tu2 -j "$2" -N2 "$1" | tr -d ' '
+# What the pupil file in a folder holds, asked by class and pupil, read
+# through the program's own records code (leerlinginhoud.cpp says what WAT
+# can be): `inhoud "$MAP" 2B Sam Smit cijfer6`; `... cijfer5=8` sets a grade.
+E2E_INHOUD=${E2E_INHOUD:-$(dirname "$E2E_PROGRAMMA")/tests/e2e/leerlinginhoud}
+inhoud() { # map klas [voornaam achternaam wat]
+  "$E2E_INHOUD" "$@"
 }
 
 # From the opening picture into the teacher module's main screen; the

@@ -79,9 +79,9 @@ for les in $LESSEN; do
   pdf="$MAP/Meetles $les - 2B - Sam Smit.pdf"
   [ "$(head -c 5 "$pdf")" = "%PDF-" ] || { echo "FAIL: no printout of lesson $les" >&2; ls -la "$MAP" >&2; exit 1; }
   # Values 1, 2, 6, 8 and 9 within 0,10 mm: grade 5.
-  offset=$(( 124 + 22 * (les - 1) ))
-  [ "$(int16_op "$MAP/glijpeil.dat" $offset)" = 5 ] || { echo "FAIL: grade of lesson $les is $(int16_op "$MAP/glijpeil.dat" $offset)" >&2; exit 1; }
-  [ "$(int16_op "$MAP/glijpeil.dat" $(( offset + 2 * 7 )))" = $(( $(referentie "$les" 7) + 100 )) ] || { echo "FAIL: value 7 of lesson $les" >&2; exit 1; }
+  cijfer=$(inhoud "$MAP" 2B Sam Smit "meetles$les")
+  [ "$cijfer" = 5 ] || { echo "FAIL: grade of lesson $les is $cijfer" >&2; exit 1; }
+  [ "$(inhoud "$MAP" 2B Sam Smit "meetles$les.7")" = $(( $(referentie "$les" 7) + 100 )) ] || { echo "FAIL: value 7 of lesson $les" >&2; exit 1; }
   # The printout's table of the ten values: value 3 lay 0,15 mm under its reference.
   if command -v pdftotext >/dev/null; then
     r3=$(referentie "$les" 3)

@@ -101,7 +101,7 @@ for fs in "${SOORTEN[@]}"; do
   les1_met_een_fout
   klik 68 456                      # Verder on the result ends the lesson
   wacht_op_pixel "${fs}_menu" 590 110 "#E0E0E0"
-  resultaat=$(dd if="$SCHIJF_DEEL/$fs/glijpeil.dat" bs=1 skip=60 count=15 2>/dev/null)
+  resultaat=$(inhoud "$SCHIJF_DEEL/$fs" 2B Sam Smit resultaat1)
   [ "$resultaat" = "1        9     " ] || { echo "FAIL ($fs): Les1Resultaat on the server is '$resultaat'" >&2; exit 1; }
 
   # The teacher again: the overview now holds the grade.

@@ -36,5 +36,5 @@ grep -qi "#FF0000" <<<"$RIJ" || { echo "FAIL: no line marked on the vernier whil
 toets Return
 klik 432 460                       # Stop
 wacht_op_pixel terug 590 110 "#E0E0E0"
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=50 count=5 2>/dev/null)" = "#KAAS" ] || { echo "FAIL: password not stored" >&2; exit 1; }
+[ "$(inhoud "$MAP" 2B Sam Smit wachtwoord)" = "#KAAS     " ] || { echo "FAIL: password not stored" >&2; exit 1; }
 echo ok

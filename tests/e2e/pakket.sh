@@ -135,12 +135,12 @@ klik 80 145                      # Sam Smit
 toets Return                     # the password instruction
 typ kaas; toets Return
 wacht_op_pixel pakket_lesmenu 590 110 "#E0E0E0"
-wachtwoord=$(dd if="$DEEL/glijpeil.dat" bs=1 skip=50 count=10 2>/dev/null)
+wachtwoord=$(inhoud "$DEEL" 2B Sam Smit wachtwoord)
 [ -n "${wachtwoord// /}" ] || faal "the pupil's password did not reach the pupil file on the server"
 les1_met_een_fout
 klik 68 456                      # Verder on the result ends the lesson
 wacht_op_pixel pakket_menu 590 110 "#E0E0E0"
-resultaat=$(dd if="$DEEL/glijpeil.dat" bs=1 skip=60 count=15 2>/dev/null)
+resultaat=$(inhoud "$DEEL" 2B Sam Smit resultaat1)
 [ "$resultaat" = "1        9     " ] || faal "Les1Resultaat on the server is '$resultaat'"
 for f in GLIJPEIL.INI METEN.DAT; do [ -s "$DEEL/$f" ] || faal "$f not made in the data folder"; done
 

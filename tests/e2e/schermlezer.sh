@@ -113,5 +113,6 @@ done
 foto oefenen_tien
 toets Escape                       # Stop: the grade is kept
 wacht_op_pixel na_oefenen 590 110 "#E0E0E0"
-[ "$(int16_op "$MAP/glijpeil.dat" 122)" = 10 ] || { echo "FAIL: the practice grade for setting is $(int16_op "$MAP/glijpeil.dat" 122)" >&2; exit 1; }
+cijfer=$(inhoud "$MAP" 2B Sam Smit cijfer6)
+[ "$cijfer" = 10 ] || { echo "FAIL: the practice grade for setting is $cijfer" >&2; exit 1; }
 echo ok

@@ -44,7 +44,7 @@ wait "$APP_PID" || rc=$?
 APP_PID=
 [ "$rc" = 0 ] || { echo "FAIL: SIGTERM ended the program with $rc" >&2; exit 1; }
 cmp -s "$MAP/voor.dat" "$MAP/glijpeil.dat" || { echo "FAIL: the pupil file changed" >&2; exit 1; }
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=50 count=5 2>/dev/null)" = "#KAAS" ] || { echo "FAIL: password lost" >&2; exit 1; }
+[ "$(inhoud "$MAP" 2B Sam Smit wachtwoord)" = "#KAAS     " ] || { echo "FAIL: password lost" >&2; exit 1; }
 
 # SIGTERM while the opening picture waits.
 herstart_programma

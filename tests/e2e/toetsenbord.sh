@@ -17,8 +17,8 @@ toets Down Down Return             # the first Down selects Jan, the second Piet
 toets Return                       # the password instruction: OK
 typ kaas; toets Return
 wacht_op_pixel lesmenu 590 110 "#E0E0E0"
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((212 + 50)) count=5 2>/dev/null)" = "#KAAS" ] || { echo "FAIL: Piet's password not stored" >&2; exit 1; }
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=50 count=1 2>/dev/null)" = " " ] || { echo "FAIL: Jan got a password" >&2; exit 1; }
+[ "$(inhoud "$MAP" 1A Piet Pook wachtwoord)" = "#KAAS     " ] || { echo "FAIL: Piet's password not stored" >&2; exit 1; }
+[ "$(inhoud "$MAP" 1A Jan Jansen wachtwoord)" = "          " ] || { echo "FAIL: Jan got a password" >&2; exit 1; }
 
 herstart_programma
 naar_leraarmodule
@@ -31,8 +31,8 @@ toets Return                       # presses "Toevoegen"
 typ Bo; toets Return Return; typ Zee; toets Return Return
 foto tweede
 klik 308 284                       # Stoppen
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((60 * 212 + 10)) count=3 2>/dev/null)" = "Ada" ] || { echo "FAIL: Ada not stored" >&2; exit 1; }
-[ "$(dd if="$MAP/glijpeil.dat" bs=1 skip=$((61 * 212 + 10)) count=2 2>/dev/null)" = "Bo" ] || { echo "FAIL: Bo not stored" >&2; exit 1; }
+leerlingen=$(inhoud "$MAP" 3C)
+[ "$leerlingen" = "$(printf 'Ada Zee\nBo Zee')" ] || { echo "FAIL: class 3C holds $leerlingen, not Ada and Bo" >&2; exit 1; }
 
 klik 564 460                       # back to the sign-in screen
 klik 564 460                       # S T O P P E N: "Wil je stoppen met dit programma ?"

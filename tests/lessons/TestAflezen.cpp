@@ -69,7 +69,7 @@ class TestAflezen : public QObject {
         Instrument& ins() { return les->instrument(); }
         int pagina() const { return les->PaginaNummer; }
         QString trefwoord() const { return les->Panel_Trefwoord()->opschrift(); }
-        LeerlingRecord inBestand() { return Klassen::lees(t.map.pad(), Record); }
+        LeerlingRecord inBestand() { return Klassen::opSchijf(t.map.pad(), Record); }
         LeerlingRecord& inGeheugen() { return t.p().LeerlingRecord; }
 
         void verder() { QTest::mouseClick(les->Knop_Verder(), Qt::LeftButton), Proefprogramma::verwerk(); }

@@ -88,17 +88,17 @@ private slots:
         // records can be cut off too, by a power cut or a dropped share).
         QTest::addColumn<bool>("tussenstand");
         QTest::newRow("class 1A deleted, 3C moves into its block")
-            << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#1A"_s, 1); }) << true;
-        QTest::newRow("the last class deleted") << Bewerking([](Leerlingbestand& b) { b.WisKlas(u"#3C"_s, 3); }) << false;
+            << Bewerking([](Leerlingbestand& b) { (void)b.WisKlas(u"#1A"_s, 1); }) << true;
+        QTest::newRow("the last class deleted") << Bewerking([](Leerlingbestand& b) { (void)b.WisKlas(u"#3C"_s, 3); }) << false;
         QTest::newRow("Bram deleted, three pupils move down")
             << Bewerking([](Leerlingbestand& b) {
-                   b.WisLeerling(Leerlingbestand::Leerling::van(u"#1A"_s, Klassen::leerling(u"1A"_s, u"Bram Bee"_s)), {1, 2});
+                   (void)b.WisLeerling(Leerlingbestand::Leerling::van(u"#1A"_s, Klassen::leerling(u"1A"_s, u"Bram Bee"_s)), {1, 2});
                })
             << false;
         QTest::newRow("a new class of 30 records")
-            << Bewerking([](Leerlingbestand& b) { b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); }) << false;
+            << Bewerking([](Leerlingbestand& b) { (void)b.VoegKlasToe(Klassen::leerling(u"4D"_s, u"Kees Ka"_s)); }) << false;
         QTest::newRow("a pupil added, empty slots after")
-            << Bewerking([](Leerlingbestand& b) { b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); }) << false;
+            << Bewerking([](Leerlingbestand& b) { (void)b.VoegLeerlingToe(2, Klassen::leerling(u"2B"_s, u"Lot El"_s), u"#2B"_s); }) << false;
     }
 
     void gedooddBijElkeSchrijfactie()

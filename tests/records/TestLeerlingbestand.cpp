@@ -116,6 +116,32 @@ void watEenAnderDoet(Leerlingbestand& ander, const QString& wat)
     });
 }
 
+// What an add answered, as these tests compare it.
+QString uitkomst(const std::optional<Leerlingbestand::Plaatsing>& p)
+{
+    if (!p)
+        return u"niets"_s;
+    switch (p->uitkomst) {
+    case Leerlingbestand::Toevoeging::Gedaan: return u"klas %1 slot %2"_s.arg(p->klas).arg(p->slot);
+    case Leerlingbestand::Toevoeging::KlasWeg: return u"klas weg"_s;
+    case Leerlingbestand::Toevoeging::NaamBestaatAl: return u"naam bestaat al"_s;
+    case Leerlingbestand::Toevoeging::Vol: return u"vol"_s;
+    }
+    return u"?"_s;
+}
+
+QString uitkomst(const std::optional<Leerlingbestand::NieuweKlas>& k)
+{
+    if (!k)
+        return u"niets"_s;
+    switch (k->uitkomst) {
+    case Leerlingbestand::Klasopbouw::Gedaan: return u"klas %1"_s.arg(k->klas);
+    case Leerlingbestand::Klasopbouw::Vol: return u"vol"_s;
+    case Leerlingbestand::Klasopbouw::BestaatAl: return u"bestaat al"_s;
+    }
+    return u"?"_s;
+}
+
 } // namespace
 
 class TestLeerlingbestand : public QObject {
@@ -317,7 +343,7 @@ private slots:
         const auto klassen = bestand.LeesKlassenLijst(werk);
         QVERIFY(klassen);
         QCOMPARE(klassen->namen, QStringList{u"#1A       "_s});
-        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::optional<int>(2));
+        QCOMPARE(uitkomst(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s))), u"klas 1 slot 2"_s);
         QCOMPARE(bestandenIn(map.pad()), QStringList{u"GLIJPEIL.DAT"_s});
         QCOMPARE(map.lees(u"GLIJPEIL.DAT"_s).mid(212, 212), codeer(leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)));
     }
@@ -331,7 +357,7 @@ private slots:
         map.schrijf(u"glijpeil.dat"_s, voor);
         Leerlingbestand bestand(map.pad(), {});
         const LeerlingRecord nieuw = leerling(u"#1A"_s, u"Els"_s, u"Kok"_s);
-        QCOMPARE(bestand.VoegLeerlingToe(1, nieuw), std::optional<int>(3));
+        QCOMPARE(uitkomst(bestand.VoegLeerlingToe(1, nieuw)), u"klas 1 slot 3"_s);
         QCOMPARE(map.lees(u"glijpeil.dat"_s), voor.left(2 * 212) + codeer(nieuw) + leeg(27));
     }
 
@@ -341,45 +367,45 @@ private slots:
         const QByteArray voor = blok(u"1A"_s, 30) + blok(u"1B"_s, 1);
         map.schrijf(u"glijpeil.dat"_s, voor);
         Leerlingbestand bestand(map.pad(), {});
-        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::optional<int>(0));
+        QCOMPARE(uitkomst(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s))), u"vol"_s);
         QCOMPARE(map.lees(u"glijpeil.dat"_s), voor);
     }
 
     void voegKlasToe_data()
     {
         QTest::addColumn<QByteArray>("voor");
-        QTest::addColumn<int>("klas");
         QTest::addColumn<bool>("uniek");
+        QTest::addColumn<QString>("antwoord");
 
         QByteArray vijfentwintig;
         for (int k = 1; k <= 25; ++k)
             vijfentwintig += blok(u"K%1"_s.arg(k), 1);
-        QTest::newRow("empty file") << QByteArray() << 1 << false;
-        QTest::newRow("after one class") << blok(u"1A"_s, 3) << 2 << false;
-        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << 2 << false;
-        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << 2 << false;
-        QTest::newRow("a 26th class is refused") << vijfentwintig << 0 << false;
+        QTest::newRow("empty file") << QByteArray() << false << u"klas 1"_s;
+        QTest::newRow("after one class") << blok(u"1A"_s, 3) << false << u"klas 2"_s;
+        QTest::newRow("over a blank block") << QByteArray(blok(u"1A"_s, 3) + leeg(30) + leeg(30)) << false << u"klas 2"_s;
+        QTest::newRow("after a cut-off block") << blok(u"1A"_s, 3).left(500) << false << u"klas 2"_s;
+        QTest::newRow("a 26th class is refused") << vijfentwintig << false << u"vol"_s;
         // Another workstation added the class since this one checked its list.
-        QTest::newRow("the name exists in other letters") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << -1 << true;
-        QTest::newRow("the name exists, not asked") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << 3 << false;
-        QTest::newRow("a name that begins alike") << QByteArray(blok(u"1A"_s, 3) + blok(u"3D2"_s, 1)) << 3 << true;
+        QTest::newRow("the name exists in other letters") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << true << u"bestaat al"_s;
+        QTest::newRow("the name exists, not asked") << QByteArray(blok(u"1A"_s, 3) + blok(u"3d"_s, 1)) << false << u"klas 3"_s;
+        QTest::newRow("a name that begins alike") << QByteArray(blok(u"1A"_s, 3) + blok(u"3D2"_s, 1)) << true << u"klas 3"_s;
     }
 
     void voegKlasToe()
     {
         QFETCH(QByteArray, voor);
-        QFETCH(int, klas);
         QFETCH(bool, uniek);
+        QFETCH(QString, antwoord);
 
         TijdelijkeMap map;
         map.schrijf(u"glijpeil.dat"_s, voor);
         Leerlingbestand bestand(map.pad(), {});
         const LeerlingRecord eerste = leerling(u"#3D"_s, u"Eerste"_s, u"Leerling"_s);
-        QCOMPARE(bestand.VoegKlasToe(eerste, uniek), std::optional<int>(klas));
+        QCOMPARE(uitkomst(bestand.VoegKlasToe(eerste, uniek)), antwoord);
 
         QByteArray verwacht = voor;
-        if (klas > 0) {
-            const int offset = (klas - 1) * 30 * 212;
+        if (antwoord.startsWith(u"klas "_s)) {
+            const int offset = (antwoord.mid(5).toInt() - 1) * 30 * 212;
             if (verwacht.size() < offset)
                 verwacht.append(offset - verwacht.size(), '\0');
             verwacht.replace(offset, 30 * 212, QByteArray(codeer(eerste) + leeg(29)));
@@ -614,7 +640,7 @@ private slots:
         const QString alleenLezen = u"De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten: "
                                     u"de gegevens kunnen worden bekeken, maar er kan niets worden bewaard."_s;
         QCOMPARE(vragen.meldingen, QStringList{alleenLezen + u"\r\n\r\nVraag de leraar of de systeembeheerder om hiernaar te kijken."_s});
-        QCOMPARE(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s)), std::nullopt);
+        QCOMPARE(uitkomst(bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Els"_s, u"Kok"_s))), u"niets"_s);
         QCOMPARE(vragen.problemen, QStringList{alleenLezen});
         QCOMPARE(vragen.herhaalvragen, 0);
         QFile::setPermissions(map.pad(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -708,7 +734,7 @@ private slots:
                                 u"Er is niets veranderd. Vraag de leraar of de systeembeheerder om hiernaar te kijken."_s));
         QVERIFY(!map.bestaat(Slot::Naam));
         // With room again, the same visit is stored once.
-        QCOMPARE(bestand.VoegLeerlingToe(1, jan), std::optional<int>(2));
+        QCOMPARE(uitkomst(bestand.VoegLeerlingToe(1, jan)), u"klas 1 slot 2"_s);
         QCOMPARE(map.lees(u"glijpeil.dat"_s), QByteArray(voor.left(212) + codeer(jan) + leeg(28)));
 #else
         QSKIP("needs a file size limit");

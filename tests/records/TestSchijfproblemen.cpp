@@ -46,7 +46,11 @@ int vul(const QString& map, const QString& soort)
 {
     const bool vol = soort != u"leeg";
     Leerlingbestand bestand(map, {});
-    if (bestand.VoegKlasToe(leerling(u"#1A"_s, u"Els"_s)) != 1 || bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Jan"_s)) != 2)
+    const auto klas = bestand.VoegKlasToe(leerling(u"#1A"_s, u"Els"_s));
+    if (!klas || klas->klas != 1)
+        return 1;
+    const auto jan = bestand.VoegLeerlingToe(1, leerling(u"#1A"_s, u"Jan"_s));
+    if (!jan || jan->slot != 2)
         return 1;
     if (!vol)
         return 0;
@@ -86,7 +90,7 @@ int speel(const QString& map)
     }
     for (int keer = 0; keer < 2; ++keer) {
         const auto klas = bestand.VoegKlasToe(leerling(u"#2B"_s, u"Eva"_s));
-        std::printf("klas %s\n", klas ? qPrintable(QString::number(*klas)) : "-");
+        std::printf("klas %s\n", klas ? qPrintable(QString::number(klas->klas)) : "-");
     }
     std::printf("ongewijzigd %d\n", inhoud() == voor ? 1 : 0);
     std::printf("slot %d\n", QFile::exists(map + u"/glijpeil.dat.slot"_s) ? 1 : 0);

@@ -31,23 +31,36 @@ int voegToe(const QString& map, const QString& klas, const QStringList& namen)
 {
     auto b = bestand(map);
     const auto k = b.VoegKlasToe(leerling(klas, namen.value(0)));
-    if (!k || *k == 0)
+    if (!k || k->uitkomst != Leerlingbestand::Klasopbouw::Gedaan)
         qFatal("cannot add class");
-    for (int i = 1; i < namen.size(); ++i)
-        b.VoegLeerlingToe(*k, leerling(klas, namen[i]));
-    return *k;
+    for (int i = 1; i < namen.size(); ++i) {
+        const auto p = b.VoegLeerlingToe(k->klas, leerling(klas, namen[i]));
+        if (!p || p->uitkomst != Leerlingbestand::Toevoeging::Gedaan)
+            qFatal("cannot add pupil");
+    }
+    return k->klas;
 }
 
 LeerlingRecord lees(const QString& map, int nummer)
 {
     LeerlingRecord r;
-    bestand(map).LeesRecord(nummer, r);
+    if (!bestand(map).LeesRecord(nummer, r))
+        qFatal("cannot read the pupil file");
     return r;
+}
+
+LeerlingRecord opSchijf(const QString& map, int nummer)
+{
+    QFile f(map + QLatin1Char('/') + Leerlingbestand::Naam);
+    if (!f.open(QIODevice::ReadOnly) || !f.seek(qint64(nummer - 1) * LeerlingRecord::Grootte))
+        qFatal("cannot read the pupil file");
+    return decodeer(f.read(LeerlingRecord::Grootte));
 }
 
 void schrijf(const QString& map, int nummer, const LeerlingRecord& r)
 {
-    bestand(map).SchrijfRecord(nummer, r);
+    if (!bestand(map).SchrijfRecord(nummer, r))
+        qFatal("cannot write the pupil file");
 }
 
 } // namespace Klassen

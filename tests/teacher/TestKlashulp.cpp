@@ -48,7 +48,9 @@ class TestKlashulp : public QObject {
     }
     static void schrijfKlas(Proefprogramma& t, const QList<LeerlingRecord>& klas)
     {
-        const QStringList namen(klas.size(), QStringLiteral("x y"));
+        QStringList namen;
+        for (int i = 0; i < klas.size(); ++i)
+            namen << QStringLiteral("x%1 y").arg(i);
         Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), namen);
         for (int i = 0; i < klas.size(); ++i)
             Klassen::schrijf(t.map.pad(), i + 1, klas[i]);

@@ -9,8 +9,13 @@
 #include "teacher/Werkboek.h"
 
 #include <QDir>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 
 // The results as a workbook or a CSV file: their fields and lines, both read
@@ -46,24 +51,42 @@ class TestSpreadsheet : public QObject {
     }
     // What a spreadsheet program reads in the file: per sheet, per cell
     // ("A1"), the value as it holds it and whether it is text, a number or
-    // a formula. Empty when ssconvert is not installed.
+    // a formula. Empty when the program is not installed.
     struct Gelezen {
         QString waarde;
         QString soort; // "tekst", "getal", "formule"
     };
     using Blad = QMap<QString, Gelezen>;
-    static QMap<QString, Blad> leesTerug(const QString& bestand)
+    using Bladen = QMap<QString, Blad>;
+    static QString celnaam(int kol, int rij)
+    {
+        return (kol < 26 ? QString(QChar(u'A' + kol)) : QString(QChar(u'A' + kol / 26 - 1)) + QChar(u'A' + kol % 26))
+               + QString::number(rij + 1);
+    }
+    // The file as Gnumeric's ssconvert reads it, in Gnumeric's own format
+    // (XML). Empty when ssconvert is not installed.
+    static QByteArray gnumericXml(const QString& bestand)
     {
         const QString ssconvert = QStandardPaths::findExecutable(QStringLiteral("ssconvert"));
         if (ssconvert.isEmpty())
             return {};
         const QString xml = bestand + QStringLiteral(".gnumeric");
-        QProcess::execute(ssconvert, {bestand, xml});
+        QProcess omzetten; // quiet: it lists the header's notes as "unhandled"
+        omzetten.setStandardErrorFile(QProcess::nullDevice());
+        omzetten.start(ssconvert, {bestand, xml});
+        omzetten.waitForFinished();
         QProcess gz;
         gz.start(QStringLiteral("gzip"), {QStringLiteral("-dc"), xml});
         gz.waitForFinished();
-        QXmlStreamReader r(gz.readAllStandardOutput());
-        QMap<QString, Blad> bladen;
+        return gz.readAllStandardOutput();
+    }
+    static Bladen leesMetGnumeric(const QString& bestand)
+    {
+        const QByteArray xml = gnumericXml(bestand);
+        if (xml.isEmpty())
+            return {};
+        QXmlStreamReader r(xml);
+        Bladen bladen;
         QString blad;
         while (!r.atEnd()) {
             r.readNext();
@@ -75,16 +98,107 @@ class TestSpreadsheet : public QObject {
                 blad = QString();
             else if (r.name() == u"Cell") {
                 const auto a = r.attributes();
-                const int rij = a.value(QStringLiteral("Row")).toInt(), kol = a.value(QStringLiteral("Col")).toInt();
+                const QString cel = celnaam(a.value(QStringLiteral("Col")).toInt(), a.value(QStringLiteral("Row")).toInt());
                 const QString soortcode = a.value(QStringLiteral("ValueType")).toString();
-                const QString cel = (kol < 26 ? QString(QChar(u'A' + kol)) : QString(QChar(u'A' + kol / 26 - 1)) + QChar(u'A' + kol % 26))
-                                    + QString::number(rij + 1);
                 const QString waarde = r.readElementText();
                 bladen[blad][cel] = {waarde, soortcode == u"60" ? QStringLiteral("tekst") : soortcode == u"40" ? QStringLiteral("getal")
                                                                      : soortcode.isEmpty() ? QStringLiteral("formule") : soortcode};
             }
         }
         return bladen;
+    }
+    // A cell's text in a flat OpenDocument file: its paragraphs, with the
+    // runs of blanks the format writes as <text:s text:c="n"/>.
+    static QString odfTekst(QXmlStreamReader& r)
+    {
+        QString t;
+        bool eersteAlinea = true;
+        int diepte = 1, inAlinea = 0;
+        while (diepte > 0 && !r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement()) {
+                ++diepte;
+                if (r.name() == u"p") {
+                    ++inAlinea;
+                    if (!std::exchange(eersteAlinea, false))
+                        t += u'\n';
+                } else if (r.name() == u"s") {
+                    t += QString(qMax(1, r.attributes().value(QStringLiteral("text:c")).toInt()), u' ');
+                } else if (r.name() == u"tab") {
+                    t += u'\t';
+                }
+            } else if (r.isEndElement()) {
+                --diepte;
+                if (r.name() == u"p")
+                    --inAlinea;
+            } else if (r.isCharacters() && inAlinea > 0) {
+                // The layout between the file's elements is no part of the text.
+                t += r.text();
+            }
+        }
+        return t;
+    }
+    // LibreOffice Calc, headless with a profile of its own, through a flat
+    // OpenDocument spreadsheet: every cell with its value type.
+    static Bladen leesMetLibreOffice(const QString& bestand)
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        if (soffice.isEmpty())
+            return {};
+        QTemporaryDir uit;
+        QProcess lo;
+        lo.start(soffice, {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(uit.filePath(QStringLiteral("profiel"))).toString(),
+                           QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("fods"), QStringLiteral("--outdir"),
+                           uit.path(), bestand});
+        lo.waitForFinished(120000);
+        QFile f(uit.filePath(QFileInfo(bestand).completeBaseName() + QStringLiteral(".fods")));
+        if (!f.open(QIODevice::ReadOnly))
+            return {{QStringLiteral("LibreOffice las niets"), {}}};
+        QXmlStreamReader r(&f);
+        Bladen bladen;
+        QString blad;
+        int rij = -1, kol = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            const auto a = r.attributes();
+            if (r.name() == u"table" && r.namespaceUri().endsWith(u":table:1.0")) {
+                blad = a.value(QStringLiteral("table:name")).toString();
+                bladen[blad];
+                rij = -1;
+            } else if (r.name() == u"table-row") {
+                // A repeated row is an empty one (a row of content is written once).
+                rij += 1;
+                kol = 0;
+                if (a.hasAttribute(QStringLiteral("table:number-rows-repeated")))
+                    rij += a.value(QStringLiteral("table:number-rows-repeated")).toInt() - 1;
+            } else if (r.name() == u"table-cell" || r.name() == u"covered-table-cell") {
+                const int herhaald = qMax(1, a.value(QStringLiteral("table:number-columns-repeated")).toInt());
+                const QString soort = a.value(QStringLiteral("office:value-type")).toString();
+                const bool formule = a.hasAttribute(QStringLiteral("table:formula"));
+                const QString getal = a.value(QStringLiteral("office:value")).toString();
+                const QString tekst = odfTekst(r);
+                if (!soort.isEmpty() || formule)
+                    for (int i = 0; i < herhaald; ++i)
+                        bladen[blad][celnaam(kol + i, rij)] = {soort == u"float" ? getal : tekst,
+                                                               formule            ? QStringLiteral("formule")
+                                                               : soort == u"string" ? QStringLiteral("tekst")
+                                                               : soort == u"float"  ? QStringLiteral("getal")
+                                                                                    : soort};
+                kol += herhaald;
+            }
+        }
+        return bladen;
+    }
+    static Bladen leesTerug(const QString& lezer, const QString& bestand)
+    {
+        return lezer == u"LibreOffice" ? leesMetLibreOffice(bestand) : leesMetGnumeric(bestand);
+    }
+    static QString pakket(const QString& lezer)
+    {
+        return lezer == u"LibreOffice" ? QStringLiteral("soffice (Debian package libreoffice-calc-nogui)")
+                                       : QStringLiteral("ssconvert (Debian package gnumeric)");
     }
     static int kolom(const QString& kop)
     {
@@ -286,8 +400,15 @@ private slots:
     // formula, a date, a number or a list are the text they are, an
     // apostrophe is kept and none added; grades and millimetres are numbers;
     // one sheet per class, its name made one a sheet can have.
+    void werkboekTeruggelezen_data()
+    {
+        QTest::addColumn<QString>("lezer");
+        QTest::newRow("Gnumeric") << QStringLiteral("Gnumeric");
+        QTest::newRow("LibreOffice") << QStringLiteral("LibreOffice");
+    }
     void werkboekTeruggelezen()
     {
+        QFETCH(QString, lezer);
         TijdelijkeMap map;
         LeerlingRecord formule = Klassen::leerling(QStringLiteral("3-1"), QStringLiteral("=1+1|'t|Smit;Jansen"));
         formule.Les5Cijfer = 7;
@@ -295,9 +416,9 @@ private slots:
         const QString pad = QDir(map.pad()).filePath(QStringLiteral("w.xlsx"));
         QCOMPARE(Werkboek::schrijf(pad, {{QStringLiteral("3-1"), {formule, streep}}, {QStringLiteral("a/b:c"), {ada()}}}, referenties()),
                  QString());
-        const auto bladen = leesTerug(pad);
+        const auto bladen = leesTerug(lezer, pad);
         if (bladen.isEmpty())
-            QSKIP("ssconvert (Debian package gnumeric) is not installed: the workbook is not read back");
+            QSKIP(qPrintable(pakket(lezer) + QStringLiteral(" is not installed: the workbook is not read back")));
         QCOMPARE(bladen.keys(), (QStringList{QStringLiteral("3-1"), QStringLiteral("a b c")}));
         const Blad& b = bladen[QStringLiteral("3-1")];
         auto cel = [&b](const QString& c) -> QString { return b.value(c).waarde + u'|' + b.value(c).soort; };
@@ -312,9 +433,8 @@ private slots:
         QCOMPARE(cel(QStringLiteral("I2")), QStringLiteral("7|getal")); // Les 5
         const Blad& a = bladen[QStringLiteral("a b c")];
         const QStringList kop = Resultatenbestand::kopregel();
-        auto kolomnaam = [](int k) -> QString { return k < 26 ? QString(QChar(u'A' + k)) : QString(QChar(u'A' + k / 26 - 1)) + QChar(u'A' + k % 26); };
         auto waarde = [&](const QString& kopje) -> QString {
-            const Gelezen g = a.value(kolomnaam(kolom(kopje)) + u'2');
+            const Gelezen g = a.value(celnaam(kolom(kopje), 1));
             return g.waarde + u'|' + g.soort;
         };
         QCOMPARE(a.value(QStringLiteral("A2")).waarde, QStringLiteral("a/b:c")); // the class as it is, in its cells
@@ -322,7 +442,7 @@ private slots:
         QCOMPARE(waarde(QStringLiteral("Les 1 missers Nonius")), QStringLiteral("2|getal"));
         // Gnumeric keeps its numbers as long doubles: 12.1499999999999999997.
         auto getal = [&](const QString& kopje, double verwacht) {
-            const Gelezen g = a.value(kolomnaam(kolom(kopje)) + u'2');
+            const Gelezen g = a.value(celnaam(kolom(kopje), 1));
             return g.soort == u"getal" && qAbs(g.waarde.toDouble() - verwacht) < 1e-9;
         };
         QVERIFY(getal(QStringLiteral("Meting 3 maat 1 gemeten"), 12.15));
@@ -331,6 +451,64 @@ private slots:
         QCOMPARE(waarde(QStringLiteral("Meting 3 maat 5 referentie")), QStringLiteral("|"));
         QCOMPARE(waarde(QStringLiteral("Les 2 Aflezen mm")), QStringLiteral("|"));
         QCOMPARE(kop.size(), 174);
+    }
+
+    // Every header wraps between its words only and stands whole in the
+    // header row, in the bold font a spreadsheet without the workbook's own
+    // font takes on Debian (DejaVu Sans, or else the narrower Liberation
+    // Sans), with the widths Gnumeric gives the columns.
+    void koppenPassen()
+    {
+        TijdelijkeMap map;
+        const QString pad = QDir(map.pad()).filePath(QStringLiteral("w.xlsx"));
+        QCOMPARE(Werkboek::schrijf(pad, {{QStringLiteral("2B"), {ada()}}}, referenties()), QString());
+        const QByteArray xml = gnumericXml(pad);
+        if (xml.isEmpty())
+            QSKIP("ssconvert (Debian package gnumeric) is not installed: the workbook is not read back");
+        // DejaVu Sans from its file (these tests see the program's own
+        // fonts only), else the program's Liberation Sans.
+        const int dejavu = QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"));
+        QFont letter(dejavu >= 0 ? QFontDatabase::applicationFontFamilies(dejavu).value(0) : QStringLiteral("Liberation Sans"));
+        if (!QFontInfo(letter).family().contains(u"Sans"))
+            QSKIP("neither DejaVu Sans nor Liberation Sans is at hand");
+        letter.setBold(true);
+        letter.setPixelSize(11); // 11 pt, measured in points
+        const QFontMetricsF maat(letter);
+        // Column widths and the header row's height in points; a cell's
+        // text has two points of margin at either side.
+        QMap<int, double> breedte;
+        double kophoogte = 0;
+        QXmlStreamReader r(xml);
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            const auto a = r.attributes();
+            if (r.name() == u"ColInfo")
+                for (int i = 0; i < qMax(1, a.value(QStringLiteral("Count")).toInt()); ++i)
+                    breedte[a.value(QStringLiteral("No")).toInt() + i] = a.value(QStringLiteral("Unit")).toDouble() - 4;
+            else if (r.name() == u"RowInfo" && a.value(QStringLiteral("No")).toInt() == 0)
+                kophoogte = a.value(QStringLiteral("Unit")).toDouble();
+        }
+        const QStringList kop = Resultatenbestand::kopregel();
+        int meesteRegels = 1;
+        for (int k = 0; k < kop.size(); ++k) {
+            QVERIFY2(breedte.contains(k), qPrintable(kop[k]));
+            int regels = 1;
+            QString regel;
+            for (const QString& woord : kop[k].split(u' ')) {
+                QVERIFY2(maat.horizontalAdvance(woord) <= breedte[k], qPrintable(kop[k] + u": " + woord));
+                if (!regel.isEmpty() && maat.horizontalAdvance(regel + u' ' + woord) > breedte[k]) {
+                    ++regels;
+                    regel = woord;
+                } else {
+                    regel += (regel.isEmpty() ? QString() : QStringLiteral(" ")) + woord;
+                }
+            }
+            meesteRegels = qMax(meesteRegels, regels);
+        }
+        QVERIFY2(meesteRegels * maat.lineSpacing() <= kophoogte,
+                 qPrintable(QStringLiteral("%1 lines in %2 pt").arg(meesteRegels).arg(kophoogte)));
     }
 
     void bladnaam_data()
@@ -365,7 +543,7 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(Resultatenbestand::inhoud({{QStringLiteral("3-1"), {formule}}, {QStringLiteral("2B"), {ada()}}}, referenties()));
         f.close();
-        const auto bladen = leesTerug(pad);
+        const auto bladen = leesTerug(QStringLiteral("Gnumeric"), pad);
         if (bladen.isEmpty())
             QSKIP("ssconvert (Debian package gnumeric) is not installed: the file is not read back");
         const Blad& b = bladen.first();
@@ -376,7 +554,7 @@ private slots:
         QCOMPARE(cel(QStringLiteral("D2")), QStringLiteral("Smit;Jansen|tekst"));
         QCOMPARE(cel(QStringLiteral("E3")), QStringLiteral("8|getal"));
         const int k = kolom(QStringLiteral("Meting 3 maat 1 gemeten"));
-        const QString c = QString(QChar(u'A' + k / 26 - 1)) + QChar(u'A' + k % 26) + u'3';
+        const QString c = celnaam(k, 2);
         QCOMPARE(b.value(c).soort, QStringLiteral("getal"));
         QVERIFY2(qAbs(b.value(c).waarde.toDouble() - 12.15) < 1e-9, qPrintable(b.value(c).waarde));
     }
