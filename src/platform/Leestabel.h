@@ -11,11 +11,11 @@
 class Leestabel : public QWidget {
     Q_OBJECT
 public:
-    // naam: what the table is called ("Resultaten per KLAS").
     Leestabel(QWidget* ouder, const QString& objectnaam);
 
-    // The cells row by row, each row as long as kolomkoppen; a cell says in
-    // words what it holds and what it is (the drawing's place says it to the eye).
+    // naam: what the table is called ("Resultaten per klas 2B"); the cells
+    // row by row, each row as long as kolomkoppen. A cell says in words what
+    // it holds and what it is, as its place in the drawing says it to the eye.
     void zetInhoud(const QString& naam, const QStringList& kolomkoppen, const QList<QStringList>& rijen);
     void wis() { zetInhoud(QString(), {}, {}); }
 

@@ -117,8 +117,9 @@ xdotool search --onlyvisible --name '^Wis Gegevens\?$' >/dev/null || { echo "FAI
 toets Tab space                    # Ja
 sleep 1
 foto overzicht_overdoen
-les2=$(dd if="$MAP/glijpeil.dat" bs=1 skip=$(( 212 + 75 )) count=15 2>/dev/null)
-les1=$(dd if="$MAP/glijpeil.dat" bs=1 skip=$(( 212 + 60 )) count=15 2>/dev/null)
-[ -z "${les2// /}" ] || { echo "FAIL: lesson 2 of Tom Zee is '$les2'" >&2; exit 1; }
-[ "$les1" = "1234567899     " ] || { echo "FAIL: lesson 1 of Tom Zee is '$les1'" >&2; exit 1; }
+# Lesson 2 and the reading lesson after it went; lesson 1 stays.
+for les in 1:9 2:0 3:0; do
+  cijfer=$(inhoud "$MAP" 2B Tom Zee "cijfer${les%%:*}")
+  [ "$cijfer" = "${les#*:}" ] || { echo "FAIL: lesson ${les%%:*} of Tom Zee has $cijfer" >&2; exit 1; }
+done
 echo ok

@@ -49,6 +49,6 @@ for i in $(seq 0 9); do
   toets shift+Tab                  # back on Verder
 done
 foto deel2_cijfer
-cijfer=$(dd if="$MAP/glijpeil.dat" bs=1 skip=$(( 90 + 10 )) count=2 2>/dev/null)
-[ "${cijfer// /}" = 9 ] || { echo "FAIL: the grade of part 2 is '$cijfer'" >&2; exit 1; }
+cijfer=$(inhoud "$MAP" 2B Sam Smit cijfer3)
+[ "$cijfer" = 9 ] || { echo "FAIL: the grade of part 2 is '$cijfer'" >&2; exit 1; }
 echo ok
