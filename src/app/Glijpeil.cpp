@@ -9,11 +9,17 @@
 #include "lessons/reading/GlijpeilerAflezen.h"
 #include "menu/GlijpeilerHoofdmenu.h"
 #include "platform/Dialoog.h"
+#include "platform/Klassiek.h"
+#include "platform/Palet.h"
 #include "platform/Podium.h"
+#include "records/Kleurenbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
 
 Glijpeil::Glijpeil(Diensten diensten) : m_programma(std::move(diensten))
 {
+    // The teacher's "Goed leesbare kleuren", before anything is drawn.
+    Palet::zetLeesbaar(Kleurenbestand::leesGoedLeesbaar(m_programma.programmamap()));
+    Klassiek::zetUitgezetKleur();
     Podium& podium = m_achtergrond.podium();
     m_aanmelden = new HoofdmenuVolgsysteem(podium, m_programma);
     m_programma.registreer(SchermRol::Aanmelden, [this] { return m_aanmelden; });

@@ -4,6 +4,9 @@
 #include "Toegang.h"
 #include "Voorlezen.h"
 
+#include "Palet.h"
+
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,12 +17,32 @@
 #include <algorithm>
 #include <array>
 
+namespace {
+const char* const GevraagdeTekstkleur = "glijpeilTekstkleur";
+}
+
 void zetTekstkleur(QWidget* w, const QColor& kleur)
 {
+    // The colour asked for is kept: "Goed leesbare kleuren" switched on or
+    // off later makes it anew from that (herkleurBedieningen).
+    w->setProperty(GevraagdeTekstkleur, kleur);
     QPalette p = w->palette();
-    for (auto rol : {QPalette::ButtonText, QPalette::WindowText, QPalette::Text})
-        p.setColor(QPalette::Active, rol, kleur), p.setColor(QPalette::Inactive, rol, kleur);
+    const std::array<std::pair<QPalette::ColorRole, QPalette::ColorRole>, 3> rollen = {
+        {{QPalette::ButtonText, QPalette::Button}, {QPalette::WindowText, QPalette::Window}, {QPalette::Text, QPalette::Base}}};
+    for (const auto& [rol, onder] : rollen) {
+        const QColor k = Palet::tekstOp(kleur, p.color(QPalette::Active, onder));
+        p.setColor(QPalette::Active, rol, k), p.setColor(QPalette::Inactive, rol, k);
+    }
     w->setPalette(p);
+}
+
+void herkleurBedieningen()
+{
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (const QVariant k = w->property(GevraagdeTekstkleur); k.isValid())
+            zetTekstkleur(w, k.value<QColor>());
+        w->update();
+    }
 }
 
 void zetAchtergrond(QWidget* w, const QColor& kleur)
@@ -29,6 +52,9 @@ void zetAchtergrond(QWidget* w, const QColor& kleur)
         p.setColor(rol, kleur);
     w->setPalette(p);
     w->setAutoFillBackground(true);
+    // The text is made readable on the new background.
+    if (const QVariant k = w->property(GevraagdeTekstkleur); k.isValid() && Palet::leesbaar())
+        zetTekstkleur(w, k.value<QColor>());
 }
 
 void zetLettertype(QWidget* w, const Lettertypen::Stijl& stijl)
@@ -105,6 +131,19 @@ Optie3D::Optie3D(QWidget* ouder, const QString& naam, const QRect& r, const QStr
     : QRadioButton(opschrift, ouder)
 {
     plaats(this, naam, r, punten);
+}
+
+Keuzevak::Keuzevak(QWidget* ouder, const QString& naam, const QRect& r, const QString& opschrift, double punten)
+    : QCheckBox(opschrift, ouder)
+{
+    plaats(this, naam, r, punten);
+}
+
+void Keuzevak::paintEvent(QPaintEvent* e)
+{
+    QCheckBox::paintEvent(e);
+    if (hasFocus())
+        tekenFocuskader(this, rect());
 }
 
 QColor Optie3D::tekstkleur() const

@@ -5,6 +5,7 @@
 // name), with the text colour, background colour and font the screen gives.
 #include "Lettertypen.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,6 +16,9 @@
 
 // The properties that every control with text shares.
 void zetTekstkleur(QWidget* w, const QColor& kleur);
+// After "Goed leesbare kleuren" was switched: every text colour a control was
+// given is made anew, and every control shows itself again.
+void herkleurBedieningen();
 void zetAchtergrond(QWidget* w, const QColor& kleur);
 void zetLettertype(QWidget* w, const Lettertypen::Stijl& stijl);
 
@@ -58,6 +62,16 @@ public:
     // A caption too wide for the button is set smaller until it fits, rather
     // than cut off: some captions were given sizes their buttons cannot hold.
     void zetPassend(bool passend);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+};
+
+// A check box, its focus shown as every control's is.
+class Keuzevak : public QCheckBox {
+    Q_OBJECT
+public:
+    Keuzevak(QWidget* ouder, const QString& naam, const QRect& plaats, const QString& opschrift, double punten = 8.25);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -2,6 +2,8 @@
 #include "Klassiek.h"
 
 #include "Lettertypen.h"
+#include "Palet.h"
+#include "Podium.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -28,11 +30,32 @@ void toepassen()
     p.setColor(QPalette::Shadow, Qt::black);
     p.setColor(QPalette::Highlight, QColor(0x00, 0x00, 0x80));
     p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
     QApplication::setPalette(p);
+    zetUitgezetKleur();
     QApplication::setFont(Lettertypen::scherm(8.25, false));
+}
+
+void zetUitgezetKleur()
+{
+    // A switched-off control's grey text, readable on the button face when
+    // "Goed leesbare kleuren" is on. The style draws that text etched, in the
+    // shadow colour.
+    QPalette p = QApplication::palette();
+    const QColor grijs = Palet::tekstOp(QColor(0x80, 0x80, 0x80), p.color(QPalette::Button));
+    const auto rollen = {QPalette::ButtonText, QPalette::WindowText, QPalette::Text, QPalette::Dark};
+    for (auto rol : rollen)
+        p.setColor(QPalette::Disabled, rol, grijs);
+    QApplication::setPalette(p);
+    // The stage holds a copy of the program's palette (its window's is
+    // another): the screens on it take theirs from that copy.
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (auto* podium = qobject_cast<Podium*>(w)) {
+            QPalette pp = podium->palette();
+            for (auto rol : rollen)
+                pp.setColor(QPalette::Disabled, rol, grijs);
+            podium->setPalette(pp);
+        }
+    }
 }
 
 } // namespace Klassiek

@@ -4,4 +4,6 @@
 // selection, the program's own fonts.
 namespace Klassiek {
 void toepassen();
+// The grey of a switched-off control's text, after "Goed leesbare kleuren" changed.
+void zetUitgezetKleur();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Paneel3D.h"
 
+#include "Palet.h"
+
 #include "Spaties.h"
 #include "Toegang.h"
 
@@ -81,7 +83,7 @@ void Paneel3D::paintEvent(QPaintEvent*)
     p.fillRect(rect(), m_achtergrond);
     tekenReliëf(p, rect(), true);
     if (!m_opschrift.isEmpty()) {
-        p.setPen(m_tekstkleur);
+        p.setPen(Palet::tekstOp(m_tekstkleur, m_achtergrond));
         // Blanks at the start of a caption are its margin: keep them. A carriage
         // return (alone or before a line feed) starts a new line.
         QString tekst = m_opschrift;

@@ -92,5 +92,9 @@ void Scherm::mousePressEvent(QMouseEvent* e)
 
 void Scherm::keyPressEvent(QKeyEvent* e)
 {
+    // Places on the window itself (cells of a table, words on a page) take
+    // the keys that move and choose; the rest are the screen's own.
+    if (plekToets(e))
+        return;
     opToets(e->key(), e->text());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Tekenaar.h"
 
+#include "Palet.h"
+
 #include "Vloedvulling.h"
 
 #include <QBitmap>
@@ -332,9 +334,10 @@ void Tekenaar::druk(const QString& tekst, Vervolg vervolg)
         const QFontMetricsF& fm = metriek();
         const QPoint a = naarApparaat(m_pos.x(), m_pos.y());
         const QRect gebied(a.x(), a.y(), qCeil(fm.horizontalAdvance(tekst)) + 2, qCeil(fm.height()) + 2);
+        const QColor kleur = Palet::leesbaar() ? Palet::tekstOp(m_voorkleur, achtergrondOnder(gebied)) : m_voorkleur;
         teken(gebied, [&](QPainter& p) {
             p.setFont(f);
-            p.setPen(m_voorkleur);
+            p.setPen(kleur);
             p.drawText(QPointF(a.x(), a.y() + fm.ascent()), tekst);
         });
         m_afdrukken.append({tekst, m_pos, m_voorkleur, m_letter.punten, m_letter.onderstreept, tekentVast()});

@@ -144,6 +144,13 @@ protected:
     double schaalNeer() const { return 1.0 / m_eenhedenY; }
     // Whether what is drawn now goes into a permanent layer (see Tekenvlak).
     virtual bool tekentVast() const { return false; }
+    // The colour a text about to be drawn in gebied (device units) stands
+    // on, for "Goed leesbare kleuren"; paper is white.
+    virtual QColor achtergrondOnder(const QRect& gebied) const
+    {
+        Q_UNUSED(gebied);
+        return Qt::white;
+    }
     // Drops the record of texts that a clear removed: the temporary ones, or all.
     void vergeetAfdrukken(bool ookVaste);
 

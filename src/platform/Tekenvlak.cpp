@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -214,6 +215,38 @@ QColor Tekenvlak::pixel(int x, int y) const
     return beeld.pixelColor(d);
 }
 
+QColor Tekenvlak::achtergrondOnder(const QRect& gebied) const
+{
+    // The colour seen most at the text's corners and the middles of its
+    // sides, read layer by layer (composing the whole surface for each text
+    // would be slow): what a text is printed on, not a stroke of its own.
+    auto op = [this](QPoint p) -> QRgb {
+        for (const auto& [laag, leeg] : {std::pair{&m_los, m_losLeeg}, std::pair{&m_vast, m_vastLeeg}}) {
+            if (leeg || laag->isNull())
+                continue;
+            const qreal dpr = laag->devicePixelRatio();
+            const QPoint d(qFloor(p.x() * dpr), qFloor(p.y() * dpr));
+            if (laag->rect().contains(d))
+                if (const QRgb k = laag->pixel(d); qAlpha(k) == 255)
+                    return k;
+        }
+        if (!m_beeld.isNull() && m_beeld.rect().contains(p))
+            return m_beeld.pixel(p);
+        return m_achtergrond.rgb();
+    };
+    const QRect g = gebied.adjusted(1, 1, -1, -1);
+    QHash<QRgb, int> tel;
+    for (const QPoint p : {g.topLeft(), g.topRight(), g.bottomLeft(), g.bottomRight(), QPoint(g.left(), g.center().y()),
+                           QPoint(g.right(), g.center().y())})
+        ++tel[op(p)];
+    QRgb meest = m_achtergrond.rgb();
+    int keer = 0;
+    for (auto it = tel.cbegin(); it != tel.cend(); ++it)
+        if (it.value() > keer)
+            meest = it.key(), keer = it.value();
+    return QColor::fromRgb(meest);
+}
+
 void Tekenvlak::vul(double x, double y, const QColor& randkleur)
 {
     sluitSchilder();
@@ -322,16 +355,28 @@ void Tekenvlak::zetPlek(int plek)
 
 void Tekenvlak::keyPressEvent(QKeyEvent* event)
 {
-    if (m_plekken.isEmpty()) {
+    if (!plekToets(event))
         QWidget::keyPressEvent(event);
-        return;
-    }
+}
+
+bool Tekenvlak::plekToets(QKeyEvent* event)
+{
+    if (m_plekken.isEmpty())
+        return false;
     const int laatste = int(m_plekken.size()) - 1;
+    const int rij = m_rijlengte > 0 ? m_rijlengte : 1;
     switch (event->key()) {
-    case Qt::Key_Right:
-    case Qt::Key_Down: zetPlek(qMin(m_plek + 1, laatste)); break;
-    case Qt::Key_Left:
-    case Qt::Key_Up: zetPlek(qMax(m_plek - 1, 0)); break;
+    case Qt::Key_Right: zetPlek(qMin(m_plek + 1, laatste)); break;
+    case Qt::Key_Left: zetPlek(qMax(m_plek - 1, 0)); break;
+    // A row down or up only where there is one: the cursor stays in its column.
+    case Qt::Key_Down:
+        if (m_plek + rij <= laatste)
+            zetPlek(m_plek + rij);
+        break;
+    case Qt::Key_Up:
+        if (m_plek - rij >= 0)
+            zetPlek(m_plek - rij);
+        break;
     case Qt::Key_PageDown: zetPlek(qMin(m_plek + 10, laatste)); break;
     case Qt::Key_PageUp: zetPlek(qMax(m_plek - 10, 0)); break;
     case Qt::Key_Home: zetPlek(0); break;
@@ -353,8 +398,9 @@ void Tekenvlak::keyPressEvent(QKeyEvent* event)
         QApplication::sendEvent(this, &op);
         break;
     }
-    default: QWidget::keyPressEvent(event); return;
+    default: return false;
     }
+    return true;
 }
 
 void Tekenvlak::focusInEvent(QFocusEvent* event)

@@ -80,14 +80,21 @@ public:
     // The place under the cursor; -1 without places.
     int plek() const { return m_plekken.isEmpty() ? -1 : m_plek; }
     void zetPlek(int plek);
+    // Places that stand in rows of n (a grid, row by row): Up and Down then
+    // go a row up or down, Left and Right one place. 0: one line of places.
+    void zetRijlengte(int n) { m_rijlengte = n; }
 
 protected:
+    // The keys that move the cursor and choose; false for any other key, or
+    // without places, which the caller then handles as it would.
+    bool plekToets(QKeyEvent* event);
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     bool tekentVast() const override { return m_vasthouden; }
+    QColor achtergrondOnder(const QRect& gebied) const override;
     void resizeEvent(QResizeEvent* event) override;
     QPainter* beginTekenen() override;
     void eindTekenen(const QRect& veranderd) override;
@@ -119,4 +126,5 @@ private:
     bool m_sluitenGepland = false;
     QList<Plek> m_plekken;
     int m_plek = 0;
+    int m_rijlengte = 0;
 };

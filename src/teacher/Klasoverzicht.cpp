@@ -269,6 +269,22 @@ void Klasoverzicht::druk()
     rondAfdrukAf(t, doe, m_p.dialoog());
 }
 
+QList<Tekenvlak::Plek> Klasoverzicht::plekken() const
+{
+    QList<Tekenvlak::Plek> uit;
+    if (m_pagina != Pagina::Cijfers)
+        return uit;
+    for (int rij = 1; rij <= m_getoond.size(); ++rij) {
+        const QString naam = Resultaten::volledigeNaam(m_getoond[rij - 1]);
+        for (int les = 1; les <= Lessen; ++les) {
+            // The square between the grid's lines, where a click lands on the same cell.
+            const QPointF hoek(3360 + 300 * (les - 1), 600 + RijStap * (rij - 1));
+            uit.append({QRectF(hoek, QSizeF(300, RijStap)), naam + QStringLiteral(", les %1").arg(les)});
+        }
+    }
+    return uit;
+}
+
 Klasoverzicht::Cel Klasoverzicht::celOp(double x, double y)
 {
     // Whole parts, truncated towards zero: a click just left of or above the grid is no cell.

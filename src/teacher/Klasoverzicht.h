@@ -2,7 +2,9 @@
 #pragma once
 // "Resultaten per KLAS": the class as a grid of grades, one row per pupil, with
 // each pupil's average, drawn on the teacher's window and printed on paper from
-// the same rows. A click on a grade lets the pupil redo that lesson.
+// the same rows. A click on a grade (or Enter on it, the cursor moved over the
+// grid with the arrows) lets the pupil redo that lesson.
+#include "platform/Tekenvlak.h"
 #include "records/LeerlingRecord.h"
 
 #include <QList>
@@ -37,6 +39,14 @@ public:
         int kolom = 0;
     };
     static Cel celOp(double x, double y);
+
+    // The grid's cells of the ten lessons, row by row, as places for the
+    // keyboard: Enter on one works as a click on it. Named by pupil and
+    // lesson only. None on the help page or for a class that is gone.
+    QList<Tekenvlak::Plek> plekken() const;
+    // The pupils as last drawn, row by row; none for a class that is gone.
+    const QList<LeerlingRecord>& getoond() const { return m_getoond; }
+    static constexpr int Lessen = 10;
 
 private:
     // The pupils of the class shown as the file holds them now; nothing when

@@ -26,7 +26,7 @@ void Leraarmodule::vorigeLeerling()
 {
     sluitLijst(m_p, b);
     if (naarVorigeLeerling())
-        m_resultaten->tekenOpnieuw(gekozenMeetles());
+        toonResultaten();
 }
 
 void Leraarmodule::volgendeLeerling()
@@ -35,7 +35,7 @@ void Leraarmodule::volgendeLeerling()
     if (m_p.LeerlingNummer >= Leerlingbestand::SlotsPerKlas)
         return;
     if (naarVolgendeLeerling())
-        m_resultaten->tekenOpnieuw(gekozenMeetles());
+        toonResultaten();
 }
 
 void Leraarmodule::openLeerlingenlijst()
@@ -64,7 +64,7 @@ void Leraarmodule::kiesUitLeerlingenlijst()
     const ::LeerlingRecord getoond = m_p.LeerlingRecord;
     if (m_p.LeesLeerling(m_lijstWie[size_t(rij)], {m_p.KlasNummer, rij + 1}, Programma::LeerlingNietMeer)
         == Programma::Wijziging::Bewaard)
-        m_resultaten->tekenOpnieuw(gekozenMeetles());
+        toonResultaten();
     else
         m_p.LeerlingRecord = getoond;
     m_p.klok().laatGebeurtenissenLopen();

@@ -8,15 +8,20 @@
 #include "Klasexport.h"
 #include "Klasoverzicht.h"
 #include "Leerlingresultaten.h"
+#include "Leestabellen.h"
 #include "Referentiescherm.h"
 
 #include "lessons/measuring/Meetblad.h"
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
+#include "platform/Klassiek.h"
+#include "platform/Leestabel.h"
+#include "platform/Palet.h"
 #include "platform/Paneel3D.h"
 #include "platform/Scherm.h"
 #include "platform/Toegang.h"
 #include "records/Instellingenbestand.h"
+#include "records/Kleurenbestand.h"
 #include "state/BezigWacht.h"
 #include "state/Programma.h"
 
@@ -72,6 +77,14 @@ Leraarmodule::Leraarmodule(Leraarvenster& venster, Programma& programma)
     m_meetbladKnop = new Knop(&m_scherm, QStringLiteral("Cmd_Meetblad"), {496, 416, 137, 25}, QStringLiteral("Meetblad afdrukken"));
     for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
         k->hide();
+    // On the main screen, in the room above the buttons: the teacher's
+    // choice of colours that every pupil can read.
+    m_leesbaarKeuze = new Keuzevak(&m_scherm, QStringLiteral("Chk_GoedLeesbaar"), {12, 386, 160, 22}, QStringLiteral("Goed leesbare kleuren"));
+    m_leesbaarKeuze->hide();
+    // The results a screen reader cannot see in the drawing, over the drawing.
+    m_leestabel = new Leestabel(&m_scherm, QStringLiteral("Resultatentabel"));
+    m_leestabel->setGeometry(0, 0, 480, 430);
+    m_leestabel->hide();
     // Tab goes through the right column from top to bottom.
     QWidget::setTabOrder(b.Command3, m_hulpKnop);
     QWidget::setTabOrder(m_hulpKnop, m_exportKnop);
@@ -90,6 +103,7 @@ void Leraarmodule::koppel()
         connect(knop, &QPushButton::clicked, this, [this, knop] { klik(knop); });
     }
     connect(m_hulpKnop, &QPushButton::clicked, this, &Leraarmodule::wisselOverzichtpagina);
+    connect(m_leesbaarKeuze, &QCheckBox::clicked, this, &Leraarmodule::zetGoedLeesbaar);
     connect(m_exportKnop, &QPushButton::clicked, this,
             [this] { Klasexport::exporteer(m_p, m_p.Klas.naam()); });
     connect(m_meetbladKnop, &QPushButton::clicked, this, [this] { Meetblad::DrukMeetbladAf(m_p, gekozenMeetles()); });
@@ -134,7 +148,7 @@ void Leraarmodule::koppel()
     for (Optie3D* o : b.Option1) {
         connect(o, &QAbstractButton::clicked, this, [this] {
             if (m_p.SchermToestand == Toestand::Resultaten)
-                m_resultaten->tekenOpnieuw(gekozenMeetles());
+                toonResultaten();
             else if (m_p.SchermToestand == Toestand::Referentiematen)
                 m_referenties->tekenWaarden(gekozenMeetles());
         });
@@ -181,6 +195,11 @@ void Leraarmodule::naarHoofdscherm()
         o->hide();
     for (Knop* k : {m_hulpKnop, m_exportKnop, m_meetbladKnop})
         k->hide();
+    // The cells of the overview and the reference table are gone with them.
+    m_leestabel->hide();
+    m_leestabel->wis();
+    m_scherm.zetPlekken({});
+    m_scherm.zetRijlengte(0);
     b.Text1->clear();
     verbergNaamvelden();
     b.Panel_Kop->show();
@@ -195,9 +214,23 @@ void Leraarmodule::naarHoofdscherm()
         knop->show();
         knop->setEnabled(klassen || std::ranges::find(OpEenKlas, k) == OpEenKlas.end());
     }
+    m_leesbaarKeuze->setChecked(Palet::leesbaar());
+    m_leesbaarKeuze->show();
     m_p.BeheerModus = 0;
     m_p.SchermToestand = Toestand::Hoofdscherm;
     m_scherm.wis();
+    m_venster.TekenScherm();
+}
+
+void Leraarmodule::zetGoedLeesbaar(bool aan)
+{
+    // For this session at once; a file that cannot be written is said, and
+    // the next start has the colours as before.
+    Palet::zetLeesbaar(aan);
+    if (const QString fout = Kleurenbestand::schrijfGoedLeesbaar(m_p.programmamap(), aan); !fout.isEmpty())
+        m_p.dialoog().toon({fout, QStringLiteral("Goed leesbare kleuren"), Icoon::Waarschuwing});
+    Klassiek::zetUitgezetKleur();
+    herkleurBedieningen();
     m_venster.TekenScherm();
 }
 
@@ -228,10 +261,10 @@ void Leraarmodule::tekenScherm()
     case Toestand::ResultatenMetLijst:
         m_resultaten->tekenKader();
         m_resultaten->tekenWaarden(gekozenMeetles());
+        zetLeestabel(Leestabellen::leerling(m_p.LeerlingRecord, gekozenMeetles(), m_p.ReferentieMaten[gekozenMeetles()]));
         break;
     case Toestand::Overzicht:
-        m_scherm.wis();
-        m_overzicht->teken(m_scherm);
+        tekenOverzicht();
         break;
     case Toestand::Referentiematen:
         m_referenties->tekenKader();
@@ -254,7 +287,12 @@ void Leraarmodule::vulKlassenlijst()
 void Leraarmodule::betreed(Toestand toestand)
 {
     const auto it = std::find_if(Ingangen.begin(), Ingangen.end(), [toestand](const Ingang& i) { return i.toestand == toestand; });
+    // The reference table takes the keyboard from the button, before that is
+    // hidden: a hidden control's focus would wander off to the one used last.
+    if (toestand == Toestand::Referentiematen)
+        m_scherm.setFocus(Qt::OtherFocusReason);
     m_p.SchermToestand = toestand;
+    m_leesbaarKeuze->hide();
     for (Knopveld k : it->verborgen)
         (b.*k)->hide();
     for (Knopveld k : it->uitgezet)
@@ -387,6 +425,8 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
 {
     m_p.KlasNummer = static_cast<qint16>(klas);
     m_p.SchermToestand = Toestand::Overzicht;
+    // The grid takes the keyboard from the list, before that is hidden (see betreed).
+    m_scherm.setFocus(Qt::OtherFocusReason);
     b.Panel_List1->hide();
     b.Panel_Info->hide();
     b.Panel_Kop->hide();
@@ -398,6 +438,8 @@ void Leraarmodule::kiesKlasVoorOverzicht(int klas)
     b.Command14->show();
     m_hulpKnop->show();
     m_exportKnop->show();
+    if (m_scherm.plekken().isEmpty())
+        b.CmdStoppen->setFocus(Qt::OtherFocusReason); // a class that is gone has no grid
 }
 
 void Leraarmodule::wisselOverzichtpagina()
@@ -411,19 +453,41 @@ void Leraarmodule::toonOverzichtpagina()
 {
     const bool hulp = m_overzicht->pagina() == Klasoverzicht::Pagina::Hulp;
     m_hulpKnop->setText(hulp ? QStringLiteral("Terug naar de cijfers") : HulpOpschrift);
-    m_scherm.wis();
     BezigWacht bezig(m_p.SchermBezig);
+    tekenOverzicht();
+}
+
+void Leraarmodule::tekenOverzicht()
+{
+    m_scherm.wis();
     m_overzicht->teken(m_scherm);
+    m_scherm.zetRijlengte(Klasoverzicht::Lessen);
+    m_scherm.zetPlekken(m_overzicht->plekken());
+    const auto& getoond = m_overzicht->getoond();
+    if (m_overzicht->pagina() == Klasoverzicht::Pagina::Hulp)
+        zetLeestabel(Leestabellen::hulp(m_p.Klas.naam(), Klashulp::analyseer(getoond)));
+    else
+        zetLeestabel(Leestabellen::klas(m_p.Klas.naam(), getoond));
+}
+
+void Leraarmodule::toonResultaten()
+{
+    m_resultaten->tekenOpnieuw(gekozenMeetles());
+    zetLeestabel(Leestabellen::leerling(m_p.LeerlingRecord, gekozenMeetles(), m_p.ReferentieMaten[gekozenMeetles()]));
+}
+
+void Leraarmodule::zetLeestabel(const Leestabellen::Tabel& tabel)
+{
+    m_leestabel->zetInhoud(tabel.naam, tabel.koppen, tabel.rijen);
+    m_leestabel->show();
 }
 
 void Leraarmodule::muisNeer()
 {
     if (m_p.SchermToestand == Toestand::Overzicht) {
         // Only the grid's grades let a lesson be redone; the second page has none.
-        if (m_overzicht->pagina() == Klasoverzicht::Pagina::Cijfers && m_overzicht->overdoen(m_p.MuisX, m_p.MuisY)) {
-            m_scherm.wis();
-            m_overzicht->teken(m_scherm);
-        }
+        if (m_overzicht->pagina() == Klasoverzicht::Pagina::Cijfers && m_overzicht->overdoen(m_p.MuisX, m_p.MuisY))
+            tekenOverzicht();
     } else if (m_p.SchermToestand == Toestand::Referentiematen) {
         m_referenties->wijzig(gekozenMeetles(), m_p.MuisX, m_p.MuisY);
     }
@@ -451,6 +515,7 @@ void Leraarmodule::stoppen()
         b.About->setVisible(m_infoTerug);
         for (QWidget* w : {b.Cmd_Voegtoe, b.Command2, b.Command4, b.Command10, b.CMD_Meetwaarden, b.Command14})
             w->hide();
+        m_leesbaarKeuze->hide();
         m_scherm.wis();
         m_p.SchermToestand = Toestand::KlasKiezen;
         m_venster.TekenScherm();

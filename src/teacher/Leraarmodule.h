@@ -17,6 +17,11 @@ class Knop;
 class Leerlingresultaten;
 class Klasoverzicht;
 class Referentiescherm;
+class Leestabel;
+class Keuzevak;
+namespace Leestabellen {
+struct Tabel;
+}
 struct Vensterbedieningen;
 
 class Leraarmodule : public QObject {
@@ -91,7 +96,15 @@ private:
     // The overview's own buttons: its second page, the spreadsheet file.
     void wisselOverzichtpagina();
     void toonOverzichtpagina();
+    // The overview drawn afresh, its cells the keyboard's places.
+    void tekenOverzicht();
+    // A pupil's results drawn afresh (another pupil, another measuring lesson).
+    void toonResultaten();
+    // What a screen reader gets of the results the window shows.
+    void zetLeestabel(const Leestabellen::Tabel& tabel);
     void wijzigWachtwoord();
+    // "Goed leesbare kleuren" switched on the main screen: kept in its own file.
+    void zetGoedLeesbaar(bool aan);
 
     Leraarvenster& m_venster;
     Scherm& m_scherm; // the window, to draw on
@@ -107,6 +120,8 @@ private:
     Knop* m_hulpKnop;
     Knop* m_exportKnop;
     Knop* m_meetbladKnop;
+    Leestabel* m_leestabel;
+    Keuzevak* m_leesbaarKeuze;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
     bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
 };

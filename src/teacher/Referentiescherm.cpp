@@ -70,6 +70,16 @@ void Referentiescherm::tekenWaarden(int meetles)
         t.zetPositie(850 * i + 250, 3000);
         t.druk(Resultaten::honderdstenTekst(m_p.ReferentieMaten[meetles][i]), Tekenaar::OpRegel);
     }
+    m_venster.zetPlekken(plekken(meetles));
+}
+
+QList<Tekenvlak::Plek> Referentiescherm::plekken(int meetles)
+{
+    // The value cells of the table, the cursor keeping to where a click on them lands.
+    QList<Tekenvlak::Plek> uit;
+    for (int i = 1; i <= 10; ++i)
+        uit.append({QRectF(QPointF(130 + 850 * i, 2850), QPointF(965 + 850 * i, 3330)), QStringLiteral("Meetles %1, maat %2").arg(meetles).arg(i)});
+    return uit;
 }
 
 int Referentiescherm::maatOp(double x, double y)

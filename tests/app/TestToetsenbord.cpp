@@ -309,6 +309,43 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // The blue words of a page are reached with Tab; Enter or Space shows
+    // the explanation a click on the word shows. A page without such words
+    // is passed by.
+    void blauweWoordenMetToetsen()
+    {
+        Proefprogramma t;
+        aanmelden(t);
+        QVERIFY(t.klik(QStringLiteral("Btn_Aflezen")));
+        auto* les = qobject_cast<GlijpeilerAflezen*>(t.actiefScherm());
+        QVERIFY(les);
+        QVERIFY(les->plekken().isEmpty());
+        toets(t, Qt::Key_Return);
+        QCOMPARE(les->PaginaNummer, 1);
+        tabNaar(t, les, true);
+        QCOMPARE(naam(les), QStringLiteral("Liniaal."));
+        toets(t, Qt::Key_Down);
+        QCOMPARE(naam(les), QStringLiteral("Nonius."));
+        t.dialoog.verwachtDeel(QString());
+        toets(t, Qt::Key_Return);
+        QCOMPARE(t.dialoog.getoond().size(), 1);
+        QCOMPARE(t.dialoog.getoond().last().melding.titel, QStringLiteral("Nonius."));
+        t.dialoog.verwachtDeel(QString());
+        toets(t, Qt::Key_Up);
+        toets(t, Qt::Key_Space);
+        QCOMPARE(t.dialoog.getoond().last().melding.titel, QStringLiteral("Liniaal."));
+        // The same as a click on the word.
+        t.dialoog.verwachtDeel(QString());
+        QTest::mouseClick(les, Qt::LeftButton, {}, (les->plekken().first().kader.center() / les->eenheden()).toPoint());
+        QCOMPARE(t.dialoog.getoond().last().melding.tekst, t.dialoog.getoond()[1].melding.tekst);
+        tabNaar(t, les->Knop_Verder());
+        toets(t, Qt::Key_Return);
+        QCOMPARE(les->PaginaNummer, 2);
+        QVERIFY(les->plekken().isEmpty());
+        QVERIFY(les->focusPolicy() == Qt::NoFocus);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
     // The teacher works a button of the main screen by keys, and leaves the
     // panel it opened with Escape or its own Stoppen: the keyboard is back
     // on that button, shown, and Enter works it again.

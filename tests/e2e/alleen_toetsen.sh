@@ -4,10 +4,12 @@
 # lesson 1 (the naming test on the drawing's buttons with the cursor keys,
 # one wrong choice: a 9), takes measuring lesson 3 with the scroll bar set by
 # keys (all ten right: a 10), and practises setting the instrument. Both
-# grades land in the pupil file.
+# grades land in the pupil file. Then a teacher, by keys too, changes a
+# reference measurement and lets a pupil redo a lesson.
 source "$(dirname "$0")/lib.sh"
 start_x 640 480
-{ record "#2B" Sam Smit "#KAAS"; for _ in $(seq 29); do record "" "*" ""; done; } > "$MAP/glijpeil.dat"
+{ record "#2B" Sam Smit "#KAAS"; leerling "" Tom "" Zee "1234567899" "11111111114" "          7" "" 0 0 - - - -
+  for _ in $(seq 28); do record "" "*" ""; done; } > "$MAP/glijpeil.dat"
 cp "$(dirname "$E2E_PROGRAMMA")"/METEN3.BMP "$MAP/"
 REF=(2000 1600 3000 2000 2800 4000 3000 4000 4400 4800 2000 2100 2200 6100 4000 2000 10350 8050 1800 1750
      8000 4000 2000 3000 1200 800 5000 1000 1500 1900 5000 1000 6000 3600 2000 2600 800 700 5500 4000)
@@ -85,4 +87,39 @@ toetsen 12 Prior
 foto oefenen_gezet
 toets Escape
 wacht_op_pixel na_oefenen 590 110 "#E0E0E0"
+
+# The teacher, from a new start (the pupil's session is not the teacher's).
+herstart_programma
+toets space
+toets Tab Tab Tab Tab Return       # from the class list to "Leraarmodule"
+typ wolkenlaan; toets Return
+wacht_op_pixel leraar 200 200 "#C0C0C0"
+# "Referentie Maten", one Shift+Tab from "Leerling BEHEER": the keyboard is
+# then on the table, the cursor on measurement 1.
+toets shift+Tab Return
+sleep 0.5
+toets Right Right Return           # measurement 3 asks for its value
+typ "31,05"; toets Return
+sleep 0.5
+foto referentie_gezet
+toets Tab Tab Tab Return           # past "Meetles 1" and "Meetblad afdrukken" to S T O P P E N: written
+sleep 0.5
+# Measurement 3 of lesson 1 is the ninth line, times the key's code for it ('X', 88).
+sed -n 9p "$MAP/METEN.DAT" | grep -q "^ $(( 3105 * 88 )) " || { echo "FAIL: reference not written: $(sed -n 9p "$MAP/METEN.DAT")" >&2; exit 1; }
+# "Resultaten per KLAS", four Shift+Tabs back from S T O P P E N; class 2B.
+toets shift+Tab shift+Tab shift+Tab shift+Tab Return Return
+sleep 1
+toets Home Down Right              # Tom Zee, lesson 2
+foto overzicht_cursor
+toets space                        # "Wis Gegevens?"
+sleep 0.5
+xdotool search --onlyvisible --name '^Wis Gegevens\?$' >/dev/null || { echo "FAIL: no question to redo the lesson" >&2; exit 1; }
+toets Tab space                    # Ja
+sleep 1
+foto overzicht_overdoen
+# Lesson 2 and the reading lesson after it went; lesson 1 stays.
+for les in 1:9 2:0 3:0; do
+  cijfer=$(inhoud "$MAP" 2B Tom Zee "cijfer${les%%:*}")
+  [ "$cijfer" = "${les#*:}" ] || { echo "FAIL: lesson ${les%%:*} of Tom Zee has $cijfer" >&2; exit 1; }
+done
 echo ok

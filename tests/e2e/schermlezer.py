@@ -11,10 +11,18 @@ import pyatspi
 
 
 def programma():
+    # After a restart the ended program may still be listed for a moment:
+    # the one started last, with windows, is the one.
     for _ in range(100):
+        gevonden = None
         for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and "glijpeil" in (app.name or "").lower():
-                return app
+            try:
+                if app is not None and "glijpeil" in (app.name or "").lower() and app.childCount > 0:
+                    gevonden = app
+            except Exception:
+                pass
+        if gevonden is not None:
+            return gevonden
         time.sleep(0.2)
     sys.exit("FAIL: the program is not on the accessibility bus")
 

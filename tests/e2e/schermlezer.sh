@@ -4,8 +4,9 @@
 # bus (AT-SPI, read with pyatspi as Orca reads it), driven by keys alone: the
 # sign-in screen's controls by name ("Stoppen", not "S T O P P E N"), the
 # password box named and saying nothing of its contents, the lesson menu's
-# state in words, a lesson page's text and its change on Verder, and ten
-# settings in practice made by keys from the measurement the reader hears.
+# state in words, the teacher's class overview as a table of cells in words,
+# a lesson page's text and its change on Verder, and ten settings in
+# practice made by keys from the measurement the reader hears.
 if [ -z "${GLIJPEIL_EIGEN_BUS:-}" ]; then
   command -v dbus-run-session >/dev/null || { echo "SKIP: dbus-run-session (Debian package dbus) is not installed"; exit 77; }
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "SKIP: the accessibility bus (Debian package at-spi2-core) is not installed"; exit 77; }
@@ -23,7 +24,8 @@ fi
 source "$(dirname "$0")/lib.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 start_x 640 480
-{ record "#2B" Sam Smit "#KAAS"; for _ in $(seq 29); do record "" "*" ""; done; } > "$MAP/glijpeil.dat"
+{ record "#2B" Sam Smit "#KAAS"; leerling "" Tom "" Zee "1234567899" "11111111114" "          7" "" 0 0 - - - -
+  for _ in $(seq 28); do record "" "*" ""; done; } > "$MAP/glijpeil.dat"
 
 lees() { # naam: what the screen reader gets now, kept as naam.txt
   /usr/bin/python3 "$(dirname "$0")/schermlezer.py" > "$E2E_UIT/$1.txt"
@@ -46,6 +48,24 @@ heeft aanmelden '^list item\|2B *\|'
 heeft aanmelden '^push button\|Stoppen\|'
 heeft aanmelden '^push button\|Info\|'
 heeft_niet aanmelden 'S T O P P E N'
+
+# The teacher's class overview: a table whose cells say what they hold.
+toets Tab Tab Tab Tab Return       # Leraarmodule
+typ wolkenlaan; toets Return
+wacht_op_pixel leraar 200 200 "#C0C0C0"
+toets shift+Tab shift+Tab Return   # from "Leerling BEHEER" to "Resultaten per KLAS"
+toets Return                       # class 2B
+sleep 1
+lees overzicht
+heeft overzicht '^table\|Resultaten per klas 2B\|'
+heeft overzicht '^table cell\|Tom Zee\|'
+heeft overzicht '^table cell\|Les 3: 7\|'
+heeft overzicht '^table cell\|Les 2: 4, onvoldoende\|'
+heeft overzicht '^table cell\|Les 5: niet gedaan\|'
+foto overzicht
+herstart_programma                 # the pupil's turn
+toets space
+sleep 1
 toets Return Return                # class 2B, then Sam Smit
 typ kaas
 lees wachtwoord

@@ -10,6 +10,10 @@
 #include "signin/HoofdmenuVolgsysteem.h"
 #include "teacher/Klasoverzicht.h"
 
+#include "support/Tijdelijk.h"
+
+#include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -701,6 +705,58 @@ private slots:
         QCOMPARE(herstart.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
         QVERIFY2(herstart.boxfouten().isEmpty(), qPrintable(herstart.boxfouten()));
+    }
+
+    // "Goed leesbare kleuren" on the main screen: in a file of its own,
+    // read at the next start; the switched-off buttons' grey readable then.
+    void goedLeesbareKleuren()
+    {
+        Proefprogramma t;
+        Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), {QStringLiteral("Ada Zee")});
+        t.alsLeraar();
+        auto* keuze = t.bediening<QCheckBox>(QStringLiteral("Chk_GoedLeesbaar"));
+        QVERIFY(keuze->isVisible());
+        QVERIFY(!keuze->isChecked());
+        QVERIFY(!Palet::leesbaar());
+        keuze->click();
+        QVERIFY(Palet::leesbaar());
+        QCOMPARE(t.map.lees(QStringLiteral("kleuren.ini")), QByteArray("[Kleuren]\r\nGoedLeesbaar=1\r\n"));
+        const QPalette p = QApplication::palette();
+        QVERIFY(Palet::contrast(p.color(QPalette::Disabled, QPalette::ButtonText), p.color(QPalette::Button)) >= 4.5);
+        // Only on the main screen.
+        QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
+        QVERIFY(!keuze->isVisible());
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(keuze->isVisible() && keuze->isChecked());
+        keuze->click();
+        QVERIFY(!Palet::leesbaar());
+        QCOMPARE(t.map.lees(QStringLiteral("kleuren.ini")), QByteArray("[Kleuren]\r\nGoedLeesbaar=0\r\n"));
+        QVERIFY(Palet::contrast(QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText), QColor(0xC0, 0xC0, 0xC0)) < 4.5);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    void kleurenbestandBijDeStart_data()
+    {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<bool>("leesbaar");
+        QTest::newRow("aan") << QByteArray("[Kleuren]\r\nGoedLeesbaar=1\r\n") << true;
+        QTest::newRow("hoofdletters en spaties") << QByteArray("[KLEUREN]\nGOEDLEESBAAR = 1\n") << true;
+        QTest::newRow("uit") << QByteArray("[Kleuren]\r\nGoedLeesbaar=0\r\n") << false;
+        QTest::newRow("onzin") << QByteArray("\xff\x00GoedLeesbaar=ja") << false;
+        QTest::newRow("leeg") << QByteArray() << false;
+    }
+    void kleurenbestandBijDeStart()
+    {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, leesbaar);
+        TijdelijkeMap map;
+        map.schrijf(QStringLiteral("KLEUREN.INI"), inhoud);
+        Klassen::voegToe(map.pad(), QStringLiteral("3A"), {QStringLiteral("Ada Zee")});
+        Proefprogramma t(map.pad());
+        QCOMPARE(Palet::leesbaar(), leesbaar);
+        t.alsLeraar();
+        QCOMPARE(t.bediening<QCheckBox>(QStringLiteral("Chk_GoedLeesbaar"))->isChecked(), leesbaar);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 };
 

@@ -13,6 +13,8 @@
 #include "teacher/Referentiescherm.h"
 #include "teacher/Resultaten.h"
 
+#include <QAccessible>
+
 #include <bit>
 
 // The teacher's views of the results: one pupil, the class overview on the
@@ -76,6 +78,24 @@ class TestResultaten : public QObject {
         return ' ' + QByteArray::number(product / 10) + (product % 10 ? '.' + QByteArray::number(product % 10) : QByteArray())
                + ' ';
     }
+
+    // A key as the teacher presses it, on what has the keyboard.
+    static void toets(Proefprogramma& t, int toets)
+    {
+        QWidget* f = t.glijpeil().achtergrond().focusWidget();
+        QVERIFY(f);
+        QTest::keyClick(f, Qt::Key(toets), toets == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        Proefprogramma::verwerk();
+    }
+    // Tab until the window's own cells have the keyboard.
+    static void tabNaarCellen(Proefprogramma& t)
+    {
+        QWidget* venster = &t.glijpeil().aanmelden();
+        for (int i = 0; i < 20 && t.glijpeil().achtergrond().focusWidget() != venster; ++i)
+            toets(t, Qt::Key_Tab);
+        QCOMPARE(t.glijpeil().achtergrond().focusWidget(), venster);
+    }
+    static QString naam(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
 
 private slots:
     void gemiddelden_data()
@@ -557,6 +577,134 @@ private slots:
         QFETCH(double, y);
         QFETCH(int, maat);
         QCOMPARE(Referentiescherm::maatOp(x, y), maat);
+    }
+
+    // What a screen reader gets of the results: the drawn tables as
+    // accessible tables, each cell in words; a grade below 6 and a wrong
+    // measurement, which the drawing shows by colour alone, said in words.
+    void resultatenAlsTabel()
+    {
+        Proefprogramma t;
+        klas(t, {{6, 8, 7, 4, 5, 0, 3, 2, 1, 7, 0}, {7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        t.alsLeraar();
+        t.p().ReferentieMaten[1][3] = 1420;
+        naarOverzicht(t);
+        auto* tabel = t.bediening(QStringLiteral("Resultatentabel"));
+        QVERIFY(tabel->isVisible());
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(tabel);
+        QCOMPARE(i->role(), QAccessible::Table);
+        QAccessibleTableInterface* ti = i->tableInterface();
+        QVERIFY(ti);
+        QCOMPARE(ti->rowCount(), 2);
+        QCOMPARE(ti->columnCount(), 12);
+        auto cel = [&](int r, int k) { return ti->cellAt(r, k)->text(QAccessible::Name); };
+        QCOMPARE(cel(0, 0), QStringLiteral("Kind1 Achter1"));
+        QCOMPARE(cel(0, 3), QStringLiteral("Les 3: 7"));
+        QCOMPARE(cel(0, 4), QStringLiteral("Les 4: 4, onvoldoende"));
+        QCOMPARE(cel(0, 6), QStringLiteral("Les 6: niet gedaan"));
+        QCOMPARE(cel(1, 11), QStringLiteral("Gemiddelde: 7,0"));
+        QCOMPARE(i->child(12)->text(QAccessible::Name), QStringLiteral("Kind2 Achter2"));
+        QCOMPARE(i->child(13)->tableCellInterface()->columnIndex(), 1);
+        // Who needs help: the other page, the other table.
+        QVERIFY(t.klik(QStringLiteral("Cmd_Hulp")));
+        ti = QAccessible::queryAccessibleInterface(tabel)->tableInterface();
+        QCOMPARE(cel(3, 1), QStringLiteral("Gemiddelde: 4,0, onvoldoende, gedaan door 1 van 2"));
+        QCOMPARE(cel(ti->rowCount() - 1, 0), QStringLiteral("Lager dan een 6: Kind1 Achter1"));
+        QCOMPARE(cel(ti->rowCount() - 1, 1), QStringLiteral("Les 4: 4, Les 5: 5, Les 7: 3, Les 8: 2, Les 9: 1"));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(!tabel->isVisible());
+        // One pupil's results: the measured 14,31 against 14,20 is wrong.
+        t.klik(QStringLiteral("Command4"));
+        t.kies(QStringLiteral("List1"), 0);
+        Proefprogramma::verwerk();
+        QVERIFY(tabel->isVisible());
+        ti = QAccessible::queryAccessibleInterface(tabel)->tableInterface();
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabel)->text(QAccessible::Name), QStringLiteral("Resultaten van Kind1 Achter1"));
+        QCOMPARE(cel(1, 0), QStringLiteral("Les 2: 8"));
+        QCOMPARE(cel(2, 1), QStringLiteral("Maat 3: gemeten 14,31 mm, referentie 14,20 mm, fout"));
+        QCOMPARE(cel(3, 1), QStringLiteral("Maat 4: gemeten 0,00 mm, referentie 0,00 mm"));
+        QVERIFY(t.klik(QStringLiteral("Command10"))); // the next pupil
+        QCOMPARE(QAccessible::queryAccessibleInterface(tabel)->text(QAccessible::Name), QStringLiteral("Resultaten van Kind2 Achter2"));
+        QCOMPARE(cel(0, 0), QStringLiteral("Les 1: 7"));
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // The reference table by keys: Tab reaches the value cells, the arrows
+    // go over them (named by lesson and measurement, never by value), and
+    // Enter asks for the value as a click on the cell does.
+    void referentieMetToetsen()
+    {
+        Proefprogramma t;
+        klas(t, {QList<int>(11, 0)});
+        t.alsLeraar();
+        t.p().ReferentieMaten[2][3] = 700;
+        QVERIFY(t.klik(QStringLiteral("CMD_Meetwaarden")));
+        Proefprogramma::verwerk();
+        auto* venster = &t.glijpeil().aanmelden();
+        QCOMPARE(t.glijpeil().achtergrond().focusWidget(), venster);
+        QVERIFY(t.klik(QStringLiteral("Option1_1")));
+        tabNaarCellen(t);
+        QCOMPARE(venster->plekken().size(), 10);
+        toets(t, Qt::Key_Home);
+        toets(t, Qt::Key_Right);
+        toets(t, Qt::Key_Right);
+        QCOMPARE(naam(venster), QStringLiteral("Meetles 2, maat 3"));
+        t.dialoog.verwachtInvoer(QStringLiteral("14,2"), QStringLiteral("Nieuwe referentie maat"));
+        toets(t, Qt::Key_Return);
+        QCOMPARE(t.p().ReferentieMaten[2][3], 1420.0);
+        QVERIFY(t.dialoog.getoond().first().melding.tekst.contains(QStringLiteral("Meetles:  2\r\nMaat:  3\r\n")));
+        // Another lesson: the cursor stays on the measurement, its name follows.
+        QVERIFY(t.klik(QStringLiteral("Option1_3")));
+        QCOMPARE(naam(venster), QStringLiteral("Meetles 4, maat 3"));
+        t.dialoog.verwachtInvoer(QStringLiteral("9"), QStringLiteral("Nieuwe referentie maat"));
+        venster->setFocus();
+        toets(t, Qt::Key_End);
+        toets(t, Qt::Key_Space);
+        QCOMPARE(t.p().ReferentieMaten[4][10], 900.0);
+        QCOMPARE(t.p().ReferentieMaten[2][10], 0.0);
+        // Leaving: no cells to go to on the main screen.
+        t.dialoog.verwachtDeel(QStringLiteral("Meetles 4: maat 1, maat 2, maat 3,"));
+        QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
+        QVERIFY(venster->plekken().isEmpty());
+        QVERIFY(venster->focusPolicy() == Qt::NoFocus);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+    }
+
+    // Redoing a lesson by keys: the arrows go over the grid (Up and Down a
+    // pupil, Left and Right a lesson), Space asks as a click does; the
+    // pupil's name and the lesson are heard, not the grade.
+    void overdoenMetToetsen()
+    {
+        Proefprogramma t;
+        klas(t, {{6, 8, 7, 9, 5, 4, 3, 2, 1, 7, 0}, {7, 6, 5, 4, 3, 2, 1, 8, 9, 10, 0}});
+        t.alsLeraar();
+        naarOverzicht(t);
+        Proefprogramma::verwerk();
+        // The list that had the keyboard is gone: the grid has it.
+        auto* venster = &t.glijpeil().aanmelden();
+        QCOMPARE(t.glijpeil().achtergrond().focusWidget(), venster);
+        QCOMPARE(venster->plekken().size(), 20);
+        toets(t, Qt::Key_Home);
+        toets(t, Qt::Key_Down);
+        toets(t, Qt::Key_Right);
+        toets(t, Qt::Key_Right);
+        toets(t, Qt::Key_Down); // no third pupil: the cursor stays
+        QCOMPARE(naam(venster), QStringLiteral("Kind2 Achter2, les 3"));
+        t.dialoog.verwacht(QStringLiteral("Mag Kind2  Achter2\r\nde les over het Aflezen van de\r\nnonius overdoen?\r\n"
+                                          "Als u 'Ja' kiest, wordt tevens het\r\nresultaat van les 4 gewist!!!!"),
+                           Antwoord::Ja, QStringLiteral("Wis Gegevens?"), Knoppen::JaNee);
+        toets(t, Qt::Key_Space);
+        QCOMPARE(Resultaten::kolommen(Klassen::lees(t.map.pad(), 2))[3], 0);
+        QCOMPARE(Resultaten::kolommen(Klassen::lees(t.map.pad(), 2))[2], 6);
+        QCOMPARE(Resultaten::kolommen(Klassen::lees(t.map.pad(), 1))[3], 7);
+        // Redrawn, the keyboard still on the same cell: Up goes to the first pupil.
+        QCOMPARE(venster->plek(), 12);
+        toets(t, Qt::Key_Up);
+        QCOMPARE(naam(venster), QStringLiteral("Kind1 Achter1, les 3"));
+        // The page of who needs help has no cells.
+        QVERIFY(t.klik(QStringLiteral("Cmd_Hulp")));
+        QVERIFY(venster->plekken().isEmpty());
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 };
 

@@ -113,6 +113,18 @@ void Lesscherm::ToonPagina()
     VorigePagina = PaginaNummer;
     naPagina();
     m_paginatekst->setAccessibleDescription(Voorlezen::tekstIn(*this, m_opzet.tekstgebied));
+    zetWoordplekken();
+}
+
+void Lesscherm::zetWoordplekken()
+{
+    // The words that explain themselves are places on the window: Tab
+    // reaches them, Enter or Space shows the explanation as a click does.
+    QList<Plek> plekken;
+    if (const Pagina* p = pagina(PaginaNummer))
+        for (const Klikwoord& w : p->woorden)
+            plekken.append({w.gebied, w.titel});
+    zetPlekken(plekken);
 }
 
 void Lesscherm::zetTrefwoord(const QString& tekst, std::optional<QColor> kleur)
@@ -171,6 +183,7 @@ void Lesscherm::stop()
 void Lesscherm::beeindig()
 {
     opgeruimd();
+    zetPlekken({});
     Knop_Terug()->setEnabled(true);
     PaginaNummer = 0;
     VorigePagina = static_cast<qint16>(m_opzet.vorigeNaStop);

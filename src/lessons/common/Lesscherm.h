@@ -7,7 +7,8 @@
 // the text area, the refusals, the help and stop boxes, the paint rule, the busy
 // flag and the clickable words. A lesson screen hands it its layout (Lesopzet)
 // and its script (pagina(n)), and overrides the few hooks where it differs.
-// Escape works Stop and F1 works Help, as a pupil expects of such keys.
+// Escape works Stop and F1 works Help, as a pupil expects of such keys; the
+// clickable words are reached with Tab and shown with Enter or Space.
 #include "Pagina.h"
 
 #include "platform/Lettertypen.h"
@@ -131,6 +132,7 @@ protected:
 
 private:
     void flits();
+    void zetWoordplekken();
 
     Programma& m_p;
     Lesopzet m_opzet;
