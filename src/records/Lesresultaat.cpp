@@ -3,6 +3,8 @@
 
 #include "Val.h"
 
+#include <utility>
+
 const VastVeld<15>& resultaatveld(const LeerlingRecord& r, int les)
 {
     switch (les) {
@@ -11,6 +13,11 @@ const VastVeld<15>& resultaatveld(const LeerlingRecord& r, int les)
     case 3: return r.Les3Resultaat;
     default: return r.Les4Resultaat;
     }
+}
+
+VastVeld<15>& resultaatveld(LeerlingRecord& r, int les)
+{
+    return const_cast<VastVeld<15>&>(resultaatveld(std::as_const(r), les));
 }
 
 int cijferUit(QStringView tekst)

@@ -32,3 +32,4 @@ int missers(const LeerlingRecord& r, int les, int i);
 
 // The result field of lesson 1..4.
 const VastVeld<15>& resultaatveld(const LeerlingRecord& r, int les);
+VastVeld<15>& resultaatveld(LeerlingRecord& r, int les);

@@ -107,11 +107,7 @@ const QString LeerlingWeg = QStringLiteral("Je resultaat is niet bewaard.\r\n\r\
 
 Programma::Wijziging Programma::SchrijfResultaat(const std::function<void(::LeerlingRecord&)>& wijzig)
 {
-    if (!m_aanmelding)
-        return WijzigLeerling(wijzig, LeerlingWeg);
-    ::LeerlingRecord geschreven;
-    const auto plaats = m_leerlingen.WijzigLeerling(m_aanmelding->wie, {KlasNummer, LeerlingNummer}, wijzig, &geschreven);
-    return neemOver(plaats, geschreven, LeerlingWeg);
+    return this->wijzig(m_aanmelding ? m_aanmelding->wie : werkleerling(), wijzig, LeerlingWeg);
 }
 
 void Programma::meldAan()
@@ -126,8 +122,14 @@ void Programma::meldAf()
 
 Programma::Wijziging Programma::WijzigLeerling(const std::function<void(::LeerlingRecord&)>& wijzig, const QString& alsWeg)
 {
+    return this->wijzig(werkleerling(), wijzig, alsWeg);
+}
+
+Programma::Wijziging Programma::wijzig(const Leerlingbestand::Leerling& wie, const std::function<void(::LeerlingRecord&)>& wijziging,
+                                       const QString& alsWeg)
+{
     ::LeerlingRecord geschreven;
-    const auto plaats = m_leerlingen.WijzigLeerling(werkleerling(), {KlasNummer, LeerlingNummer}, wijzig, &geschreven);
+    const auto plaats = m_leerlingen.WijzigLeerling(wie, {KlasNummer, LeerlingNummer}, wijziging, &geschreven);
     return neemOver(plaats, geschreven, alsWeg);
 }
 

@@ -166,6 +166,9 @@ private:
     void volgKlas(int nu);
     // The pupil in the working record, as the pupil file knows them: in the class shown.
     Leerlingbestand::Leerling werkleerling() const;
+    // One locked visit that changes the record of the pupil wie (see WijzigLeerling).
+    Wijziging wijzig(const Leerlingbestand::Leerling& wie, const std::function<void(::LeerlingRecord&)>& wijziging,
+                     const QString& alsWeg);
     // After a visit for the working record's pupil: the record and where they
     // are now taken over, or alsWeg shown when they are gone.
     Wijziging neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record, const QString& alsWeg);

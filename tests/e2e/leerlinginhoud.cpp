@@ -17,7 +17,6 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-#include <array>
 #include <cstdio>
 
 namespace {
@@ -56,7 +55,7 @@ bool zetCijfer(LeerlingRecord& r, const QString& wat, int cijfer)
     if (les == 5 || les == 6)
         (les == 5 ? r.Les5Cijfer : r.Les6Cijfer) = qint16(cijfer);
     else
-        zetLesCijfer(*std::array{&r.Les1Resultaat, &r.Les2Resultaat, &r.Les3Resultaat, &r.Les4Resultaat}[size_t(les - 1)], les, cijfer);
+        zetLesCijfer(resultaatveld(r, les), les, cijfer);
     return true;
 }
 
