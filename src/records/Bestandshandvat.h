@@ -3,10 +3,13 @@
 // The pupil file and its lock are handled with the system's own calls: a
 // network share makes each call a round trip, so each is one we need, and
 // O_NOFOLLOW keeps a symbolic link under the file's name from being written
-// through. Every changing call passes Onderbreking first.
+// through. Every changing call passes Onderbreking first, and every call at
+// all passes its count of calls (the drills freeze a workstation there).
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 namespace Bestandshandvat {
@@ -24,5 +27,14 @@ bool naarSchijf(int fd);               // fdatasync
 bool verwijder(const QString& pad);    // unlink; true also when it was gone
 bool maakMap(const QString& pad);      // mkdir: made here and now, or false (EEXIST when it was there)
 bool verwijderMap(const QString& pad); // rmdir; true also when it was gone
+bool haalMapWeg(const QString& pad);   // rmdir; false with errno set, ENOENT too
+bool haalWeg(const QString& pad);      // unlink; false with errno set, ENOENT too
+// rename(); false with errno set. A rename is what moves a name to another
+// file in one step on every file server, so the lock is built on it.
+bool hernoem(const QString& van, const QString& naar);
+// lstat(); false with errno set.
+bool status(const QString& pad, struct stat& st);
+// The names in a folder (no "." and ".."); false with errno set.
+bool lijst(const QString& pad, QList<QByteArray>& namen);
 
 } // namespace Bestandshandvat

@@ -62,7 +62,9 @@ QByteArray dezeComputer()
     // One word, as the owner line separates its fields by blanks.
     static const QByteArray naam = [] {
         QByteArray n = QSysInfo::machineHostName().toUtf8().left(40);
-        std::replace_if(n.begin(), n.end(), [](char c) { return c <= ' ' || c == 0x7f; }, '_');
+        // It is also part of a folder's name on the share: nothing a Windows
+        // server refuses in a name.
+        std::replace_if(n.begin(), n.end(), [](char c) { return c <= ' ' || c == 0x7f || QByteArrayView("\\/:*?\"<>|").contains(c); }, '_');
         return n.isEmpty() ? QByteArrayLiteral("onbekend") : n;
     }();
     return naam;
@@ -95,13 +97,23 @@ QByteArray Houder::verlatenRegel()
     return regel({Programma, Verlaten});
 }
 
+QByteArray Houder::naamVan(const QByteArray& sleutel, qint64 slag)
+{
+    return regelVan(sleutel, slag).trimmed();
+}
+
+QByteArray Houder::verlatenNaam(const QByteArray& eigen)
+{
+    return Programma + ' ' + Verlaten + ' ' + eigen;
+}
+
 Houder Houder::ontleed(const QByteArray& r)
 {
     const QList<QByteArray> velden = r.simplified().split(' ');
     Houder h;
     if (velden.value(0) != Programma)
         return h;
-    if (velden.size() == 2 && velden[1] == Verlaten) {
+    if ((velden.size() == 2 || velden.size() == 3) && velden[1] == Verlaten) {
         h.leesbaar = h.verlaten = true;
         return h;
     }

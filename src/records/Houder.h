@@ -17,6 +17,10 @@
 // shows that it lives by writing its line again with the next beat, and a
 // waiter that has seen no change for long enough takes the holder for gone.
 // The line keeps the four fields of the line before beats existed.
+//
+// The lock names its holder by a folder inside it whose name is this line
+// without its padding (naam): a name is made, changed and taken away in one
+// call each, and only ever by the one it names or by one that takes it over.
 #include <QByteArray>
 
 struct Houder {
@@ -38,6 +42,11 @@ struct Houder {
     // This process's line, holding the lock with key `sleutel`, at beat `slag`.
     static QByteArray regelVan(const QByteArray& sleutel, qint64 slag);
     static QByteArray verlatenRegel();
+    // The same, as the name of the holder's folder in the lock: the line
+    // without its padding and line end. A lock left on purpose gets a name of
+    // its own each time (eigen), so that two such never meet.
+    static QByteArray naamVan(const QByteArray& sleutel, qint64 slag);
+    static QByteArray verlatenNaam(const QByteArray& eigen);
     // The line as it stands in the file: fields, padded to the line's width.
     static QByteArray regel(const QList<QByteArray>& velden);
 

@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <utility>
 #include <fcntl.h>
@@ -41,16 +42,16 @@ QString slotProbleem(Slot::Uitkomst uitkomst, const Slot& slot, const QString& m
             : QStringLiteral("De map met de leerlinggegevens is alleen-lezen, of dit programma heeft er geen schrijfrechten")
                 + AlleenLezen + u'.';
     if (uitkomst == Slot::Uitkomst::GeenRechten)
-        return QStringLiteral("Het leerlingbestand is op slot (de map %1 in de programmamap), en dit programma mag dat slot "
-                              "niet openen of weghalen: het is gemaakt door een andere gebruiker, of de map heeft de verkeerde rechten.\r\n\r\n"
-                              "Werkt er op een andere computer nog iemand met het programma, wacht dan even en kies OK. "
-                              "Blijft dit terugkomen, vraag dan de systeembeheerder de map %1 weg te halen "
-                              "(als geen enkele computer het programma gebruikt) en de rechten van de programmamap na te kijken.")
-            .arg(Slot::Naam);
-    if (slot.isEigenaarMap())
-        return QStringLiteral("In het slot %1 staat een map %2 waar een bestand hoort. Vraag de systeembeheerder de map %1 weg te "
-                              "halen, als geen enkele computer het programma gebruikt.")
-            .arg(Slot::Naam, Slot::Eigenaar);
+        return QStringLiteral("Het leerlingbestand is op slot (de map %1 in de programmamap). Wie het slot had, werkt er niet meer "
+                              "mee, maar dit programma mag het slot niet weghalen: de map is alleen-lezen, of ze is van een "
+                              "andere gebruiker")
+                   .arg(Slot::Naam)
+            + AlleenLezen
+            + QStringLiteral(".\r\n\r\nVraag de systeembeheerder de map %1 weg te halen (als geen enkele computer het programma "
+                             "gebruikt) en de rechten van de programmamap na te kijken.")
+                  .arg(Slot::Naam);
+    if (!slot.opruimfout().isEmpty())
+        return slot.opruimfout();
     if (slot.isVreemd())
         return (slot.systeemfout() == ELOOP ? QStringLiteral("Op de plaats van het slot %1 staat een koppeling naar een andere plek")
                                             : QStringLiteral("Op de plaats van het slot %1 staat een bestand"))
@@ -106,6 +107,15 @@ QString overgenomen()
                           "systeembeheerder om naar het netwerk te kijken.");
 }
 
+// A visit that only read, and whose lock was taken over before it let go:
+// what it read may be half another workstation's change.
+QString nietGelezen()
+{
+    return QStringLiteral("De leerlinggegevens konden niet goed worden gelezen: deze computer kon het leerlingbestand te lang niet "
+                          "bereiken, en intussen heeft een andere computer het overgenomen.\r\n\r\n"
+                          "Probeer het nog eens. Gebeurt dit vaker, vraag dan de systeembeheerder om naar het netwerk te kijken.");
+}
+
 bool heeftKlas(const LeerlingRecord& r)
 {
     return r.KlasNaam.bevat(QLatin1Char('#'));
@@ -123,7 +133,31 @@ bool zetTerug(int fd, const Journaal::Inhoud& j)
     return Bestandshandvat::naarSchijf(fd);
 }
 
+// The same, on the file's bytes in memory.
+void zetTerug(QByteArray& inhoud, const Journaal::Inhoud& j)
+{
+    for (auto it = j.stukken.rbegin(); it != j.stukken.rend(); ++it) {
+        if (inhoud.size() < it->offset + it->bytes.size())
+            inhoud.append(it->offset + it->bytes.size() - inhoud.size(), '\0');
+        inhoud.replace(it->offset, it->bytes.size(), it->bytes);
+    }
+    if (inhoud.size() > j.lengte)
+        inhoud.truncate(j.lengte);
+}
+
+std::atomic<bool> serverslot = true;
+
 } // namespace
+
+bool Leerlingbestand::metServerslot()
+{
+    return serverslot;
+}
+
+void Leerlingbestand::zetServerslot(bool aan)
+{
+    serverslot = aan;
+}
 
 Leerlingbestand::Leerlingbestand(const QString& programmamap, Bestandsvragen vragen)
     : m_map(programmamap), m_sleutel(Slot::nieuweSleutel()), m_vragen(std::move(vragen))
@@ -239,6 +273,13 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
     if (!staart.isEmpty())
         journaal.stukken.push_back({oud, {}, staart});
 
+    // Once, before the first write: the lock is still ours. The file was
+    // opened before this, so it is the one every later holder will put aside
+    // if it takes the lock over: from here on a write either lands in the
+    // file while the lock is ours, or in a file nobody reads any more.
+    if (!slot.bevestig())
+        return slot.isVerloren() ? overgenomen() : nietBewaard(slot.systeemfout());
+
     // A change of several records goes in the lock before it starts: cut off
     // halfway, it is undone by whoever takes the lock over. One record is
     // written in one call and needs none.
@@ -246,28 +287,30 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
     if (metJournaal && !slot.schrijfJournaal(Journaal::codeer(journaal)))
         return slot.isVerloren() ? overgenomen() : nietBewaard(slot.systeemfout());
 
-    // Each write only while the lock is still ours, read from the lock just
-    // before: a holder that lost it writes nothing more.
-    const auto schrijf = [&](const QByteArray& bytes, qint64 offset) {
-        return slot.isVanMij() && Bestandshandvat::schrijf(m_fd, bytes, offset);
-    };
-    bool gelukt = staart.isEmpty() || schrijf(staart, oud);
+    m_geschreven = true;
+    bool gelukt = staart.isEmpty() || Bestandshandvat::schrijf(m_fd, staart, oud);
     for (auto it = binnen.begin(); gelukt && it != binnen.end(); ++it)
-        gelukt = schrijf(it->second, it->first);
+        gelukt = Bestandshandvat::schrijf(m_fd, it->second, it->first);
     // A workstation switched off right after a lesson must not lose the
     // grade: what was written goes to the disk before the lock is let go.
     gelukt = gelukt && Bestandshandvat::naarSchijf(m_fd);
-    // The change is whole: its journal goes at once, so that one who takes
-    // the lock over from here on has nothing to undo. Taken over before that,
-    // the change was undone by the new holder, and is not stored.
-    if (gelukt && metJournaal && !slot.journaalGebruikt() && slot.isVerloren())
-        return overgenomen();
-    if (gelukt)
+    if (gelukt && !metJournaal)
         return {};
+    // The change is whole: its journal goes, by its name in our folder of the
+    // lock. That is the moment it is stored; taken over before that, the new
+    // holder has undone it.
+    if (gelukt && slot.journaalKlaar()) {
+        m_vastgelegd = true;
+        return {};
+    }
     if (slot.isVerloren())
         return overgenomen();
-    m_systeemfout = errno;
-    if ((!slot.isVanMij() || !zetTerug(m_fd, journaal)) && metJournaal)
+    m_systeemfout = gelukt ? slot.systeemfout() : errno;
+    // The journal stays where it is when the change cannot be undone here:
+    // whoever comes next undoes it.
+    if (!gelukt && !(slot.bevestig() && zetTerug(m_fd, journaal)) && metJournaal)
+        m_verlaten = true;
+    if (gelukt)
         m_verlaten = true;
     return slot.isVerloren() ? overgenomen() : nietBewaard(m_systeemfout);
 }
@@ -288,47 +331,106 @@ int Leerlingbestand::open(bool schrijven, bool maakAan, bool& bestondAl)
     return fd;
 }
 
-QString Leerlingbestand::herstel(int fd, Slot& slot)
+QString Leerlingbestand::vervang(Slot& slot, bool& open)
 {
-    // A journal cut off while it was written: nothing had changed yet.
-    const auto j = Journaal::decodeer(slot.achtergelaten());
-    if (!j) {
-        slot.journaalGebruikt();
-        return {};
-    }
+    open = false;
+    // The file first, then the journal: a write the old holder sent before
+    // we took over is in what we read here only if its journal was on the
+    // disk before it (see Slot).
+    bool bestondAl = false;
+    const int fd = this->open(false, false, bestondAl);
+    if (fd < 0 && bestondAl)
+        return openProbleem(m_naam, errno);
     struct stat st {};
-    const bool gestat = ::fstat(fd, &st) == 0;
-    const auto lees = [fd](qint64 offset, qint64 aantal) {
-        QByteArray bytes;
-        Bestandshandvat::lees(fd, offset, aantal, bytes);
-        return bytes;
-    };
-    if (gestat && !Journaal::past(*j, st.st_size, lees)) {
-        // Not the file it was written for: put back over it, it would undo
-        // what is there now. It is kept aside, and the file left as it is.
-        const QString apart = bewaarApart(slot.achtergelaten());
-        if (apart.isEmpty() || !slot.journaalGebruikt())
-            return QStringLiteral("Er lag nog een onafgemaakte wijziging van het leerlingbestand klaar, maar die hoort niet bij het "
-                                  "leerlingbestand zoals het nu is, en ze kon niet apart worden gezet: %1.\r\n\r\n"
-                                  "Er is niets veranderd. Vraag de systeembeheerder om hiernaar te kijken.")
-                .arg(Schijffout::reden(errno, {}));
-        m_apartMelding = QStringLiteral("Let op, voor de leraar: er lag nog een wijziging van het leerlingbestand klaar die op een "
-                                        "computer half af was gebleven. Maar het leerlingbestand is sindsdien veranderd (misschien "
-                                        "is er een reservekopie teruggezet), dus is die wijziging niet teruggedraaid: aan het "
-                                        "leerlingbestand is niets veranderd.\r\n\r\n"
-                                        "Wat er in die wijziging stond, is bewaard in het bestand %1 in de programmamap. "
-                                        "Kijk of alle klassen en leerlingen er nog goed in staan.")
-                             .arg(apart);
-        return {};
+    QByteArray inhoud;
+    if (fd >= 0) {
+        const bool gelezen = ::fstat(fd, &st) == 0 && Bestandshandvat::lees(fd, 0, st.st_size, inhoud);
+        const int fout = errno;
+        ::close(fd);
+        if (!gelezen)
+            return QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n") + Schijffout::reden(fout, {});
     }
-    const bool gelukt = gestat && slot.isVanMij() && zetTerug(fd, *j) && slot.journaalGebruikt();
-    if (gelukt)
+    const QByteArray achtergelaten = slot.leesAchtergelaten();
+    if (const auto j = Journaal::decodeer(achtergelaten)) {
+        const auto lees = [&inhoud](qint64 offset, qint64 aantal) { return inhoud.mid(offset, aantal); };
+        if (j->nieuweLengte < 0) {
+            m_apartMelding = zetOudJournaalTerug(*j, inhoud);
+        } else if (Journaal::past(*j, inhoud.size(), lees)) {
+            zetTerug(inhoud, *j);
+        } else {
+            // Not the file it was written for: put back over it, it would undo
+            // what is there now. It is kept aside, and the file left as it is.
+            const QString apart = bewaarApart(achtergelaten);
+            if (apart.isEmpty())
+                return QStringLiteral("Er lag nog een onafgemaakte wijziging van het leerlingbestand klaar, maar die hoort niet bij het "
+                                      "leerlingbestand zoals het nu is, en ze kon niet apart worden gezet: %1.\r\n\r\n"
+                                      "Er is niets veranderd. Vraag de systeembeheerder om hiernaar te kijken.")
+                    .arg(Schijffout::reden(errno, {}));
+            m_apartMelding = QStringLiteral("Let op, voor de leraar: er lag nog een wijziging van het leerlingbestand klaar die op een "
+                                            "computer half af was gebleven. Maar het leerlingbestand is sindsdien veranderd (misschien "
+                                            "is er een reservekopie teruggezet), dus is die wijziging niet teruggedraaid: aan het "
+                                            "leerlingbestand is niets veranderd.\r\n\r\n"
+                                            "Wat er in die wijziging stond, is bewaard in het bestand %1 in de programmamap. "
+                                            "Kijk of alle klassen en leerlingen er nog goed in staan.")
+                                 .arg(apart);
+        }
+    }
+    if (!bestondAl)
+        return slot.journaalGebruikt() || slot.isVerloren() ? QString() : nietBewaard(slot.systeemfout());
+    // The file anew, in our folder of the lock, then renamed over the old
+    // one: whatever the old holder still writes goes to the old one.
+    const QString kopie = QStringLiteral("kopie");
+    const int nieuw = Bestandshandvat::open(slot.inEigenMap(kopie), O_CREAT | O_WRONLY | O_TRUNC, 0666);
+    if (nieuw < 0)
+        return slot.isVerloren() || errno == ENOENT ? overgenomen() : nietBewaard(errno);
+    // It keeps the old file's rights, and its group where we may give it.
+    ::fchmod(nieuw, st.st_mode & 07777);
+    if (::fchown(nieuw, uid_t(-1), st.st_gid) != 0) {
+    }
+    const bool geschreven = Bestandshandvat::schrijf(nieuw, inhoud, 0) && Bestandshandvat::naarSchijf(nieuw);
+    const int fout = errno;
+    ::close(nieuw);
+    if (!geschreven)
+        return nietBewaard(fout);
+    if (!slot.zetNeer(kopie, m_map + u'/' + m_naam)) {
+        if (slot.isVerloren())
+            return overgenomen();
+        // An SMB share does not let a file be replaced that a workstation has
+        // open: the one we took over from still has it, and may still write.
+        open = slot.systeemfout() == EEXIST || slot.systeemfout() == EBUSY || slot.systeemfout() == EACCES
+            || slot.systeemfout() == ETXTBSY;
+        if (open)
+            return {};
+        return nietBewaard(slot.systeemfout());
+    }
+    if (!slot.journaalGebruikt() && !slot.isVerloren())
+        return nietBewaard(slot.systeemfout());
+    return {};
+}
+
+QString Leerlingbestand::zetOudJournaalTerug(const Journaal::Inhoud& j, QByteArray& inhoud)
+{
+    // Nothing of it done yet: nothing to put back, nothing to say.
+    bool gedaan = inhoud.size() != j.lengte;
+    for (const Journaal::Stuk& s : j.stukken)
+        gedaan = gedaan || inhoud.mid(s.offset, s.bytes.size()) != s.bytes;
+    if (!gedaan)
         return {};
-    if (slot.isVerloren())
-        return overgenomen();
-    return QStringLiteral("Een wijziging die op een andere computer half af bleef, kon niet ongedaan worden gemaakt: %1.\r\n\r\n"
-                          "Vraag de leraar of de systeembeheerder om hiernaar te kijken.")
-        .arg(Schijffout::reden(errno, {}));
+    // Half done, or over another file: it cannot be told. Put back, and the
+    // file as it stood kept, so that nothing is lost either way.
+    const QString apart = bewaarApart(inhoud);
+    zetTerug(inhoud, j);
+    if (apart.isEmpty())
+        return QStringLiteral("Let op, voor de leraar: er lag nog een wijziging van het leerlingbestand klaar die een oudere versie "
+                              "van het programma half af had gelaten. Die is teruggedraaid; het leerlingbestand zoals het daarvoor "
+                              "was, kon niet apart worden bewaard (%1).\r\n\r\n"
+                              "Kijk of alle klassen en leerlingen er goed in staan.")
+            .arg(Schijffout::reden(errno, {}));
+    return QStringLiteral("Let op, voor de leraar: er lag nog een wijziging van het leerlingbestand klaar die een oudere versie van "
+                          "het programma half af had gelaten. Die is teruggedraaid.\r\n\r\n"
+                          "Het leerlingbestand zoals het daarvoor was, is bewaard in het bestand %1 in de programmamap. "
+                          "Kijk of alle klassen en leerlingen er goed in staan.")
+        .arg(apart);
 }
 
 QString Leerlingbestand::bewaarApart(const QByteArray& journaal)
@@ -366,8 +468,29 @@ bool houdVast(int fd, bool schrijven)
 
 } // namespace
 
+bool Leerlingbestand::wachtOpVastgehouden(QElapsedTimer& sinds)
+{
+    if (!sinds.isValid())
+        sinds.start();
+    if (sinds.hasExpired(Slot::VasthoudTijd)) {
+        sinds.invalidate();
+        if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
+            return false;
+    }
+    // The lock is let go: the window may be painted meanwhile.
+    if (m_vragen.wacht)
+        m_vragen.wacht(20);
+    else
+        QThread::msleep(20);
+    return true;
+}
+
 bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort soort)
 {
+    if (!m_voorbereidGezien) {
+        m_voorbereidGezien = true;
+        Slot::ruimVoorbereidOp(m_map);
+    }
     // What this workstation has seen of the lock: it outlives the retry box.
     Slot::Waarneming zien;
     QElapsedTimer vastgehouden; // another process holds the file itself, since
@@ -381,55 +504,43 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
         }
         const bool genomen = uitkomst == Slot::Uitkomst::Genomen;
         // A folder where the lock cannot be made at all (read-only, a full
-        // disk) still shows the classes and names: where no lock can be made,
-        // nobody writes, and reading without it is safe.
-        const bool zonderSlot = !genomen && soort == Soort::Lezen && uitkomst != Slot::Uitkomst::GeenRechten;
+        // disk), or a lock left behind that this user may not take over,
+        // still shows the classes and names: where no lock can be made or
+        // taken, nobody writes, and reading without it is safe.
+        const bool zonderSlot = !genomen && soort == Soort::Lezen;
         QString probleem = genomen ? QString() : slotProbleem(uitkomst, slot, m_map);
+        if (genomen && slot.isOvergenomen()) {
+            bool open = false;
+            const QString fout = vervang(slot, open);
+            if (!fout.isEmpty() || open) {
+                // Left as taken over: whoever comes next does it again.
+                slot.verlaat();
+                if (open && wachtOpVastgehouden(vastgehouden))
+                    continue;
+                if (!fout.isEmpty() && m_vragen.foutmelding)
+                    m_vragen.foutmelding(fout);
+                return false;
+            }
+        }
         if (genomen || zonderSlot) {
             // Reading needs no more than reading: a read-only file still shows
-            // the classes. A missing file is made (empty), where that can be
-            // done. A journal left in the lock is put back first, by writing.
-            const bool metJournaal = genomen && !slot.achtergelaten().isEmpty();
-            const bool schrijven = soort == Soort::Schrijven || metJournaal;
+            // the classes. A missing file is made (empty), where that can be done.
+            const bool schrijven = soort == Soort::Schrijven;
             bool bestondAl = false;
             const int fd = open(schrijven, genomen, bestondAl);
             const int systeemfout = fd >= 0 ? 0 : errno;
             struct stat st {};
-            if (fd >= 0 && genomen && !houdVast(fd, schrijven)) {
-                // A holder that lost its lock folder and still works: it
-                // finds out at its next write and stops. A journal stays.
+            if (fd >= 0 && genomen && metServerslot() && !houdVast(fd, schrijven)) {
+                // A holder that lost its lock folder and still works: our
+                // takeover put the file anew, and its writes go to the old one.
                 ::close(fd);
-                if (metJournaal)
-                    slot.verlaat();
-                else
-                    slot.laatGaan();
-                if (!vastgehouden.isValid())
-                    vastgehouden.start();
-                if (vastgehouden.hasExpired(Slot::VasthoudTijd)) {
-                    vastgehouden.invalidate();
-                    if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
-                        return false;
-                }
-                // The lock is let go: the window may be painted meanwhile.
-                if (m_vragen.wacht)
-                    m_vragen.wacht(20);
-                else
-                    QThread::msleep(20);
+                slot.laatGaan();
+                if (!wachtOpVastgehouden(vastgehouden))
+                    return false;
                 continue;
             }
             if (vastgehouden.isValid() && m_vragen.wacht)
                 m_vragen.wacht(-1);
-            QString fout = fd >= 0 && metJournaal ? herstel(fd, slot) : QString();
-            if (!fout.isEmpty()) {
-                ::close(fd);
-                if (slot.isVerloren())
-                    slot.laatGaan();
-                else
-                    slot.verlaat();
-                if (m_vragen.foutmelding)
-                    m_vragen.foutmelding(fout);
-                return false;
-            }
             if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
                 ::close(fd);
                 probleem = openProbleem(m_naam, EISDIR);
@@ -442,10 +553,12 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
                     toegang.m_fout = toegang.bewaar(slot);
                 if (fd >= 0)
                     ::close(fd);
-                if (toegang.m_verlaten)
-                    slot.verlaat();
-                else
-                    slot.laatGaan();
+                // Letting go tells whether the lock was ours to the end: only
+                // then did what this visit wrote, or read, stand in the file
+                // everybody uses.
+                const bool totHetEinde = toegang.m_verlaten ? (slot.verlaat(), !slot.isVerloren()) : slot.laatGaan();
+                if (genomen && !totHetEinde && toegang.m_fout.isEmpty() && !toegang.m_vastgelegd)
+                    toegang.m_fout = toegang.m_geschreven ? overgenomen() : nietGelezen();
                 QStringList meldingen;
                 if (!m_apartMelding.isEmpty())
                     meldingen << std::exchange(m_apartMelding, QString());

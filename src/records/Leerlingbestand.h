@@ -14,6 +14,7 @@
 #include "LeerlingRecord.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,9 @@
 #include <vector>
 
 class Slot;
+namespace Journaal {
+struct Inhoud;
+}
 
 class Leerlingbestand {
 public:
@@ -206,6 +210,12 @@ public:
 
     QString pad() const;
 
+    // Whether the lock of the file system is asked as well where it passes
+    // such locks on (a local disk, a kernel SMB or NFS mount). Drills switch
+    // it off to try the rest of the lock alone.
+    static bool metServerslot();
+    static void zetServerslot(bool aan);
+
     // How often the file was opened so far (for the measurements).
     int openingen() const { return m_openingen; }
 
@@ -245,6 +255,8 @@ private:
         QString m_fout;                       // the first failure of this visit
         int m_systeemfout = 0;                // errno of the failed write
         bool m_verlaten = false;
+        bool m_geschreven = false;            // a write went out to the file
+        bool m_vastgelegd = false;            // a change of several records reached its end under the lock
     };
 
     // One locked visit. False when the user cancelled the Herhaalvraag (then
@@ -301,11 +313,21 @@ private:
     // Opens the file for a visit, making it (empty) when it is missing and
     // maakAan; -1 with errno set when it cannot be opened.
     int open(bool schrijven, bool maakAan, bool& bestondAl);
-    // Deals with the journal a workstation that did not finish left in the
-    // lock, on the file open as fd: puts back what it holds when the file is
-    // the one it was written for, else keeps it aside. Empty when the visit
-    // can go on; else why not (the lock then stays as it is, for the next).
-    QString herstel(int fd, Slot& slot);
+    // After taking the lock over from a workstation that may still have the
+    // pupil file open: the file as it stands, with the journal that
+    // workstation left put back (or kept aside when it does not belong to
+    // the file), is written anew and put in place of the old one, whose
+    // writes then no longer reach anybody. Empty when the visit can go on;
+    // else why not. open: the old file could not be replaced because a
+    // workstation still has it open (an SMB share refuses then).
+    QString vervang(Slot& slot, bool& open);
+    // Another workstation holds the pupil file itself: it is waited for a
+    // moment, and after Slot::VasthoudTijd the user is asked. False: give up.
+    bool wachtOpVastgehouden(QElapsedTimer& sinds);
+    // A journal of an earlier version of the program says nothing of what
+    // its change wrote: it is put back, and the file as it stood is kept
+    // aside. The bytes of the file as it is to be, and what the user is told.
+    QString zetOudJournaalTerug(const Journaal::Inhoud& j, QByteArray& inhoud);
     // Writes a journal that does not belong to the file into a file of its
     // own beside it; its name, or empty when it could not.
     QString bewaarApart(const QByteArray& journaal);
@@ -319,4 +341,5 @@ private:
     int m_openingen = 0;
     bool m_alleenLezenGemeld = false; // reading without the lock was mentioned
     bool m_opruimfoutGemeld = false;  // something in the lock folder that cannot go was mentioned
+    bool m_voorbereidGezien = false;  // what stopped workstations left beside the lock was looked at
 };

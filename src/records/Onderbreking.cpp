@@ -16,6 +16,9 @@ std::function<void()> haak;
 std::atomic<int> controles = 0;
 int controleHaakBij = -1;
 std::function<void()> controleHaak;
+std::atomic<int> aanroepen = 0;
+std::atomic<int> stopBij = -1;
+std::function<void()> stopHaak;
 } // namespace
 
 void zet(int aantal)
@@ -63,6 +66,29 @@ void controle()
     const int n = controles++;
     if (controleHaak && n == controleHaakBij) {
         const std::function<void()> h = std::exchange(controleHaak, nullptr);
+        h();
+    }
+}
+
+void zetStop(int aantal, std::function<void()> h)
+{
+    stopBij = -1;
+    aanroepen = 0;
+    stopHaak = std::move(h);
+    stopBij = aantal;
+}
+
+int aanroepenGeteld()
+{
+    return aanroepen;
+}
+
+void aanroep()
+{
+    const int n = aanroepen++;
+    if (n == stopBij && stopHaak) {
+        stopBij = -1;
+        const std::function<void()> h = std::exchange(stopHaak, nullptr);
         h();
     }
 }

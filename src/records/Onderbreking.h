@@ -26,4 +26,14 @@ int controlesGeteld();
 // Called before each such check.
 void controle();
 
+// Drills of a workstation that stands still: at every system call on the
+// program folder (a read as well as a write), counted from zetStop, and at
+// call `aantal` haak runs first, once (it may stop the process there until a
+// drill lets it go on); -1: never.
+void zetStop(int aantal, std::function<void()> haak);
+// The calls since the last zetStop.
+int aanroepenGeteld();
+// Called before each system call on the program folder.
+void aanroep();
+
 } // namespace Onderbreking

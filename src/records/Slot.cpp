@@ -3,11 +3,10 @@
 
 #include "Bestandshandvat.h"
 #include "Bestandsnaam.h"
-#include "Leerlingbestand.h"
 #include "Houder.h"
+#include "Leerlingbestand.h"
 #include "Onderbreking.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -21,11 +20,6 @@
 
 namespace {
 
-// The folder a workstation makes while it takes over a lock left behind, so
-// that two never take over the same lock at once. It is held for a few round
-// trips; one that we have seen stand this long was left by a workstation that
-// died right then. It guards only the lock: it is removed, never taken over.
-constexpr int OvernameVerlatenNa = 2000;
 // The hint "I have waited longest, the next turn is mine". A claim this old
 // belongs to a workstation that went away or gave up waiting, and is removed.
 constexpr int BeurtVerlatenNa = 2000;
@@ -33,47 +27,56 @@ constexpr int BeurtVerlatenNa = 2000;
 // again this often while another has it.
 constexpr int BeurtNa = 20;
 constexpr int BeurtElke = 50;
-// How often a waiting workstation reads who holds the lock, after a first
-// look a moment after it found it taken (Wacht::volgendeBlik). Seldom: on an
-// SMB share the holder cannot remove its owner file while another
-// workstation has it open to read it.
+// How often a waiting workstation looks at who holds the lock (a listing of
+// the lock folder: a round trip or two on a share).
 constexpr int KijkElke = 1000;
 // However the turns go, a workstation that has waited this long asks the user.
 constexpr int LangsteWacht = 4 * Slot::VasthoudTijd;
+// An owner file of an earlier version that names nobody (its maker died
+// between making the lock and writing its line) is taken over once it has
+// stayed so for this long; a live owner wrote its line within a round trip.
+constexpr int LeegVerlatenNa = 500;
+// Our folder beside the lock, by our holder's name: one that a workstation
+// stopped dead left can be told by who made it.
+const QString Voorbereid = QStringLiteral(".nieuw ");
 
-// What is seen of a lock folder that holds no owner file (yet).
+// What is seen of an owner file of an earlier version that holds no line.
 const QByteArray GeenEigenaar = QByteArrayLiteral("@geen eigenaar");
 
-qint64 gewijzigdOp(const struct stat& st)
-{
-    return qint64(st.st_mtim.tv_sec) * 1000 + st.st_mtim.tv_nsec / 1'000'000;
-}
-
-// The owner line as read, told apart by when it was written when it is not
-// (yet) readable: two lock files without an owner are not the same lock.
-// The server's time is only compared with itself.
-QByteArray kenmerk(const QByteArray& inhoud, const struct stat& st)
-{
-    const QByteArray r = inhoud.left(Slot::JournaalBegin);
-    return Houder::ontleed(r).leesbaar ? r : r + '@' + QByteArray::number(gewijzigdOp(st));
-}
-
-// Who holds it, whatever the beat; a line that names nobody as it is.
-QByteArray wieVan(const QByteArray& regel)
-{
-    const Houder h = Houder::ontleed(regel);
-    return h.leesbaar ? h.wie() : regel;
-}
+std::atomic<int> verouderdNa = Slot::VerouderdNa;
+std::atomic<bool> alsElders = false;
 
 bool geenRecht(int fout)
 {
     return fout == EACCES || fout == EPERM || fout == EROFS;
 }
 
+// A share's moment: a folder being removed, a file another workstation reads.
+bool vanDeShare(int fout)
+{
+    return fout == EIO || fout == EBUSY || fout == EINTR;
+}
+
+bool isHouderNaam(const QByteArray& naam)
+{
+    return Houder::ontleed(naam).leesbaar;
+}
+
+bool opDitSysteem(const Houder& h)
+{
+    return !alsElders && h.isOpDitSysteem();
+}
+
+QString onder(const QString& map, const QByteArray& naam)
+{
+    return map + u'/' + QFile::decodeName(naam);
+}
+
 } // namespace
 
 Slot::Slot(const QString& map, const QByteArray& sleutel, std::function<void(int ms)> wacht)
-    : m_map(map + u'/' + Naam), m_eigenaar(m_map + u'/' + Eigenaar), m_sleutel(sleutel), m_wacht(std::move(wacht))
+    : m_data(map), m_slot(map + u'/' + Naam), m_voorbereid(m_slot + Voorbereid + QFile::decodeName(Houder::naamVan(sleutel, 0))),
+      m_sleutel(sleutel), m_wacht(std::move(wacht))
 {
 }
 
@@ -81,6 +84,7 @@ Slot::~Slot()
 {
     laatGaan();
     stopSlag();
+    ruimVoorbereidWeg();
 }
 
 QByteArray Slot::nieuweSleutel()
@@ -88,14 +92,25 @@ QByteArray Slot::nieuweSleutel()
     return QByteArray::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, '0');
 }
 
-QByteArray Slot::eigenRegel() const
+QByteArray Slot::eigenNaam() const
 {
-    return Houder::regelVan(m_sleutel, m_slag);
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    return m_naam.isEmpty() ? Houder::naamVan(m_sleutel, 0) : m_naam;
 }
 
-QByteArray Slot::verlatenRegel()
+QByteArray Slot::verlatenNaam()
 {
-    return Houder::verlatenRegel();
+    return Houder::verlatenNaam(nieuweSleutel());
+}
+
+void Slot::zetVerouderdNa(int ms)
+{
+    verouderdNa = ms;
+}
+
+void Slot::zetAlsElders(bool elders)
+{
+    alsElders = elders;
 }
 
 void Slot::slaap(unsigned long ms)
@@ -118,11 +133,12 @@ qint64 Slot::nu()
     return begin.elapsed() + 10'000'000;
 }
 
-Slot::Waarneming Slot::gezien(const QByteArray& regel, qint64 stilMs, qint64 houderMs)
+Slot::Waarneming Slot::gezien(const QByteArray& naam, qint64 stilMs, qint64 houderMs)
 {
     Waarneming w;
-    w.teken = regel.left(JournaalBegin);
-    w.houder = wieVan(w.teken);
+    w.teken = naam.trimmed();
+    const Houder h = Houder::ontleed(w.teken);
+    w.houder = h.leesbaar ? h.wie() : w.teken;
     w.tekenSinds = nu() - stilMs;
     w.houderSinds = nu() - houderMs;
     return w;
@@ -136,24 +152,25 @@ Slot::Uitkomst Slot::neem()
 
 Slot::Uitkomst Slot::neem(Waarneming& zien)
 {
-    m_achtergelaten.clear();
+    laatGaan();
     m_opruimfout.clear();
     m_systeemfout = 0;
-    m_vreemd = m_eigenaarMap = false;
+    m_vreemd = false;
+    m_overgenomen = m_oudeVorm = false;
     m_verloren = false;
-    m_slag = 0;
     m_gewacht = false;
     m_beurtVolgende = BeurtNa;
     Wacht w;
     w.gewacht.start();
     const auto klaar = [this](Uitkomst u) {
         geefBeurtTerug();
+        ruimVoorbereidWeg();
         if (m_wacht && m_gewacht)
             m_wacht(-1);
         return u;
     };
     for (;;) {
-        if (maak())
+        if (probeer())
             return klaar(Uitkomst::Genomen);
         if (const auto u = weigering(w))
             return klaar(*u);
@@ -162,29 +179,63 @@ Slot::Uitkomst Slot::neem(Waarneming& zien)
         if (w.gewacht.elapsed() >= w.volgendeBlik) {
             if (const auto u = kijk(w, zien))
                 return klaar(*u);
+            // A lock that named nobody was cleared away: tried at once.
+            if (w.volgendeBlik <= w.gewacht.elapsed())
+                continue;
         }
         claimBeurt(w.gewacht.elapsed());
-        // The one whose turn it is looks most often; the others step back,
-        // more and more: on a share every look is a round trip to a server
+        // The one whose turn it is tries most often; the others step back,
+        // more and more: on a share every try is a round trip to a server
         // that the holder needs.
-        slaap(m_beurt ? 2 : w.slaap);
-        w.slaap = std::min(w.slaap * 2, m_beurtBezetSinds.isValid() ? 32ul : 16ul);
+        slaap(m_beurt ? 5 : w.slaap);
+        w.slaap = std::min(w.slaap * 2, m_beurtBezetSinds.isValid() ? 80ul : 40ul);
     }
+}
+
+bool Slot::maakVoorbereid()
+{
+    if (!Bestandshandvat::maakMap(m_voorbereid) && errno != EEXIST)
+        return m_systeemfout = errno, false;
+    if (!Bestandshandvat::maakMap(onder(m_voorbereid, Houder::naamVan(m_sleutel, 0))) && errno != EEXIST)
+        return m_systeemfout = errno, false;
+    m_klaar = true;
+    return true;
+}
+
+bool Slot::probeer()
+{
+    if (!m_klaar && !maakVoorbereid())
+        return false;
+    if (Bestandshandvat::hernoem(m_voorbereid, m_slot)) {
+        m_klaar = false;
+        genomen(Houder::naamVan(m_sleutel, 0));
+        return true;
+    }
+    m_systeemfout = errno;
+    // Our folder is gone (a drill tidied up): made anew at the next try.
+    if (m_systeemfout == ENOENT)
+        m_klaar = false;
+    return false;
 }
 
 std::optional<Slot::Uitkomst> Slot::weigering(Wacht& w)
 {
-    if (m_systeemfout == EEXIST || m_systeemfout == EIO || bestaat()) {
+    const int fout = m_systeemfout;
+    if (fout == ENOENT)
+        return std::nullopt;
+    // A share may answer a rename onto a lock that stands with another answer
+    // than "it exists" (an SMB share says "busy", an SFTP server only that it
+    // failed). What counts is whether something stands under the lock's name.
+    struct stat st {};
+    if (Bestandshandvat::status(m_slot, st)) {
         w.weigeringen = 0;
-        // Once, cheaply: a file or a link under the lock's name is no lock
-        // that anyone will let go.
-        struct stat st {};
-        if (!w.mapGezien && ::lstat(QFile::encodeName(m_map).constData(), &st) == 0 && !S_ISDIR(st.st_mode)) {
+        if (!S_ISDIR(st.st_mode)) {
+            // A file or a link under the lock's name is no lock that anyone
+            // will let go, and nothing is written through it.
             m_vreemd = true;
             m_systeemfout = S_ISLNK(st.st_mode) ? ELOOP : ENOTDIR;
             return Uitkomst::Anders;
         }
-        w.mapGezien = true;
         return std::nullopt;
     }
     // Refused while no lock stands: the folder's own answer. But the lock
@@ -192,134 +243,98 @@ std::optional<Slot::Uitkomst> Slot::weigering(Wacht& w)
     // it comes again.
     if (++w.weigeringen < 3)
         return std::nullopt;
-    return geenRecht(m_systeemfout) ? Uitkomst::GeenToegang : Uitkomst::Anders;
+    m_systeemfout = fout;
+    return geenRecht(fout) ? Uitkomst::GeenToegang : Uitkomst::Anders;
 }
 
 std::optional<Slot::Uitkomst> Slot::kijk(Wacht& w, Waarneming& zien)
 {
-    QByteArray regel;
-    if (!leesEigenaar(regel)) {
-        if (m_vreemd)
-            return Uitkomst::Anders;
-        // Gone just now: tried again at once. An SMB share answers an
-        // input/output error for a lock that is being removed: looked at
-        // again in a moment.
-        w.volgendeBlik = w.gewacht.elapsed() + (m_systeemfout == ENOENT ? 0 : KijkElke / 10);
+    w.volgendeBlik = w.gewacht.elapsed() + KijkElke;
+    QList<QByteArray> namen;
+    if (!Bestandshandvat::lijst(m_slot, namen)) {
+        // Gone just now: tried again at once. A lock we may not read is
+        // waited for as one that is held.
+        if (errno == ENOENT)
+            w.volgendeBlik = w.gewacht.elapsed();
+        else if (vanDeShare(errno))
+            w.volgendeBlik = w.gewacht.elapsed() + KijkElke / 10;
         return std::nullopt;
     }
-    const QByteArray wie = wieVan(regel);
+    QList<QByteArray> houders, rest;
+    bool oudeVorm = false;
+    for (const QByteArray& naam : std::as_const(namen)) {
+        if (isHouderNaam(naam))
+            houders.append(naam);
+        else if (naam == Eigenaar.toLatin1())
+            oudeVorm = true;
+        else
+            rest.append(naam);
+    }
+    if (houders.isEmpty() && !oudeVorm) {
+        const auto u = ruimLeegSlotOp(rest);
+        if (!u)
+            w.volgendeBlik = w.gewacht.elapsed() + (m_systeemfout == EBUSY || m_systeemfout == EIO ? KijkElke / 10 : 0);
+        return u;
+    }
+    // One holder at a time: a lock is only ever made whole or renamed to its
+    // next holder. The owner file of an earlier version names its holder in
+    // its first line.
+    std::sort(houders.begin(), houders.end());
+    QByteArray naam;
+    if (!houders.isEmpty()) {
+        naam = houders.first();
+    } else {
+        const int fd = Bestandshandvat::open(onder(m_slot, Eigenaar.toLatin1()), O_RDONLY);
+        QByteArray regel;
+        if (fd >= 0 && Bestandshandvat::lees(fd, 0, JournaalBegin, regel))
+            naam = regel.trimmed();
+        if (fd >= 0)
+            ::close(fd);
+        if (!isHouderNaam(naam))
+            naam = GeenEigenaar;
+    }
+    const Houder h = Houder::ontleed(naam);
+    const QByteArray wie = h.leesbaar ? h.wie() : naam;
     if (zien.houderSinds < 0 || wie != zien.houder) {
         zien.houder = wie;
         zien.houderSinds = nu();
         zien.volgendeVraag = VasthoudTijd;
     }
-    if (zien.tekenSinds < 0 || regel != zien.teken) {
-        zien.teken = regel;
+    if (zien.tekenSinds < 0 || naam != zien.teken) {
+        zien.teken = naam;
         zien.tekenSinds = nu();
     }
-    if (beoordeel(regel, zien) == Oordeel::Overnemen) {
-        if (const auto u = neemOver(zien))
+    if (beoordeel(naam, zien) == Oordeel::Overnemen) {
+        if (const auto u = neemOver(houders.isEmpty() ? Eigenaar.toLatin1() : naam, houders.isEmpty()))
             return u;
+        // It moved on meanwhile: looked at again at once.
+        w.volgendeBlik = w.gewacht.elapsed();
+        return std::nullopt;
     }
     if (nu() - zien.houderSinds >= zien.volgendeVraag) {
         zien.volgendeVraag = nu() - zien.houderSinds + VasthoudTijd;
         return Uitkomst::Bezet;
     }
-    // A lock that names nobody is looked at again when it may be taken over.
-    const bool leeg = !Houder::ontleed(regel).leesbaar;
-    const qint64 tot = leeg ? std::clamp<qint64>(LeegVerlatenNa - (nu() - zien.tekenSinds), 10, KijkElke) : KijkElke;
-    w.volgendeBlik = w.gewacht.elapsed() + tot;
+    // An owner file that names nobody is looked at again when it may be taken over.
+    if (!h.leesbaar)
+        w.volgendeBlik = w.gewacht.elapsed() + std::clamp<qint64>(LeegVerlatenNa - (nu() - zien.tekenSinds), 10, KijkElke);
     return std::nullopt;
 }
 
-bool Slot::maak()
+Slot::Oordeel Slot::beoordeel(const QByteArray& naam, Waarneming& zien)
 {
-    if (!Bestandshandvat::maakMap(m_map)) {
-        m_systeemfout = errno;
-        return false;
-    }
-    const int fd = Bestandshandvat::open(m_eigenaar, O_CREAT | O_EXCL | O_RDWR, 0666);
-    if (fd >= 0 && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
-        m_fd = fd;
-        startSlag();
-        return true;
-    }
-    // Not even the line fits (a full disk): the lock is not ours.
-    m_systeemfout = errno;
-    if (fd >= 0) {
-        ::close(fd);
-        Bestandshandvat::verwijder(m_eigenaar);
-    }
-    Bestandshandvat::verwijderMap(m_map);
-    return false;
-}
-
-bool Slot::bestaat() const
-{
-    // A share may answer the making of a folder that is there with another
-    // answer than "it exists" (an SFTP server says only that it failed). What
-    // counts is whether the lock is there.
-    struct stat st {};
-    return ::lstat(QFile::encodeName(m_map).constData(), &st) == 0;
-}
-
-bool Slot::leesEigenaar(QByteArray& regel)
-{
-    // Only a folder of our making is a lock: a file or a link under its name
-    // would make every workstation wait for ever, or write elsewhere.
-    struct stat map {};
-    if (::lstat(QFile::encodeName(m_map).constData(), &map) != 0) {
-        m_systeemfout = errno;
-        return false;
-    }
-    if (!S_ISDIR(map.st_mode)) {
-        m_vreemd = true;
-        m_systeemfout = S_ISLNK(map.st_mode) ? ELOOP : ENOTDIR;
-        return false;
-    }
-    const int fd = Bestandshandvat::open(m_eigenaar, O_RDONLY);
-    if (fd < 0) {
-        if (errno == ELOOP) {
-            m_vreemd = true;
-            m_systeemfout = ELOOP;
-            return false;
-        }
-        // Gone (EIO: on an SMB share, an owner file being removed), or one we
-        // may not read: a lock that names nobody we can see.
-        regel = geenRecht(errno) ? GeenEigenaar + "@onleesbaar" : GeenEigenaar;
-        return true;
-    }
-    struct stat st {};
-    QByteArray inhoud;
-    const bool gestat = ::fstat(fd, &st) == 0;
-    const bool gelezen = gestat && S_ISREG(st.st_mode) && Bestandshandvat::lees(fd, 0, JournaalBegin, inhoud);
-    const int fout = errno;
-    ::close(fd);
-    if (!gelezen) {
-        // A read that fails is the share's moment (the owner file removed
-        // as it was read); only what is no file at all stands in the way.
-        m_vreemd = m_eigenaarMap = gestat && !S_ISREG(st.st_mode);
-        m_systeemfout = m_vreemd ? EISDIR : fout;
-        return false;
-    }
-    regel = kenmerk(inhoud, st);
-    return true;
-}
-
-Slot::Oordeel Slot::beoordeel(const QByteArray& regel, Waarneming& zien)
-{
-    const Houder h = Houder::ontleed(regel);
+    const Houder h = Houder::ontleed(naam);
     const qint64 stil = nu() - zien.tekenSinds;
     if (!h.leesbaar)
         return stil >= LeegVerlatenNa ? Oordeel::Overnemen : Oordeel::Wachten;
     // Left on purpose, or ours: a remove that the share refused.
-    if (h.verlaten || (h.sleutel == m_sleutel && (h.systeem.isEmpty() || h.isOpDitSysteem())))
+    if (h.verlaten || (h.sleutel == m_sleutel && (h.systeem.isEmpty() || opDitSysteem(h))))
         return Oordeel::Overnemen;
     // Of this very system: its process is asked. A process that runs keeps
     // its lock, also while it is stopped.
-    if (h.isOpDitSysteem())
+    if (opDitSysteem(h))
         return h.leeft() ? Oordeel::Wachten : Oordeel::Overnemen;
-    if (stil < VerouderdNa)
+    if (stil < verouderdNa)
         return Oordeel::Wachten;
     // Silent for long: gone, unless the file system says it still holds the
     // pupil file (a share that passes locks on to its server).
@@ -332,7 +347,9 @@ Slot::Oordeel Slot::beoordeel(const QByteArray& regel, Waarneming& zien)
 
 bool Slot::bestandVastgehouden() const
 {
-    const int fd = Bestandshandvat::open(zoekBestand(QFileInfo(m_map).path(), Leerlingbestand::Naam), O_RDONLY);
+    if (!Leerlingbestand::metServerslot())
+        return false;
+    const int fd = Bestandshandvat::open(zoekBestand(m_data, Leerlingbestand::Naam), O_RDONLY);
     if (fd < 0)
         return false;
     struct flock vraag {};
@@ -343,67 +360,68 @@ bool Slot::bestandVastgehouden() const
     return vast;
 }
 
-std::optional<Slot::Uitkomst> Slot::neemOver(Waarneming& zien)
+std::optional<Slot::Uitkomst> Slot::neemOver(const QByteArray& naam, bool oudeVorm)
 {
-    const QByteArray& gezien = zien.teken;
-    // The lock is taken over where it stands, never removed and made anew:
-    // at no moment can a third workstation find it free, and the journal
-    // after the line stays in place until it has been used.
-    const QString overname = m_map + QStringLiteral(".overname");
-    if (!Bestandshandvat::maakMap(overname)) {
-        const int fout = errno;
-        if (geenRecht(fout)) {
+    const QByteArray nieuw = Houder::naamVan(m_sleutel, 0);
+    const QString doel = onder(m_slot, nieuw);
+    if (oudeVorm) {
+        // The lock of an earlier version: our folder beside its owner file,
+        // and the owner file, journal and all, moved into it. Whoever moves
+        // it first has taken the lock over; the other goes back to waiting.
+        if (!Bestandshandvat::maakMap(doel) && errno != EEXIST) {
+            const int fout = errno;
+            return geenRecht(fout) ? std::optional(Uitkomst::GeenRechten) : std::nullopt;
+        }
+        if (!Bestandshandvat::hernoem(onder(m_slot, naam), onder(doel, Eigenaar.toLatin1()))) {
+            const int fout = errno;
+            Bestandshandvat::haalMapWeg(doel);
+            if (!geenRecht(fout))
+                return std::nullopt;
             m_systeemfout = fout;
             return Uitkomst::GeenRechten;
         }
-        // One that stands as long as we look was left by a workstation that
-        // died while it took over: judged by our own clock, not its time.
-        struct stat st {};
-        if (fout == EEXIST && ::lstat(QFile::encodeName(overname).constData(), &st) == 0) {
-            const QByteArray guard = QByteArray::number(gewijzigdOp(st)) + '/' + QByteArray::number(qulonglong(st.st_ino));
-            if (guard != zien.overname || zien.overnameSinds < 0) {
-                zien.overname = guard;
-                zien.overnameSinds = nu();
-            } else if (nu() - zien.overnameSinds >= OvernameVerlatenNa) {
-                Bestandshandvat::verwijderMap(overname);
-                zien.overnameSinds = -1;
-            }
-        }
-        return std::nullopt;
-    }
-    std::optional<Uitkomst> uitkomst;
-    int fd = Bestandshandvat::open(m_eigenaar, O_RDWR);
-    QByteArray nu;
-    QByteArray inhoud;
-    if (fd < 0 && (errno == ENOENT || errno == EIO)) {
-        nu = GeenEigenaar;
-        fd = Bestandshandvat::open(m_eigenaar, O_RDWR | O_CREAT | O_EXCL, 0666);
-    } else if (fd >= 0) {
-        struct stat st {};
-        if (::fstat(fd, &st) == 0 && Bestandshandvat::lees(fd, 0, st.st_size, inhoud))
-            nu = kenmerk(inhoud, st);
-    }
-    if (fd < 0) {
+        m_oudeVorm = true;
+    } else if (!Bestandshandvat::hernoem(onder(m_slot, naam), doel)) {
+        // It beat just now, or another took it over first: looked at again.
         const int fout = errno;
-        if (geenRecht(fout)) {
-            m_systeemfout = fout;
-            uitkomst = Uitkomst::GeenRechten;
-        } else if (fout == EISDIR) {
-            m_vreemd = m_eigenaarMap = true;
-            m_systeemfout = EISDIR;
-            uitkomst = Uitkomst::Anders;
-        }
-    } else if ((nu == gezien || (nu == GeenEigenaar && gezien.startsWith(GeenEigenaar)))
-               && Bestandshandvat::schrijf(fd, eigenRegel(), 0)) {
-        m_fd = fd;
-        m_achtergelaten = inhoud.mid(JournaalBegin);
-        startSlag();
-        uitkomst = Uitkomst::Genomen;
-    } else {
-        ::close(fd);
+        if (!geenRecht(fout))
+            return std::nullopt;
+        m_systeemfout = fout;
+        return Uitkomst::GeenRechten;
     }
-    Bestandshandvat::verwijderMap(overname);
-    return uitkomst;
+    // Our own lock, left by a visit of ours that finished its writes and
+    // could not remove it, needs no new pupil file: nothing of ours is on its way.
+    const Houder h = Houder::ontleed(naam);
+    m_overgenomen = oudeVorm || !(h.leesbaar && !h.verlaten && h.sleutel == m_sleutel);
+    genomen(nieuw);
+    return Uitkomst::Genomen;
+}
+
+std::optional<Slot::Uitkomst> Slot::ruimLeegSlotOp(const QList<QByteArray>& rest)
+{
+    // Let go halfway (the holder's folder removed, the lock not yet), or only
+    // a desktop's file in it: nobody holds it. What is in it goes, then the
+    // lock, and the next try makes it ours.
+    m_systeemfout = 0;
+    if (!rest.isEmpty() && !ruimOp(rest))
+        return Uitkomst::Anders;
+    if (Bestandshandvat::haalMapWeg(m_slot) || errno == ENOENT || errno == ENOTEMPTY || errno == EEXIST)
+        return std::nullopt;
+    m_systeemfout = errno;
+    if (geenRecht(m_systeemfout))
+        return Uitkomst::GeenRechten;
+    return std::nullopt;
+}
+
+void Slot::genomen(const QByteArray& naam)
+{
+    {
+        const std::lock_guard<std::mutex> l(m_naamSlot);
+        m_naam = naam;
+        m_slag = 0;
+    }
+    m_genomen = true;
+    startSlag();
 }
 
 void Slot::claimBeurt(qint64 gewacht)
@@ -412,7 +430,7 @@ void Slot::claimBeurt(qint64 gewacht)
         return;
     // Not at every look: each try is a round trip to a share's server.
     m_beurtVolgende = gewacht + BeurtElke;
-    const QString beurtPad = m_map + QStringLiteral(".beurt");
+    const QString beurtPad = m_slot + QStringLiteral(".beurt");
     const int fd = Bestandshandvat::open(beurtPad, O_CREAT | O_EXCL | O_WRONLY, 0666);
     if (fd >= 0) {
         ::close(fd);
@@ -434,139 +452,274 @@ void Slot::geefBeurtTerug()
     if (!m_beurt)
         return;
     m_beurt = false;
-    Bestandshandvat::verwijder(m_map + QStringLiteral(".beurt"));
+    Bestandshandvat::verwijder(m_slot + QStringLiteral(".beurt"));
 }
 
-bool Slot::isVanMij()
+QString Slot::eigenPad() const
 {
-    if (m_verloren || m_fd < 0)
-        return false;
-    Onderbreking::controle();
-    const Houder ik = Houder::ontleed(eigenRegel());
-    // Read by its name, not through our own handle: a lock removed and made
-    // anew by others is another file.
+    return onder(m_slot, m_naam);
+}
+
+bool Slot::slaOver(const std::unique_lock<std::mutex>&)
+{
+    const QByteArray volgende = Houder::naamVan(m_sleutel, m_slag + 1);
+    int fout = 0;
     for (int poging = 0; poging < 3; ++poging) {
-        const int fd = Bestandshandvat::open(m_eigenaar, O_RDONLY);
-        QByteArray regel;
-        const bool gelezen = fd >= 0 && Bestandshandvat::lees(fd, 0, JournaalBegin, regel);
-        const int fout = errno;
-        if (fd >= 0)
-            ::close(fd);
-        if (gelezen)
-            return Houder::ontleed(regel).isZelfde(ik) || (m_verloren = true, false);
-        // An SMB share has its moments (an input/output error): looked at again.
-        if (fout != EIO && fout != EBUSY && fout != EINTR)
+        if (Bestandshandvat::hernoem(eigenPad(), onder(m_slot, volgende))) {
+            m_naam = volgende;
+            ++m_slag;
+            return true;
+        }
+        fout = errno;
+        // Our folder is not there by its name: taken over.
+        if (fout == ENOENT) {
+            m_verloren = true;
+            return false;
+        }
+        if (!vanDeShare(fout))
             break;
         QThread::msleep(10 * (poging + 1));
     }
-    m_verloren = true;
+    m_systeemfout = fout;
     return false;
+}
+
+bool Slot::bevestig()
+{
+    if (!m_genomen || m_verloren)
+        return false;
+    Onderbreking::controle();
+    std::unique_lock<std::mutex> l(m_naamSlot);
+    return slaOver(l);
+}
+
+QByteArray Slot::leesAchtergelaten()
+{
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    if (!m_genomen)
+        return {};
+    const int fd = Bestandshandvat::open(eigenPad() + u'/' + (m_oudeVorm ? Eigenaar : Journaal), O_RDONLY);
+    if (fd < 0)
+        return {};
+    QByteArray inhoud;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !Bestandshandvat::lees(fd, 0, st.st_size, inhoud))
+        inhoud.clear();
+    ::close(fd);
+    return m_oudeVorm ? inhoud.mid(JournaalBegin) : inhoud;
 }
 
 bool Slot::journaalGebruikt()
 {
-    if (m_fd < 0 || !isVanMij() || !Bestandshandvat::kort(m_fd, JournaalBegin)) {
-        m_systeemfout = errno;
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    if (!m_genomen || m_verloren)
         return false;
+    for (const QString& naam : {Journaal, Eigenaar}) {
+        if (!Bestandshandvat::haalWeg(eigenPad() + u'/' + naam) && errno != ENOENT) {
+            m_systeemfout = errno;
+            return false;
+        }
     }
-    m_achtergelaten.clear();
+    m_oudeVorm = false;
     return true;
 }
 
 bool Slot::schrijfJournaal(const QByteArray& journaal)
 {
-    if (m_fd < 0 || !isVanMij())
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    if (!m_genomen || m_verloren)
         return false;
-    // Whatever stood there before (a journal taken over and used) goes
-    // first; a journal cut short by a full disk is never mistaken for one.
-    if ((!m_achtergelaten.isEmpty() && !Bestandshandvat::kort(m_fd, JournaalBegin))
-        || !Bestandshandvat::schrijf(m_fd, journaal, JournaalBegin) || !Bestandshandvat::naarSchijf(m_fd)) {
+    const QString pad = eigenPad() + u'/' + Journaal;
+    const int fd = Bestandshandvat::open(pad, O_CREAT | O_WRONLY | O_TRUNC, 0666);
+    if (fd < 0) {
         m_systeemfout = errno;
+        // Our folder is not there by its name: taken over.
+        if (m_systeemfout == ENOENT)
+            m_verloren = true;
         return false;
     }
-    m_achtergelaten.clear();
-    return true;
+    const bool gelukt = Bestandshandvat::schrijf(fd, journaal, 0) && Bestandshandvat::naarSchijf(fd);
+    m_systeemfout = gelukt ? 0 : errno;
+    ::close(fd);
+    // A journal cut short by a full disk goes: it is never mistaken for one.
+    if (!gelukt)
+        Bestandshandvat::verwijder(pad);
+    return gelukt;
 }
 
-void Slot::ruimOp()
+bool Slot::journaalKlaar()
 {
-    QDir map(m_map);
-    const QStringList vreemd = map.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!m_genomen || m_verloren)
+        return false;
+    Onderbreking::controle();
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    // The moment the change is stored: the journal goes by its name in our
+    // folder, which is only there while the lock is ours.
+    if (Bestandshandvat::haalWeg(eigenPad() + u'/' + Journaal))
+        return true;
+    m_systeemfout = errno;
+    if (m_systeemfout == ENOENT)
+        m_verloren = true;
+    return false;
+}
+
+QString Slot::inEigenMap(const QString& naam) const
+{
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    return eigenPad() + u'/' + naam;
+}
+
+bool Slot::zetNeer(const QString& naam, const QString& doel)
+{
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    if (!m_genomen || m_verloren)
+        return false;
+    if (Bestandshandvat::hernoem(eigenPad() + u'/' + naam, doel))
+        return true;
+    m_systeemfout = errno;
+    // Not in our folder by its name: our folder is gone, taken over.
+    if (m_systeemfout == ENOENT && !QFileInfo::exists(eigenPad()))
+        m_verloren = true;
+    return false;
+}
+
+bool Slot::ruimOp(const QList<QByteArray>& namen)
+{
     QStringList blijft;
-    for (const QString& naam : vreemd) {
-        if (naam == Eigenaar)
-            continue;
-        const QString pad = map.filePath(naam);
+    for (const QByteArray& naam : namen) {
+        const QString pad = onder(m_slot, naam);
         struct stat st {};
-        const bool isMap = ::lstat(QFile::encodeName(pad).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        const bool isMap = Bestandshandvat::status(pad, st) && S_ISDIR(st.st_mode);
         if (!(isMap ? Bestandshandvat::verwijderMap(pad) : Bestandshandvat::verwijder(pad)))
-            blijft << naam;
+            blijft << QFile::decodeName(naam);
     }
-    if (!blijft.isEmpty())
-        m_opruimfout = QStringLiteral("In de map %1 (het slot van het leerlingbestand) staat iets dat er niet hoort en dat dit "
-                                      "programma niet kan weghalen: %2. Zolang dat er staat, duurt elke keer dat het "
-                                      "leerlingbestand wordt gebruikt een halve seconde langer.\r\n\r\n"
-                                      "Vraag de systeembeheerder om het weg te halen.")
-                           .arg(Naam, blijft.join(QStringLiteral(", ")));
+    if (blijft.isEmpty())
+        return true;
+    m_opruimfout = QStringLiteral("In de map %1 (het slot van het leerlingbestand) staat iets dat er niet hoort en dat dit "
+                                  "programma niet kan weghalen: %2. Zolang dat er staat, kan het leerlingbestand niet "
+                                  "worden gebruikt.\r\n\r\n"
+                                  "Vraag de systeembeheerder om het weg te halen.")
+                       .arg(Naam, blijft.join(QStringLiteral(", ")));
+    return false;
 }
 
-void Slot::laatGaan()
+bool Slot::laatGaan()
 {
-    if (m_fd < 0)
-        return;
     stopSlag();
-    // A lock that is no longer ours belongs to whoever took it over.
-    const bool vanMij = isVanMij();
-    ::close(m_fd);
-    m_fd = -1;
-    if (!vanMij)
-        return;
-    // An SMB share refuses to remove a file that another workstation has
-    // open (to read who holds it), or removes it only once that one closes it
-    // (an input/output error meanwhile, as for the folder it is in): tried
-    // again until it has let go. What else stands in the folder (a desktop's
-    // mark, a scanner's file) is removed once.
-    bool weg = false;
-    bool opgeruimd = false;
-    for (const unsigned long wacht : {0ul, 2ul, 5ul, 10ul, 20ul, 50ul, 100ul, 200ul, 400ul, 800ul, 1600ul}) {
-        QThread::msleep(wacht);
-        weg = weg || Bestandshandvat::verwijder(m_eigenaar) || errno == EIO;
-        if (weg && Bestandshandvat::verwijderMap(m_map))
-            return;
-        if (weg && (errno == ENOTEMPTY || errno == EEXIST)) {
-            if (!opgeruimd) {
-                ruimOp();
-                opgeruimd = true;
-                if (Bestandshandvat::verwijderMap(m_map))
-                    return;
+    if (!m_genomen)
+        return false;
+    m_genomen = false;
+    if (m_verloren)
+        return false;
+    Onderbreking::controle();
+    {
+        const std::lock_guard<std::mutex> l(m_naamSlot);
+        bool weg = false;
+        int fout = 0;
+        for (int poging = 0; poging < 6 && !weg; ++poging) {
+            if (Bestandshandvat::haalMapWeg(eigenPad())) {
+                weg = true;
+                break;
             }
-            // What cannot go is told in opruimfout; the folder without its
-            // owner is taken over in a moment. Else it is the owner file
-            // itself, still going on a share while another reads it: tried again.
-            if (!m_opruimfout.isEmpty())
-                return;
+            fout = errno;
+            // Not there by its name: taken over; whatever happened after
+            // that is the new holder's.
+            if (fout == ENOENT) {
+                m_verloren = true;
+                return false;
+            }
+            if (fout == ENOTEMPTY || fout == EEXIST) {
+                // What this visit left in its folder: a journal is only
+                // ever left there by verlaat, so this is a copy or a desktop's file.
+                QList<QByteArray> binnen;
+                if (Bestandshandvat::lijst(eigenPad(), binnen))
+                    for (const QByteArray& naam : std::as_const(binnen))
+                        Bestandshandvat::verwijder(onder(eigenPad(), naam));
+                continue;
+            }
+            if (!vanDeShare(fout))
+                break;
+            QThread::msleep(5u << poging);
+        }
+        if (!weg) {
+            // It stays, marked as left: whoever comes next takes it over at
+            // once instead of waiting for a holder that will never beat.
+            if (Bestandshandvat::hernoem(eigenPad(), onder(m_slot, verlatenNaam())))
+                return true;
+            if (errno == ENOENT) {
+                m_verloren = true;
+                return false;
+            }
+            m_systeemfout = fout;
+            return true;
         }
     }
-    if (weg)
-        return; // a folder without its owner: taken over after a moment
-    // It names us; our next visit takes it over at once, and nobody must
-    // undo the change it guarded, which is whole.
-    const int fd = Bestandshandvat::open(m_eigenaar, O_WRONLY);
-    if (fd >= 0) {
-        Bestandshandvat::kort(fd, JournaalBegin);
-        ::close(fd);
+    // Our folder is gone: from here the lock names nobody and is anyone's.
+    // It goes too, and with it what a desktop or a scanner put in it.
+    bool opgeruimd = false;
+    for (int poging = 0; poging < 6; ++poging) {
+        if (Bestandshandvat::verwijderMap(m_slot))
+            break;
+        const int fout = errno;
+        if (fout == ENOTEMPTY || fout == EEXIST) {
+            QList<QByteArray> namen, vreemd;
+            if (opgeruimd || !Bestandshandvat::lijst(m_slot, namen))
+                break;
+            for (const QByteArray& naam : std::as_const(namen))
+                if (!isHouderNaam(naam))
+                    vreemd.append(naam);
+            // Another took it meanwhile: it is theirs now.
+            if (vreemd.size() != namen.size())
+                break;
+            opgeruimd = true;
+            ruimOp(vreemd);
+            continue;
+        }
+        // An SMB share says for a moment that a folder being removed is
+        // busy; left as it is, it names nobody and the next one takes it.
+        if (!vanDeShare(fout))
+            break;
+        QThread::msleep(5u << poging);
     }
+    return true;
 }
 
 void Slot::verlaat()
 {
-    if (m_fd < 0)
-        return;
     stopSlag();
-    if (isVanMij())
-        Bestandshandvat::schrijf(m_fd, verlatenRegel(), 0);
-    ::close(m_fd);
-    m_fd = -1;
+    if (!m_genomen)
+        return;
+    m_genomen = false;
+    const std::lock_guard<std::mutex> l(m_naamSlot);
+    if (!m_verloren && !Bestandshandvat::hernoem(eigenPad(), onder(m_slot, verlatenNaam())) && errno == ENOENT)
+        m_verloren = true;
+}
+
+void Slot::ruimVoorbereidWeg()
+{
+    if (!m_klaar)
+        return;
+    m_klaar = false;
+    Bestandshandvat::verwijderMap(onder(m_voorbereid, Houder::naamVan(m_sleutel, 0)));
+    Bestandshandvat::verwijderMap(m_voorbereid);
+}
+
+void Slot::ruimVoorbereidOp(const QString& map)
+{
+    QList<QByteArray> namen;
+    if (!Bestandshandvat::lijst(map, namen))
+        return;
+    const QByteArray begin = (Naam + Voorbereid).toLatin1();
+    for (const QByteArray& naam : std::as_const(namen)) {
+        // Only what a process of this computer left, one that no longer runs:
+        // another computer's may be taking the lock right now.
+        const Houder h = Houder::ontleed(naam.mid(begin.size()));
+        if (!naam.startsWith(begin) || !h.leesbaar || h.verlaten || !h.isOpDitSysteem() || h.leeft())
+            continue;
+        const QString pad = onder(map, naam);
+        Bestandshandvat::verwijderMap(onder(pad, naam.mid(begin.size())));
+        Bestandshandvat::verwijderMap(pad);
+    }
 }
 
 void Slot::startSlag()
@@ -593,12 +746,13 @@ void Slot::slagen()
     std::unique_lock<std::mutex> l(m_slagSlot);
     while (!m_slagWek.wait_for(l, std::chrono::milliseconds(SlagElke), [this] { return m_slagStop; })) {
         l.unlock();
-        // Only over our own line: a lock taken over while we were frozen is
-        // the new holder's.
-        if (!isVanMij())
-            return;
-        ++m_slag;
-        Bestandshandvat::schrijf(m_fd, eigenRegel(), 0);
+        {
+            std::unique_lock<std::mutex> n(m_naamSlot);
+            // Taken over while we were frozen: the folder is the new
+            // holder's, and its beat is not ours to give.
+            if (!slaOver(n) && m_verloren)
+                return;
+        }
         l.lock();
     }
 }

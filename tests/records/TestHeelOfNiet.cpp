@@ -60,6 +60,14 @@ class TestHeelOfNiet : public QObject {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : "(no file)"_ba;
     }
 
+    // A lock left on purpose, with this journal in its holder's folder.
+    static void maakVerlatenSlot(const TijdelijkeMap& map, const QByteArray& journaal)
+    {
+        const QString houder = QString::fromUtf8(Houder::verlatenNaam("x1"));
+        QVERIFY(QDir(map.pad()).mkpath(Slot::Naam + u'/' + houder));
+        map.schrijf(Slot::Naam + u'/' + houder + u"/journaal"_s, journaal);
+    }
+
     static QByteArray bestand(const QString& map)
     {
         QFile f(map + u"/glijpeil.dat"_s);
@@ -164,8 +172,7 @@ private slots:
         const Journaal::Inhoud j{voor.size(), {{0, voor.left(212), QByteArray(212, 'x')}, {voor.size(), {}, groei}},
                                  voor.size() + groei.size()};
         map.schrijf(u"glijpeil.dat"_s, QByteArray(212, 'x') + voor.mid(212) + groei);
-        QVERIFY(QDir(map.pad()).mkdir(Slot::Naam));
-        map.schrijf(Slot::Naam + u"/eigenaar"_s, Slot::verlatenRegel() + Journaal::codeer(j));
+        maakVerlatenSlot(map, Journaal::codeer(j));
         QCOMPARE(zoalsGelezen(map.pad()), voor);
         QVERIFY(!map.bestaat(Slot::Naam));
     }
@@ -173,7 +180,10 @@ private slots:
     // A journal is only used on the file it was written for. Put back over a
     // backup restored meanwhile, it would undo that backup: it is kept aside
     // in a file of its own, the pupil file is left alone, and the user is
-    // told once.
+    // told once. A journal of an earlier version says nothing of what its
+    // change wrote, so it cannot be told whether the file is still the one
+    // it was for: it is put back, the file as it stood is kept aside, and the
+    // user is told so; nothing is lost either way.
     void journaalVanEenAnderBestand_data()
     {
         QTest::addColumn<bool>("oud"); // a journal of a program from before, which says nothing of after
@@ -197,7 +207,6 @@ private slots:
         eva.Les5Cijfer = 3;
         Klassen::schrijf(map.pad(), 5, eva);
         const QByteArray teruggezet = bestand(map.pad());
-        QVERIFY(QDir(map.pad()).mkdir(Slot::Naam));
         QByteArray journaal = Journaal::codeer(j);
         if (oud) {
             // As the program before wrote it: no after, no new length.
@@ -212,76 +221,109 @@ private slots:
             journaal = v1 + QCryptographicHash::hash(v1, QCryptographicHash::Sha256);
             QVERIFY(Journaal::decodeer(journaal));
         }
-        map.schrijf(Slot::Naam + u"/eigenaar"_s, Slot::verlatenRegel() + journaal);
+        maakVerlatenSlot(map, journaal);
 
         QStringList meldingen;
         Leerlingbestand b(map.pad(), {[] { return false; }, [&](const QString& m) { meldingen << m; },
                                       [](const QString&) { return false; }});
         LeerlingRecord werk;
         QVERIFY(b.LeesKlassenLijst(werk));
-        QCOMPARE(bestand(map.pad()), teruggezet);
         const QStringList apart = QDir(map.pad()).entryList({u"glijpeil.dat.apart-*"_s});
         QCOMPARE(apart.size(), 1);
-        QCOMPARE(map.lees(apart.first()), journaal);
         QCOMPARE(meldingen.size(), 1);
         QVERIFY(meldingen.first().contains(apart.first()));
-        QVERIFY(meldingen.first().contains(u"niet teruggedraaid"_s));
+        if (oud) {
+            // Put back: 1A's records as before the change, at the length it had.
+            QCOMPARE(bestand(map.pad()), voor);
+            QCOMPARE(map.lees(apart.first()), teruggezet);
+            QVERIFY(meldingen.first().contains(u"teruggedraaid"_s));
+            QVERIFY(!meldingen.first().contains(u"niet teruggedraaid"_s));
+        } else {
+            QCOMPARE(bestand(map.pad()), teruggezet);
+            QCOMPARE(map.lees(apart.first()), journaal);
+            QVERIFY(meldingen.first().contains(u"niet teruggedraaid"_s));
+        }
         QVERIFY(!map.bestaat(Slot::Naam));
         QVERIFY(b.LeesKlassenLijst(werk));
         QCOMPARE(meldingen.size(), 1);
     }
 
     // A holder that was frozen longer than the others wait comes back to find
-    // its lock taken over: from that moment it writes nothing, not a record
-    // and not its undo, and says that nothing was stored. The lock is the new
-    // holder's, and stays so.
+    // its lock taken over: from that moment nothing it writes reaches the
+    // file the others use, not a record and not its undo, and it says that
+    // nothing was stored, unless its change was whole before the takeover.
+    // The other workstation takes over for real, at each moment the holder
+    // asks whether the lock is still its own.
+    void verlorenSlotSchrijftNiets_data()
+    {
+        QTest::addColumn<Bewerking>("bewerking");
+        QTest::addColumn<int>("controles"); // how often the change asks
+        // Taken over as it lets go, the change stands; a change of several
+        // records knows that it ended under the lock, one record does not,
+        // and is told that it was not stored (trying again does no harm).
+        QTest::addColumn<bool>("laatsteGemeld");
+        QTest::newRow("class 1A deleted") << Bewerking([](Leerlingbestand& b) { (void)b.WisKlas(u"#1A"_s, 1); }) << 3 << false;
+        QTest::newRow("a grade stored") << Bewerking([](Leerlingbestand& b) {
+            (void)b.WijzigLeerling(Leerlingbestand::Leerling::van(u"#1A"_s, Klassen::leerling(u"1A"_s, u"Dirk Dee"_s)), {1, 4},
+                                   [](LeerlingRecord& r) { r.Les6Cijfer = 9; });
+        }) << 2 << true;
+    }
+
     void verlorenSlotSchrijftNiets()
     {
-        const QByteArray ander = Houder::regel({"glijpeil"_ba, "4242"_ba, "ander.0123456789abcdef0123456789abcdef-1.5.0"_ba, "elders"_ba});
-        // How many times the whole change asks whether the lock is its own.
-        int aantal = 0;
+        QFETCH(Bewerking, bewerking);
+        QFETCH(int, controles);
+        QFETCH(bool, laatsteGemeld);
+        Leerlingbestand::zetServerslot(false);
+        QByteArray voor, na;
         {
             TijdelijkeMap map;
             drieKlassen(map.pad());
+            voor = bestand(map.pad());
             Leerlingbestand b(map.pad(), stil());
             Onderbreking::zetControleHaak(-1, nullptr);
-            QVERIFY(b.WisKlas(u"#1A"_s, 1).value_or(false));
-            aantal = Onderbreking::controlesGeteld();
+            bewerking(b);
+            QCOMPARE(Onderbreking::controlesGeteld(), controles);
+            na = bestand(map.pad());
         }
-        int overgenomen = 0;
-        for (int k = 0; k < aantal; ++k) {
+        for (int k = 0; k < controles; ++k) {
             TijdelijkeMap map;
             drieKlassen(map.pad());
             QByteArray opDatMoment;
-            const QString eigenaar = map.bestand(Slot::Naam + u"/eigenaar"_s);
             Onderbreking::zetControleHaak(k, [&] {
-                // The takeover, while this workstation stood still.
-                QFile f(eigenaar);
-                QVERIFY(f.open(QIODevice::ReadWrite));
-                f.write(ander);
-                f.close();
-                opDatMoment = bestand(map.pad());
+                // Another computer, which judges by the silence alone, and
+                // has waited long enough.
+                Slot::zetAlsElders(true);
+                Slot::zetVerouderdNa(0);
+                opDatMoment = zoalsGelezen(map.pad());
+                Slot::zetAlsElders(false);
+                Slot::zetVerouderdNa(Slot::VerouderdNa);
             });
             QStringList meldingen;
-            Leerlingbestand b(map.pad(), {[] { return false; }, [&](const QString& m) { meldingen << m; },
-                                          [](const QString&) { return false; }});
-            const auto gewist = b.WisKlas(u"#1A"_s, 1);
+            bool gelukt = false;
+            {
+                Leerlingbestand b(map.pad(), {[] { return false; }, [&](const QString& m) { meldingen << m; },
+                                              [](const QString&) { return false; }});
+                Onderbreking::zetHaak(1 << 30, nullptr);
+                bewerking(b);
+                gelukt = meldingen.isEmpty();
+            }
             Onderbreking::zetControleHaak(-1, nullptr);
             QVERIFY(!opDatMoment.isEmpty());
+            // Nothing of the holder's after the takeover reached the file.
             QCOMPARE(bestand(map.pad()), opDatMoment);
-            if (k == aantal - 1) {
-                // Taken as it let go: the change was whole and stored.
-                QVERIFY(gewist.value_or(false));
-                QCOMPARE(meldingen, QStringList());
-            } else {
-                ++overgenomen;
-                QVERIFY2(!gewist, qPrintable(u"taken over at check %1, yet stored"_s.arg(k)));
+            QCOMPARE(zoalsGelezen(map.pad()), opDatMoment);
+            const bool laatste = k == controles - 1;
+            QCOMPARE(opDatMoment, laatste ? na : voor);
+            QCOMPARE(gelukt, laatste && !laatsteGemeld);
+            if (!gelukt) {
                 QCOMPARE(meldingen.size(), 1);
                 QVERIFY(meldingen.first().contains(u"een andere computer het overgenomen"_s));
             }
-            QCOMPARE(map.lees(Slot::Naam + u"/eigenaar"_s).left(Slot::JournaalBegin), ander);
+            const QStringList rest = QDir(map.pad()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QCOMPARE(rest, QStringList{u"glijpeil.dat"_s});
         }
-        QVERIFY(overgenomen >= 3);
+        Leerlingbestand::zetServerslot(true);
     }
 
     // A symbolic link under the pupil file's name is not written through:
