@@ -15,9 +15,10 @@ if [ "${1:-}" = "test" ]; then
   # accessibility bus of a session bus of their own (at-spi2-core, pyatspi,
   # dbus). The package run
   # (tests/e2e/pakket.sh) builds the Debian package (cpack asks dpkg-shlibdeps
-  # and file) and checks its menu entry and description.
+  # and file) and checks its menu entry and description. faketime gives a
+  # workstation a clock of its own (a test of what is judged by whose clock).
   packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric libreoffice-calc-nogui locales at-spi2-core python3-pyatspi dbus
-             dpkg-dev file desktop-file-utils appstream)
+             dpkg-dev file desktop-file-utils appstream faketime)
 fi
 
 missing=()

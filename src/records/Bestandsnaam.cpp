@@ -28,10 +28,22 @@ QString zoekBestand(const QString& map, const QString& naam)
 
 void ruimTijdelijkeBestandenOp(const QString& map, const QString& naam)
 {
-    const QDateTime grens = QDateTime::currentDateTimeUtc().addSecs(-10 * 60);
+    QFileInfoList over;
     const QFileInfoList bestanden = QDir(map).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const QFileInfo& f : bestanden) {
-        if (Vervangbestand::isTijdelijkVan(f.fileName(), naam) && f.lastModified().toUTC() < grens)
+    for (const QFileInfo& f : bestanden)
+        if (Vervangbestand::isTijdelijkVan(f.fileName(), naam))
+            over.append(f);
+    if (over.isEmpty())
+        return;
+    // Their age by the file server's own clock, which need not be ours (a
+    // workstation an hour ahead would take another's write of a moment ago
+    // for an old leftover): a file made now says what "now" is there.
+    const QString peiling = Vervangbestand::maakTijdelijk(map + u'/' + naam);
+    if (peiling.isEmpty())
+        return;
+    const QDateTime grens = QFileInfo(peiling).lastModified().toUTC().addSecs(-10 * 60);
+    QFile::remove(peiling);
+    for (const QFileInfo& f : std::as_const(over))
+        if (f.lastModified().toUTC() < grens)
             QFile::remove(f.absoluteFilePath());
-    }
 }

@@ -4,6 +4,7 @@
 #include "Resolutie.h"
 
 #include "platform/Dialoog.h"
+#include "platform/Invoerstop.h"
 #include "platform/Spaties.h"
 #include "platform/Toeval.h"
 
@@ -77,17 +78,21 @@ void Programma::wachtOpBestand(int ms)
         if (m_wachtAanwijzer)
             QApplication::restoreOverrideCursor();
         m_wachtAanwijzer = false;
+        m_invoerstop.reset();
         return;
     }
     if (!m_wachtAanwijzer && qobject_cast<QApplication*>(QCoreApplication::instance())) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         m_wachtAanwijzer = true;
     }
-    // The window is painted meanwhile; clicks and keys wait until it is over.
+    // The window is painted meanwhile; clicks and keys are dropped: played
+    // afterwards, they would act on what stands then (the next pupil's "Wis").
+    if (!m_invoerstop)
+        m_invoerstop = std::make_unique<Invoerstop>();
     QElapsedTimer klok;
     klok.start();
     do {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QCoreApplication::processEvents();
         QThread::msleep(static_cast<unsigned long>(std::clamp<qint64>(ms - klok.elapsed(), 0, 2)));
     } while (klok.elapsed() < ms);
 }

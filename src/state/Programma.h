@@ -7,6 +7,7 @@
 #include "Diensten.h"
 #include "Gedeeld.h"
 
+#include "platform/Invoerstop.h"
 #include "records/Instellingenbestand.h"
 #include "records/Leerlingbestand.h"
 #include "records/Referentiebestand.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <map>
 #include <optional>
 
@@ -174,13 +176,15 @@ private:
     Wijziging neemOver(const std::optional<Leerlingbestand::Plaats>& plaats, const ::LeerlingRecord& record, const QString& alsWeg);
 
     // Waits a moment for the pupil file while the window stays painted and
-    // shows the busy pointer; input waits until it is over. ms < 0: the wait is over.
+    // shows the busy pointer; clicks and keys meanwhile are dropped. ms < 0:
+    // the wait is over.
     void wachtOpBestand(int ms);
 
     Diensten m_diensten;
     QString m_gevolg = AlgemeenGevolg;
     bool m_gevolgBevestigen = false;
     bool m_wachtAanwijzer = false;
+    std::unique_ptr<Invoerstop> m_invoerstop;
     Leerlingbestand m_leerlingen;
     std::optional<Aanmelding> m_aanmelding;
     Instellingenbestand m_instellingen;

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <bit>
 #include <cmath>
@@ -153,6 +155,41 @@ private slots:
         ReferentieTabellen tabellen{};
         Referentiebestand(map.pad(), [](const QString&) { return false; }).LeesReferentiebestand(tabellen);
         QCOMPARE(map.bestaat(naam), !weg);
+    }
+
+    // A workstation whose clock is an hour ahead judges the leftovers' age by
+    // the file server's clock, not its own: another workstation's save of a
+    // moment ago stays.
+    void tijdelijkBijEenKlokVooruit()
+    {
+        if (const QString map = qEnvironmentVariable("GLIJPEIL_OPRUIMMAP"); !map.isEmpty()) {
+            // The workstation with its clock ahead (run by the test below).
+            ReferentieTabellen tabellen{};
+            Referentiebestand(map, [](const QString&) { return false; }).LeesReferentiebestand(tabellen);
+            return;
+        }
+        if (QStandardPaths::findExecutable(u"faketime"_s).isEmpty())
+            QSKIP("faketime missing");
+        TijdelijkeMap map;
+        const QString jong = u"METEN.DAT.glijpeil-tijdelijk-xY98zW"_s;
+        const QString oud = u"METEN.DAT.glijpeil-tijdelijk-aB12cD"_s;
+        map.schrijf(jong, "x");
+        map.schrijf(oud, "x");
+        QFile f(map.bestand(oud));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        f.close();
+        QProcess werkplek;
+        QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+        omgeving.insert(u"GLIJPEIL_OPRUIMMAP"_s, map.pad());
+        // Only the workstation's clock: the file times the server gives stay real.
+        omgeving.insert(u"NO_FAKE_STAT"_s, u"1"_s);
+        werkplek.setProcessEnvironment(omgeving);
+        werkplek.start(u"faketime"_s, {u"-f"_s, u"+3600s"_s, QCoreApplication::applicationFilePath(), u"tijdelijkBijEenKlokVooruit"_s});
+        QVERIFY(werkplek.waitForFinished(60'000));
+        QCOMPARE(werkplek.exitCode(), 0);
+        QVERIFY(map.bestaat(jong));
+        QVERIFY(!map.bestaat(oud));
     }
 
     // A key character that a line could lose (a blank) or that could not be

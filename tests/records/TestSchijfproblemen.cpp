@@ -41,7 +41,8 @@ QString zichtbaar(QString t)
 
 // Helper: the pupil file with one class of two pupils; "vol": the rest of the
 // disk filled up but for one page (room for the lock, not for a class);
-// "helemaal-vol": to the last page.
+// "helemaal-vol": to the last page and the last file (a folder takes no page
+// on this disk, but it takes a file's entry: the lock cannot be made).
 int vul(const QString& map, const QString& soort)
 {
     const bool vol = soort != u"leeg";
@@ -62,6 +63,9 @@ int vul(const QString& map, const QString& soort)
     }
     if (soort == u"vol")
         vulsel.resize(vulsel.size() / 4096 * 4096 - 4096);
+    for (int n = 0; soort == u"helemaal-vol" && n < 10'000; ++n)
+        if (!QFile(map + u"/leeg"_s + QString::number(n)).open(QIODevice::WriteOnly))
+            break;
     return 0;
 }
 
@@ -113,12 +117,13 @@ class TestSchijfproblemen : public QObject {
         const QString vlag = ::geteuid() == 0 ? u"-m"_s : u"-rm"_s;
         QTemporaryDir punt;
         const QString script =
-            u"mount -t tmpfs -o size=%1k glijpeil \"$1\" || exit 77\n"
+            u"mount -t tmpfs -o size=%1k%4 glijpeil \"$1\" || exit 77\n"
             "\"$2\" --vul \"$1\" %2 || exit 1\n"
             "%3"
             "exec \"$2\" --speel \"$1\"\n"_s.arg(kilobytes)
                 .arg(soort == u"alleen-lezen" ? u"leeg"_s : soort,
-                     soort == u"alleen-lezen" ? u"mount -o remount,ro \"$1\" || exit 77\n"_s : QString());
+                     soort == u"alleen-lezen" ? u"mount -o remount,ro \"$1\" || exit 77\n"_s : QString(),
+                     soort == u"helemaal-vol" ? u",nr_inodes=64"_s : QString());
         QProcess p;
         p.start(unshare, {vlag, u"sh"_s, u"-c"_s, script, u"sh"_s, punt.path(), QCoreApplication::applicationFilePath()});
         if (!p.waitForFinished(60'000))
