@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: EUPL-1.2
 // A teacher and four pupils at work on the pupil file at the same moment.
 //
-//     bench_samenwerken [N] [oud] [--map DIR]... [--tijd S] [--controle DIR]
+//     bench_samenwerken [N] [oud] [--map DIR]... [--tijd S] [--controle DIR] [--pids FILE]
 //
 //     N        operations per workstation (default 300)
 //     oud      the whole-record writes at a remembered slot, as the program
@@ -36,6 +36,8 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+
+#include <unistd.h>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
@@ -271,6 +273,7 @@ int main(int argc, char** argv)
     int tijd = 0;
     QStringList mappen;
     QString controle;
+    QString pids;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == u"oud")
             oud = true;
@@ -280,6 +283,8 @@ int main(int argc, char** argv)
             tijd = args[++i].toInt();
         else if (args[i] == u"--controle" && i + 1 < args.size())
             controle = args[++i];
+        else if (args[i] == u"--pids" && i + 1 < args.size())
+            pids = args[++i];
         else
             n = std::max(30, args[i].toInt());
     }
@@ -312,8 +317,18 @@ int main(int argc, char** argv)
         // process namespace, another clock (WERKPLEK_OMHULSEL_<w>, words).
         const QStringList omhulsel = qEnvironmentVariable(qPrintable(u"WERKPLEK_OMHULSEL_%1"_s.arg(w))).split(u' ', Qt::SkipEmptyParts);
         opdracht = omhulsel + opdracht;
+        // Each workstation in a process group of its own, the command around
+        // it included: a drill that freezes it stops that group, by its id,
+        // and nothing else of the machine.
+        p->setChildProcessModifier([] { ::setpgid(0, 0); });
         p->start(opdracht.first(), opdracht.mid(1));
         werkplekken.push_back(std::move(p));
+    }
+    if (!pids.isEmpty()) {
+        QFile f(pids);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            for (int w = 0; w <= Werkplekken; ++w)
+                f.write(QByteArray::number(w) + ' ' + QByteArray::number(werkplekken[w]->processId()) + '\n');
     }
     // Timed from here: a workstation may hang already while it reads its
     // pupils, before the start.

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: EUPL-1.2
 // The writer and the checker of the crash drill (crashdrill.sh).
 //
-//     bench_schrijver schrijf FOLDER      writes until it is killed
-//     bench_schrijver controleer FOLDER   checks what a killed writer left
+//     bench_schrijver schrijf FOLDER LOG      writes until it is killed
+//     bench_schrijver controleer FOLDER LOG   checks what a killed writer left
+//
+// LOG is the writer's own notes, on a disk of this computer: a share need not
+// keep a file that is appended to (an SMB share mounted through FUSE does not).
 //
 // The writer goes round and round: eight pupil records, each through its own
 // locked visit of the pupil file, then the settings file with one of two known
@@ -192,7 +195,7 @@ void veranderKlassen(Leerlingbestand& b, QFile& log)
     }
 }
 
-int schrijf(const QString& map)
+int schrijf(const QString& map, const QString& logPad)
 {
     Leerlingbestand leerlingen(map, {[] {
                                          std::fprintf(stderr, "herhaalvraag\n");
@@ -209,9 +212,11 @@ int schrijf(const QString& map)
                                             return true;
                                         },
                                         [](const QString& m) { std::fprintf(stderr, "melding %s\n", qPrintable(m)); }});
-    QFile log(klassenMap + u"/log"_s);
-    if (!log.open(QIODevice::Append))
+    QFile log(logPad);
+    if (!log.open(QIODevice::Append)) {
+        std::fprintf(stderr, "the log %s cannot be written\n", qPrintable(logPad));
         return 1;
+    }
 
     // Go on from the highest counter in the file, so that no round writes a
     // record that an earlier round wrote already.
@@ -242,10 +247,10 @@ struct Klassencontrole {
     int klaar = 0, gemengd = 0, half = 0, dubbel = 0, kwijt = 0, terug = 0;
 };
 
-Klassencontrole controleerKlassen(const QString& map)
+Klassencontrole controleerKlassen(const QString& map, const QString& logPad)
 {
     Klassencontrole c;
-    QFile log(map + u"/log"_s);
+    QFile log(logPad);
     if (!log.open(QIODevice::ReadOnly))
         return c;
     // Each pupil: whether they must be there (1), must not (0), or may be either way (-1).
@@ -311,15 +316,16 @@ Klassencontrole controleerKlassen(const QString& map)
     return c;
 }
 
-int controleer(const QString& map)
+int controleer(const QString& map, const QString& logPad)
 {
     bool goed = true;
 
     // Pupil file, under the lock as every workstation reads it.
     const bool oudSlot = QFileInfo::exists(map + u"/glijpeil.dat.slot"_s);
-    // Killed between making the lock and writing its process number in it.
-    const QFileInfo eigenaar(map + u"/glijpeil.dat.slot/eigenaar"_s);
-    const bool leegSlot = oudSlot && (!eigenaar.exists() || eigenaar.size() == 0);
+    // Killed while letting it go: the holder's folder gone, the lock not yet.
+    const bool leegSlot = oudSlot && QDir(map + u"/glijpeil.dat.slot"_s).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    // Killed while taking it: its folder beside the lock, never renamed to it.
+    const int voorbereid = int(QDir(map).entryList({u"glijpeil.dat.slot.nieuw *"_s}, QDir::Dirs | QDir::Hidden).size());
     int herhaalvragen = 0;
     Leerlingbestand leerlingen(map, {[&] {
                                          ++herhaalvragen;
@@ -383,7 +389,7 @@ int controleer(const QString& map)
         goed = goed && ok;
     }
 
-    const Klassencontrole k = controleerKlassen(map + u"/klassen"_s);
+    const Klassencontrole k = controleerKlassen(map + u"/klassen"_s, logPad);
     goed = goed && k.gemengd == 0 && k.half == 0 && k.dubbel == 0 && k.kwijt == 0 && k.terug == 0;
 
     // Anything else in the folder was left behind by a write that was cut off.
@@ -397,10 +403,10 @@ int controleer(const QString& map)
                          (long long)QFileInfo(map + u'/' + naam).size());
         }
 
-    std::printf("records=%d unwritten=%d torn=%d tail=%s settings=%s reference=%s stalelock=%d emptylock=%d lockms=%.2f "
+    std::printf("records=%d unwritten=%d torn=%d tail=%s settings=%s reference=%s stalelock=%d emptylock=%d takenleft=%d lockms=%.2f "
                 "retries=%d leftovers=%d highest=%lld classchanges=%d mixed=%d halfclass=%d doubled=%d missing=%d back=%d\n",
                 aanwezig, ongeschreven, gescheurd, staartGoed ? "ok" : "bad", qPrintable(instellingen),
-                qPrintable(referentie), oudSlot ? 1 : 0, leegSlot ? 1 : 0, slotMs, herhaalvragen, achtergelaten,
+                qPrintable(referentie), oudSlot ? 1 : 0, leegSlot ? 1 : 0, voorbereid, slotMs, herhaalvragen, achtergelaten,
                 (long long)hoogste, k.klaar, k.gemengd, k.half, k.dubbel, k.kwijt, k.terug);
     return goed ? 0 : 1;
 }
@@ -411,10 +417,10 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args[1] == u"schrijf")
-        return schrijf(args[2]);
-    if (args.size() == 3 && args[1] == u"controleer")
-        return controleer(args[2]);
-    std::fprintf(stderr, "usage: bench_schrijver schrijf|controleer FOLDER\n");
+    if (args.size() == 4 && args[1] == u"schrijf")
+        return schrijf(args[2], args[3]);
+    if (args.size() == 4 && args[1] == u"controleer")
+        return controleer(args[2], args[3]);
+    std::fprintf(stderr, "usage: bench_schrijver schrijf|controleer FOLDER LOG\n");
     return 2;
 }

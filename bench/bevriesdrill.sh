@@ -35,9 +35,15 @@ fi
 source "$HIER/schijven.sh"
 schijven_begin
 VRIEZERS=()
+PIDS=
+# Every workstation this drill froze goes on again: its process group, by the
+# id its drill wrote down; nothing else of the machine is touched.
+laatGaan() {
+  [ -n "$PIDS" ] && [ -f "$PIDS" ] && while read -r _ groep; do kill -CONT -- "-$groep" 2>/dev/null; done <"$PIDS"
+}
 opruimen() {
   for p in "${VRIEZERS[@]}"; do kill "$p" 2>/dev/null; done
-  pkill -CONT -f '^[^ ]*bench_samenwerken --le' 2>/dev/null
+  laatGaan
   schijven_stop
 }
 trap opruimen EXIT
@@ -50,23 +56,26 @@ export WERKPLEK_OMHULSEL_2="faketime -f -60s"
 export WERKPLEK_OMHULSEL_3="faketime -f +3600s"
 
 # Freezes workstation w again and again until the count in $TELLER reaches
-# BEVRIEZINGEN; each freeze is one line in $TELLER.
+# BEVRIEZINGEN; each freeze is one line in $TELLER. The workstation is the
+# process group that this round's drill wrote into $PIDS (the workstation with
+# the command around it): only what this drill started is ever stopped.
 vriezer() { # w teller
-  local w=$1 teller=$2 patroon pid duur
-  if [ "$w" = 4 ]; then patroon='^[^ ]*bench_samenwerken --leraar '
-  else patroon="^[^ ]*bench_samenwerken --leerling [^ ]+ $w "; fi
+  local w=$1 teller=$2 groep duur
   while [ "$(wc -l <"$teller")" -lt "$BEVRIEZINGEN" ]; do
     sleep "$(awk -v s=$RANDOM 'BEGIN{srand(s); printf "%.2f", 0.2 + rand() * 2}')"
-    pid=$(pgrep -f "$patroon" | head -1)
-    [ -n "$pid" ] || continue
+    groep=$(awk -v w="$w" '$1 == w {print $2}' "$PIDS" 2>/dev/null)
+    [ -n "$groep" ] || continue
     duur=$(awk -v s=$RANDOM -v l="$LANGSTE" 'BEGIN{srand(s); printf "%.2f", exp(log(0.1) + rand() * (log(l) - log(0.1)))}')
-    kill -STOP "$pid" 2>/dev/null || continue
+    kill -STOP -- "-$groep" 2>/dev/null || continue
     sleep "$duur"
-    kill -CONT "$pid" 2>/dev/null
+    kill -CONT -- "-$groep" 2>/dev/null
     echo "$w $duur" >>"$teller"
   done
 }
 
+# Fails when anything was lost, and when it could not run at all: a drill
+# that did nothing says nothing.
+FOUT=0
 for fs in $SCHIJVEN; do
   case $fs in
     lokaal) KAN=1 ;;
@@ -74,7 +83,7 @@ for fs in $SCHIJVEN; do
     sftp) KAN=$SFTP_KAN; [ "$KAN" = 1 ] && { start_sshd || KAN="the sshd did not start"; } ;;
     *) KAN="unknown file system" ;;
   esac
-  if [ "$KAN" != 1 ]; then echo "SKIPPED $fs: $KAN"; continue; fi
+  if [ "$KAN" != 1 ]; then echo "SKIPPED $fs: $KAN"; FOUT=1; continue; fi
   MAPS=()
   if [ "$fs" = lokaal ]; then
     mkdir -p "$SCHIJF_TMP/lokaal/bevries"
@@ -90,6 +99,8 @@ for fs in $SCHIJVEN; do
   fi
   TELLER=$SCHIJF_TMP/bevroren-$fs
   : >"$TELLER"
+  PIDS=$SCHIJF_TMP/pids-$fs
+  : >"$PIDS"
   VRIEZERS=()
   for w in $(seq 0 $((WERKPLEKKEN - 1))); do vriezer "$w" "$TELLER" & VRIEZERS+=($!); done
   begin=$(date +%s)
@@ -99,13 +110,14 @@ for fs in $SCHIJVEN; do
     ronde=$((ronde + 1))
     # A round lasts as long as it takes; the longest freeze fits in its limit.
     timeout -k 15 $((LANGSTE * 4 + 300)) "$BUILD/bench/bench_samenwerken" "$OPERATIES" "${MAPS[@]}" \
-      --tijd $((LANGSTE * 3 + 240)) --controle "$CONTROLE" >"$SCHIJF_TMP/ronde-$fs-$ronde" 2>>"$SCHIJF_TMP/fout-$fs"
+      --tijd $((LANGSTE * 3 + 240)) --controle "$CONTROLE" --pids "$PIDS" >"$SCHIJF_TMP/ronde-$fs-$ronde" 2>>"$SCHIJF_TMP/fout-$fs"
     echo "== ronde $ronde rc $?" >>"$SCHIJF_TMP/uit-$fs"
     cat "$SCHIJF_TMP/ronde-$fs-$ronde" >>"$SCHIJF_TMP/uit-$fs"
     ls "$CONTROLE" | grep -c '^glijpeil.dat.apart' | sed 's/^/apart /' >>"$SCHIJF_TMP/uit-$fs"
   done
   for p in "${VRIEZERS[@]}"; do wait "$p"; done
   VRIEZERS=()
+  laatGaan
   som() { grep -F "$1" "$SCHIJF_TMP/uit-$fs" | awk -F'  +' '{n += $NF} END {print n + 0}'; }
   langste() { grep -F "$1" "$SCHIJF_TMP/uit-$fs" | sed 's/.* \/ //' | sort -g | tail -1; }
   echo "== $fs: $(wc -l <"$TELLER") freezes (0,1-$LANGSTE s) in $ronde rounds, $(( $(date +%s) - begin )) s"
@@ -121,4 +133,11 @@ for fs in $SCHIJVEN; do
     "longest visit, ms" "$(langste 'mean / max ms per visit')" \
     "workstations hung / without report" "$(som 'not done in time') / $(som 'gave no report')"
   awk '{print $2}' "$TELLER" | sort -g | awk '{a[NR]=$1} END {printf "  freezes: shortest %s s, median %s s, longest %s s\n", a[1], a[int((NR+1)/2)], a[NR]}'
+  verloren=$(( $(som 'lost (in the file fewer') + $(som 'extra (in the file more') + $(som 'pupils missing (not deleted)') \
+    + $(som 'pupils doubled') + $(som '  of which missing') ))
+  if [ "$verloren" -ne 0 ] || [ "$(som 'results stored by the pupils')" -eq 0 ] || [ "$(wc -l <"$TELLER")" -lt "$BEVRIEZINGEN" ]; then
+    echo "  FAILED: lost or extra $verloren, or nothing stored, or fewer freezes than asked"
+    FOUT=1
+  fi
 done
+exit $FOUT

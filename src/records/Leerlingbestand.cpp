@@ -179,14 +179,23 @@ QString Leerlingbestand::Toegang::leesfout() const
     return QStringLiteral("Het leerlingbestand kon niet worden gelezen.\r\n") + Schijffout::reden(errno, {});
 }
 
+qint64 Leerlingbestand::Toegang::lengte() const
+{
+    if (m_lengte < 0) {
+        struct stat st {};
+        m_lengte = m_fd >= 0 && ::fstat(m_fd, &st) == 0 ? qint64(st.st_size) : m_bekend;
+    }
+    return m_lengte;
+}
+
 void Leerlingbestand::Toegang::haalOp(int van, int tot)
 {
     // From the first record not read yet: those before it are known.
     for (van = std::max(van, 1); van <= tot && m_gelezen.count(van); ++van) {
     }
     const qint64 begin = offsetVan(van);
-    const qint64 eind = std::min(offsetVan(tot + 1), m_lengte);
-    if (begin >= eind)
+    const qint64 eind = m_lengte >= 0 ? std::min(offsetVan(tot + 1), m_lengte) : offsetVan(tot + 1);
+    if (begin >= eind || m_fd < 0)
         return;
     QByteArray bytes;
     if (!Bestandshandvat::lees(m_fd, begin, eind - begin, bytes)) {
@@ -194,6 +203,11 @@ void Leerlingbestand::Toegang::haalOp(int van, int tot)
             m_fout = leesfout();
         return;
     }
+    // A read that stops short met the end of the file: its length is known
+    // without asking.
+    if (!bytes.isEmpty() && bytes.size() < eind - begin)
+        m_lengte = begin + bytes.size();
+    m_bekend = std::max(m_bekend, begin + bytes.size());
     for (int n = van; offsetVan(n) < begin + bytes.size(); ++n)
         m_gelezen.try_emplace(n, bytes.mid(offsetVan(n) - begin, Grootte));
 }
@@ -204,7 +218,7 @@ LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
         return decodeer(w->second);
     // Nothing is read before record 1 or beyond the end: both read as zeros,
     // which hold neither "#" nor "*".
-    if (nummer < 1 || offsetVan(nummer) >= m_lengte)
+    if (nummer < 1 || (m_lengte >= 0 && offsetVan(nummer) >= m_lengte))
         return decodeer({});
     if (!m_gelezen.count(nummer))
         haalOp(nummer, nummer);
@@ -214,8 +228,12 @@ LeerlingRecord Leerlingbestand::Toegang::lees(int nummer)
 
 bool Leerlingbestand::Toegang::bestaat(int nummer) const
 {
-    const qint64 eind = m_wachtend.empty() ? m_lengte : std::max(m_lengte, qint64(m_wachtend.rbegin()->first) * Grootte);
-    return nummer >= 1 && offsetVan(nummer) < eind;
+    if (nummer < 1)
+        return false;
+    const qint64 offset = offsetVan(nummer);
+    if (offset < m_bekend || (!m_wachtend.empty() && offset < qint64(m_wachtend.rbegin()->first) * Grootte))
+        return true;
+    return offset < lengte();
 }
 
 void Leerlingbestand::Toegang::schrijf(int nummer, const LeerlingRecord& record)
@@ -233,8 +251,12 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
 {
     if (m_wachtend.empty())
         return {};
-    const qint64 oud = m_lengte;
-    const qint64 nieuw = std::max(oud, qint64(m_wachtend.rbegin()->first) * Grootte);
+    const bool metJournaal = m_wachtend.size() > 1;
+    const qint64 laatste = qint64(m_wachtend.rbegin()->first) * Grootte;
+    // A record rewritten where it was read needs no length: the file holds at
+    // least what was read. A change of several records notes the length.
+    const qint64 oud = m_lengte < 0 && !metJournaal && laatste <= m_bekend ? m_bekend : lengte();
+    const qint64 nieuw = std::max(oud, laatste);
 
     // The journal: the old length and what stands now where the records go
     // (most were read in the visit already), with what the change writes.
@@ -283,7 +305,6 @@ QString Leerlingbestand::Toegang::bewaar(Slot& slot)
     // A change of several records goes in the lock before it starts: cut off
     // halfway, it is undone by whoever takes the lock over. One record is
     // written in one call and needs none.
-    const bool metJournaal = m_wachtend.size() > 1;
     if (metJournaal && !slot.schrijfJournaal(Journaal::codeer(journaal)))
         return slot.isVerloren() ? overgenomen() : nietBewaard(slot.systeemfout());
 
@@ -491,6 +512,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
         m_voorbereidGezien = true;
         Slot::ruimVoorbereidOp(m_map);
     }
+    m_mislukt = false;
     // What this workstation has seen of the lock: it outlives the retry box.
     Slot::Waarneming zien;
     QElapsedTimer vastgehouden; // another process holds the file itself, since
@@ -519,6 +541,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
                     continue;
                 if (!fout.isEmpty() && m_vragen.foutmelding)
                     m_vragen.foutmelding(fout);
+                m_mislukt = !fout.isEmpty();
                 return false;
             }
         }
@@ -541,13 +564,16 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
             }
             if (vastgehouden.isValid() && m_vragen.wacht)
                 m_vragen.wacht(-1);
-            if (fd >= 0 && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
+            // A folder under the file's name opens for reading (for writing
+            // it does not): asked only then. A visit that writes finds the
+            // file's length only if it needs it.
+            if (fd >= 0 && !schrijven && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode))) {
                 ::close(fd);
                 probleem = openProbleem(m_naam, EISDIR);
             } else if (fd >= 0 || (zonderSlot && !bestondAl)) {
                 if (fd >= 0)
                     ++m_openingen;
-                Toegang toegang(fd, bestondAl, fd >= 0 ? qint64(st.st_size) : 0);
+                Toegang toegang(fd, bestondAl, fd < 0 ? 0 : schrijven ? -1 : qint64(st.st_size));
                 werk(toegang);
                 if (toegang.m_fout.isEmpty())
                     toegang.m_fout = toegang.bewaar(slot);
@@ -577,7 +603,8 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
                 for (const QString& melding : std::as_const(meldingen))
                     if (m_vragen.foutmelding)
                         m_vragen.foutmelding(melding);
-                return toegang.m_fout.isEmpty();
+                m_mislukt = !toegang.m_fout.isEmpty();
+                return !m_mislukt;
             } else {
                 probleem = openProbleem(m_naam, systeemfout);
             }

@@ -210,6 +210,11 @@ public:
 
     QString pad() const;
 
+    // Whether the last visit that changed nothing failed (a write that could
+    // not be made, a lock taken over meanwhile; the user was told why) rather
+    // than being given up by the user in the retry box: then trying again may help.
+    bool isMislukt() const { return m_mislukt; }
+
     // Whether the lock of the file system is asked as well where it passes
     // such locks on (a local disk, a kernel SMB or NFS mount). Drills switch
     // it off to try the rest of the lock alone.
@@ -249,7 +254,11 @@ private:
         QString leesfout() const;
         int m_fd;
         bool m_bestondAl;
-        qint64 m_lengte;                      // the file's length when the visit began
+        // The file's length when the visit began (-1: not asked yet), and how
+        // far it is known to reach from what was read.
+        mutable qint64 m_lengte;
+        qint64 m_bekend = 0;
+        qint64 lengte() const;
         std::map<int, QByteArray> m_gelezen;  // the records as the file held them, by number
         std::map<int, QByteArray> m_wachtend; // the records written, by number
         QString m_fout;                       // the first failure of this visit
@@ -342,4 +351,5 @@ private:
     bool m_alleenLezenGemeld = false; // reading without the lock was mentioned
     bool m_opruimfoutGemeld = false;  // something in the lock folder that cannot go was mentioned
     bool m_voorbereidGezien = false;  // what stopped workstations left beside the lock was looked at
+    bool m_mislukt = false;
 };

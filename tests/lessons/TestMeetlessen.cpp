@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: EUPL-1.2
+#include "records/Onderbreking.h"
 #include "records/Slot.h"
 #include "state/Programma.h"
 #include "support/Klassen.h"
@@ -608,6 +609,39 @@ private slots:
         QCOMPARE(s.t.bediening<Knop3D>(QStringLiteral("Btn_Meting2"))->tekstkleur(), Palet::kleur(0));
         s.open(2);
         QCOMPARE(s.scherm->PaginaNummer, 0);
+        QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
+    }
+
+    // Another computer took the pupil file over while this one could not
+    // reach it, just as the grade was to be stored: it was not, the pupil
+    // hears why, may try again, and then it is.
+    void naEenOvernameNogEens()
+    {
+        Meetsessie s;
+        s.open(2);
+        s.naar(11, 2, [](int k) { return referentie(2, k); });
+        s.zet(referentie(2, 10));
+        Leerlingbestand::zetServerslot(false);
+        Onderbreking::zetControleHaak(0, [&] {
+            // The other computer judges by the silence alone, and has waited long enough.
+            Slot::zetAlsElders(true);
+            Slot::zetVerouderdNa(0);
+            {
+                Leerlingbestand ander(s.t.map.pad(), {});
+                LeerlingRecord w;
+                (void)ander.LeesKlassenLijst(w);
+            }
+            Slot::zetAlsElders(false);
+            Slot::zetVerouderdNa(Slot::VerouderdNa);
+        });
+        s.t.dialoog.verwachtDeel(QStringLiteral("een andere computer het overgenomen"))
+            .verwacht(Cijferopslag::NogEens, Antwoord::Ja, QStringLiteral("Probleempje"), Knoppen::JaNee);
+        s.verder();
+        Onderbreking::zetControleHaak(-1, nullptr);
+        Leerlingbestand::zetServerslot(true);
+        QCOMPARE(s.scherm->PaginaNummer, 12);
+        QCOMPARE(s.inBestand().Meetles2Waarden[0], 10);
+        QCOMPARE(s.t.p().LeerlingRecord.Meetles2Waarden[0], 10);
         QVERIFY2(s.t.boxfouten().isEmpty(), qPrintable(s.t.boxfouten()));
     }
 

@@ -7,7 +7,18 @@
 #include <csignal>
 #endif
 
+namespace {
+// The drills on a network share run the records' tests with their folders on
+// the share (GLIJPEIL_TESTMAP names a folder there).
+QString sjabloon()
+{
+    const QString basis = qEnvironmentVariable("GLIJPEIL_TESTMAP");
+    return basis.isEmpty() ? QString() : basis + QStringLiteral("/glijpeil-test-XXXXXX");
+}
+} // namespace
+
 TijdelijkeMap::TijdelijkeMap()
+    : m_map(sjabloon())
 {
     Q_ASSERT(m_map.isValid());
 }

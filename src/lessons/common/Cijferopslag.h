@@ -17,8 +17,14 @@ namespace Cijferopslag {
 // What the pupil is told when the grade could not be written.
 inline const QString NietBewaard = QStringLiteral("Je cijfer is niet op disk gezet.\r\n\r\nVertel dit aan je leraar.");
 
+// Asked when the grade could not be written for a reason that may pass (the
+// pupil file taken over by another computer while this one could not reach
+// it, a write that failed): the pupil may try again.
+inline const QString NogEens = QStringLiteral("Je cijfer is nog niet bewaard.\r\n\r\nNog eens proberen?");
+
 // Writes the grade (wijzig changes the lesson's fields); tells the pupil
-// when it could not, once. True when it was written.
+// when it could not, once, after the pupil had the chance to try again.
+// True when it was written.
 bool bewaar(Programma& p, const std::function<void(LeerlingRecord&)>& wijzig);
 
 } // namespace Cijferopslag
