@@ -41,7 +41,7 @@ FOUT=0
 draai() { # label args...
   local label=$1; shift
   echo "== $label"
-  if ! "$LAAT" --verouderd "$VEROUDERD" --ander-cmd "$ANDER" "$@" 2>"$SCHIJF_TMP/laat.err" | tee "$SCHIJF_TMP/laat.uit" | grep -E '^(LOST|freezes)'; then
+  if ! "$LAAT" --verouderd "$VEROUDERD" --geduld 1 --ander-cmd "$ANDER" "$@" 2>"$SCHIJF_TMP/laat.err" | tee "$SCHIJF_TMP/laat.uit" | grep -E '^(LOST|freezes)'; then
     FOUT=1
   fi
   [ "${PIPESTATUS[0]}" = 0 ] || { echo "  FAILED (see the lines above; errors: $(wc -l <"$SCHIJF_TMP/laat.err") lines)"; FOUT=1; }

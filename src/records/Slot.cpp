@@ -184,11 +184,11 @@ Slot::Uitkomst Slot::neem(Waarneming& zien)
                 continue;
         }
         claimBeurt(w.gewacht.elapsed());
-        // The one whose turn it is tries most often; the others step back,
-        // more and more: on a share every try is a round trip to a server
-        // that the holder needs.
-        slaap(m_beurt ? 5 : w.slaap);
-        w.slaap = std::min(w.slaap * 2, m_beurtBezetSinds.isValid() ? 80ul : 40ul);
+        // The one whose turn it is tries most often, a hundred times a second
+        // at most; the others step back, more and more: on a share every try
+        // is a round trip to a server that the holder needs.
+        slaap(m_beurt ? std::min(w.slaap, 10ul) : w.slaap);
+        w.slaap = std::min(w.slaap * 2, m_beurtBezetSinds.isValid() ? 160ul : 80ul);
     }
 }
 

@@ -10,13 +10,19 @@
 #include <array>
 #include <cmath>
 
-#include <xlsxwriter.h>
+#include "Xlsxbibliotheek.h"
 
 namespace Werkboek {
 
 namespace {
 
 using Resultatenbestand::Cel;
+
+// Only after Xlsxbibliotheek::laad succeeded (schrijf asks first).
+const Xlsxbibliotheek& xlsx()
+{
+    return *Xlsxbibliotheek::laad();
+}
 
 constexpr int MaxBladnaam = 31;
 constexpr int NaamKolommen = 4; // class, first name, tussenvoegsel, surname
@@ -32,18 +38,18 @@ struct Opmaak {
     lxw_format* tekst;
 
     explicit Opmaak(lxw_workbook* boek)
-        : kop(workbook_add_format(boek)), geheel(workbook_add_format(boek)), millimeters(workbook_add_format(boek)),
-          tekst(workbook_add_format(boek))
+        : kop(xlsx().workbook_add_format(boek)), geheel(xlsx().workbook_add_format(boek)), millimeters(xlsx().workbook_add_format(boek)),
+          tekst(xlsx().workbook_add_format(boek))
     {
-        format_set_bold(kop);
-        format_set_text_wrap(kop);
-        format_set_align(kop, LXW_ALIGN_VERTICAL_TOP);
-        format_set_bottom(kop, LXW_BORDER_THIN);
-        format_set_num_format(geheel, "0");
+        xlsx().format_set_bold(kop);
+        xlsx().format_set_text_wrap(kop);
+        xlsx().format_set_align(kop, LXW_ALIGN_VERTICAL_TOP);
+        xlsx().format_set_bottom(kop, LXW_BORDER_THIN);
+        xlsx().format_set_num_format(geheel, "0");
         // A typed reference may hold a fraction of a hundredth: shown, not rounded away.
-        format_set_num_format(millimeters, "0.00##");
+        xlsx().format_set_num_format(millimeters, "0.00##");
         // "@": a name typed over later stays text too.
-        format_set_num_format(tekst, "@");
+        xlsx().format_set_num_format(tekst, "@");
     }
 };
 
@@ -99,10 +105,10 @@ void schrijfCel(lxw_worksheet* blad, int rij, int kolom, const Cel& c, const Opm
     case Cel::Soort::Tekst:
         // Always a string cell: "=1+1" and "'t" are the names they are.
         if (!c.tekst.isEmpty())
-            worksheet_write_string(blad, rij, kolom, utf8(c.tekst).constData(), o.tekst);
+            xlsx().worksheet_write_string(blad, rij, kolom, utf8(c.tekst).constData(), o.tekst);
         break;
-    case Cel::Soort::Getal: worksheet_write_number(blad, rij, kolom, c.getal, o.geheel); break;
-    case Cel::Soort::Millimeters: worksheet_write_number(blad, rij, kolom, c.getal / 100, o.millimeters); break;
+    case Cel::Soort::Getal: xlsx().worksheet_write_number(blad, rij, kolom, c.getal, o.geheel); break;
+    case Cel::Soort::Millimeters: xlsx().worksheet_write_number(blad, rij, kolom, c.getal / 100, o.millimeters); break;
     }
 }
 
@@ -114,11 +120,11 @@ void zetKop(lxw_worksheet* blad, const QStringList& kop, const ReferentieTabelle
     int regels = 1;
     for (qsizetype k = 0; k < kop.size(); ++k) {
         const double breedte = kolombreedte(kop[k], k < NaamKolommen ? Namen[static_cast<std::size_t>(k)] : 11);
-        worksheet_set_column(blad, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), breedte, nullptr);
+        xlsx().worksheet_set_column(blad, static_cast<lxw_col_t>(k), static_cast<lxw_col_t>(k), breedte, nullptr);
         regels = std::max(regels, kopregels(kop[k], breedte));
-        worksheet_write_string(blad, 0, static_cast<lxw_col_t>(k), utf8(kop[k]).constData(), o.kop);
+        xlsx().worksheet_write_string(blad, 0, static_cast<lxw_col_t>(k), utf8(kop[k]).constData(), o.kop);
     }
-    worksheet_set_row(blad, 0, regels * Regelhoogte + Kopmarge, nullptr);
+    xlsx().worksheet_set_row(blad, 0, regels * Regelhoogte + Kopmarge, nullptr);
     // A reference still 0 leaves its cells empty: the header says why.
     for (int m = 1; m <= 4; ++m) {
         for (int i = 1; i <= 10; ++i) {
@@ -127,11 +133,11 @@ void zetKop(lxw_worksheet* blad, const QStringList& kop, const ReferentieTabelle
             const qsizetype referentie = kop.indexOf(QStringLiteral("Meting %1 maat %2 referentie").arg(m).arg(i));
             for (const qsizetype k : {referentie, referentie + 1})
                 if (k > 0)
-                    worksheet_write_comment(blad, 0, static_cast<lxw_col_t>(k), utf8(Geenreferentie).constData());
+                    xlsx().worksheet_write_comment(blad, 0, static_cast<lxw_col_t>(k), utf8(Geenreferentie).constData());
         }
     }
     // The header and the pupil's name stay in sight while the teacher scrolls.
-    worksheet_freeze_panes(blad, 1, NaamKolommen);
+    xlsx().worksheet_freeze_panes(blad, 1, NaamKolommen);
 }
 
 } // namespace
@@ -161,11 +167,17 @@ QString bladnaam(const QString& klas, const QStringList& bezet)
 
 QString schrijf(const QString& pad, const QList<Resultatenbestand::Klas>& klassen, const ReferentieTabellen& referenties)
 {
+    QString waarom;
+    if (!Xlsxbibliotheek::laad(&waarom))
+        return QStringLiteral("Het spreadsheetbestand kon niet worden gemaakt: het onderdeel dat het schrijft "
+                              "(libxlsxwriter) ontbreekt op deze computer (%1). Kies \"CSV-bestand\", of vraag de "
+                              "systeembeheerder het pakket libxlsxwriter4 te installeren.")
+            .arg(waarom);
     const QString tijdelijk = Vervangbestand::maakTijdelijk(pad);
     if (tijdelijk.isEmpty())
         return schrijfreden(pad);
     const QByteArray naam = QFile::encodeName(tijdelijk);
-    lxw_workbook* boek = workbook_new(naam.constData());
+    lxw_workbook* boek = xlsx().workbook_new(naam.constData());
     if (!boek) {
         QFile::remove(tijdelijk);
         return schrijfreden(pad);
@@ -177,14 +189,14 @@ QString schrijf(const QString& pad, const QList<Resultatenbestand::Klas>& klasse
     const QList<Resultatenbestand::Klas> inhoud = klassen.isEmpty() ? QList<Resultatenbestand::Klas>{{QStringLiteral("Klas"), {}}} : klassen;
     for (const Resultatenbestand::Klas& klas : inhoud) {
         bladen << bladnaam(klas.naam, bladen);
-        lxw_worksheet* blad = workbook_add_worksheet(boek, utf8(bladen.last()).constData());
+        lxw_worksheet* blad = xlsx().workbook_add_worksheet(boek, utf8(bladen.last()).constData());
         // A name the library still refuses: the class under a plain one, never left out.
         if (!blad) {
             bladen.last() = bladnaam(QStringLiteral("Klas %1").arg(bladen.size()), bladen);
-            blad = workbook_add_worksheet(boek, utf8(bladen.last()).constData());
+            blad = xlsx().workbook_add_worksheet(boek, utf8(bladen.last()).constData());
         }
         if (!blad) {
-            workbook_close(boek);
+            xlsx().workbook_close(boek);
             QFile::remove(tijdelijk);
             return schrijfreden(pad);
         }
@@ -197,7 +209,7 @@ QString schrijf(const QString& pad, const QList<Resultatenbestand::Klas>& klasse
             ++rij;
         }
     }
-    if (workbook_close(boek) != LXW_NO_ERROR) {
+    if (xlsx().workbook_close(boek) != LXW_NO_ERROR) {
         QFile::remove(tijdelijk);
         return schrijfreden(pad);
     }

@@ -9,7 +9,7 @@
 // file must be reported to it as not stored.
 //
 //   laatschrijven [--map DIR] [--map-ander DIR] [--fuse PID] [--ander-cmd "unshare ..."]
-//                 [--zonder-serverslot] [--elders] [--verouderd MS] [--bewerking NAAM]
+//                 [--zonder-serverslot] [--elders] [--verouderd MS] [--geduld N] [--bewerking NAAM]
 //
 // --map is the holder's folder (a fresh temporary one when not given),
 // --map-ander the same folder as the other workstation sees it (another
@@ -52,15 +52,22 @@ struct Opties {
     bool zonderServerslot = false;
     bool elders = false;
     int verouderd = 400;
+    int geduld = -1;
     QStringList bewerkingen{u"opslaan"_s, u"leerling"_s, u"klas"_s};
 };
 
 // What a workstation is told goes to the log (LAATSCHRIJVEN_LOG=1): the
 // outcome that counts is what its change reports.
+// How often a workstation waits on when it is asked whether to (-1: always).
+// An SMB share does not let the lock be taken over from a workstation that
+// still has the pupil file open, however long it stands still: the other
+// workstation gives up after this many questions, and its change is not made.
+int geduld = -1;
+
 Bestandsvragen stil()
 {
     static const bool log = qEnvironmentVariableIsSet("LAATSCHRIJVEN_LOG");
-    return {[] { return true; },
+    return {[] { return geduld < 0 || geduld-- > 0; },
             [](const QString& m) {
                 if (log)
                     std::fprintf(stderr, "  melding: %s\n", qPrintable(m.left(120)));
@@ -121,12 +128,15 @@ bool doeBewerking(Leerlingbestand& b, const QString& bewerking)
 }
 
 // The other workstation's change: Anna deleted (everyone after her in 1A
-// moves up a place), a grade for Eva and one for Hans.
-void doeAndere(Leerlingbestand& b)
+// moves up a place), a grade for Eva and one for Hans. False when it gave up
+// waiting before the first of them.
+bool doeAndere(Leerlingbestand& b)
 {
-    (void)b.WisLeerling(wie(u"1A"_s, u"Anna"_s), {1, 1});
+    if (!b.WisLeerling(wie(u"1A"_s, u"Anna"_s), {1, 1}))
+        return false;
     (void)b.WijzigLeerling(wie(u"1A"_s, u"Eva"_s), {1, 5}, [](LeerlingRecord& r) { r.Les6Cijfer = 7; });
     (void)b.WijzigLeerling(wie(u"3C"_s, u"Hans"_s), {3, 1}, [](LeerlingRecord& r) { r.Les6Cijfer = 7; });
+    return true;
 }
 
 QByteArray inhoud(const QString& map)
@@ -171,19 +181,20 @@ int rolHouder(const QString& map, const QString& bewerking, int k, bool viaFuse)
 int rolAnder(const QString& map)
 {
     Leerlingbestand b(map, stil());
-    doeAndere(b);
+    std::printf("%s\n", doeAndere(b) ? "gedaan" : "opgegeven");
     return 0;
 }
 
 struct Telling {
-    int stops = 0, overnames = 0, laatGevangen = 0, welBewaard = 0, voorzichtig = 0, verloren = 0, nietGestopt = 0;
+    int stops = 0, overnames = 0, laatGevangen = 0, welBewaard = 0, voorzichtig = 0, verloren = 0, nietGestopt = 0,
+        geweigerd = 0;
 };
 
 // The file as it may be afterwards, worked out on copies without anybody in
 // the way: the other's change alone (the holder's did not stay), or the
 // holder's before it or after it.
 struct Verwacht {
-    QByteArray b, ab, ba;
+    QByteArray nul, a, b, ab, ba;
 };
 
 QByteArray naToepassen(const QString& map, const QString& bewerking, bool eerstHouder, bool andere, bool danHouder)
@@ -202,7 +213,8 @@ QByteArray naToepassen(const QString& map, const QString& bewerking, bool eerstH
 Verwacht verwacht(const QString& bewerking)
 {
     QTemporaryDir d;
-    return {naToepassen(d.path(), bewerking, false, true, false), naToepassen(d.path(), bewerking, true, true, false),
+    return {naToepassen(d.path(), bewerking, false, false, false), naToepassen(d.path(), bewerking, true, false, false),
+            naToepassen(d.path(), bewerking, false, true, false), naToepassen(d.path(), bewerking, true, true, false),
             naToepassen(d.path(), bewerking, false, true, true)};
 }
 
@@ -285,22 +297,25 @@ int drijf(const Opties& o)
                 gestopt = WIFSTOPPED(status);
             }
             bool hield = false;
+            bool opgegeven = false;
             if (gestopt) {
                 ++t.stops;
                 hield = slotStaat(o.mapAnder);
                 // The other workstation, on its own mount and in its own namespaces.
                 QStringList a = o.anderCmd.isEmpty() ? QStringList() : QProcess::splitCommand(o.anderCmd);
-                a << zelf << algemeen << u"--verouderd"_s << QString::number(o.verouderd);
+                a << zelf << algemeen << u"--verouderd"_s << QString::number(o.verouderd) << u"--geduld"_s
+                  << QString::number(o.geduld);
                 if (o.elders)
                     a << u"--elders"_s;
                 a << u"ander"_s << o.mapAnder;
                 QProcess ander;
-                ander.setProcessChannelMode(QProcess::ForwardedChannels);
+                ander.setProcessChannelMode(QProcess::ForwardedErrorChannel);
                 ander.start(a.takeFirst(), a);
                 if (!ander.waitForFinished(180'000) || ander.exitCode() != 0) {
                     std::fprintf(stderr, "%s, call %d: the other workstation did not finish\n", qPrintable(bewerking), k);
                     ander.kill();
                 }
+                opgegeven = !ander.readAllStandardOutput().startsWith("gedaan");
                 ::kill(o.fuse ? pid_t(o.fuse) : houder, SIGCONT);
             } else {
                 ++t.nietGestopt;
@@ -321,15 +336,21 @@ int drijf(const Opties& o)
             }
             const QByteArray eind = inhoud(o.mapAnder);
             const QStringList rest = QDir(o.mapAnder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-            const bool heel = eind == v.ab || eind == v.ba;
-            const bool goed = (bewaard ? heel : heel || eind == v.b) && rest == QStringList{u"glijpeil.dat"_s};
+            // The other's change made: it stands, with the holder's before or
+            // after it, or without it. Given up (the server kept the file for
+            // the stopped holder): the holder's change alone, or nothing.
+            const bool heel = opgegeven ? eind == v.a : eind == v.ab || eind == v.ba;
+            const bool zonder = opgegeven ? eind == v.nul : eind == v.b;
+            const bool goed = (bewaard ? heel : heel || zonder) && rest == QStringList{u"glijpeil.dat"_s};
             if (!goed) {
                 ++t.verloren;
                 std::printf("LOST %s call %d (lock held %d, holder said %s): %s\n   left: %s\n", qPrintable(bewerking), k, hield,
                             bewaard ? "stored" : "not stored", qPrintable(beschrijf(eind)), qPrintable(rest.join(u", "_s)));
+            } else if (opgegeven) {
+                ++t.geweigerd;
             } else if (hield) {
                 ++t.overnames;
-                if (!bewaard && eind == v.b)
+                if (!bewaard && zonder)
                     ++t.laatGevangen;
                 else if (bewaard)
                     ++t.welBewaard;
@@ -339,10 +360,10 @@ int drijf(const Opties& o)
         }
     }
     std::printf("freezes %d, of which the lock was held and taken over %d: late changes reported not stored and not in the "
-                "file %d, stored before the takeover %d, reported not stored though they stayed %d; lost %d; "
-                "ended before the freeze %d\n",
-                t.stops, t.overnames, t.laatGevangen, t.welBewaard, t.voorzichtig, t.verloren, t.nietGestopt);
-    return t.verloren == 0 && t.stops > 0 && t.overnames > 0 ? 0 : 1;
+                "file %d, stored before the takeover %d, reported not stored though they stayed %d; takeovers the server "
+                "refused while the stopped one held the file open %d; lost %d; ended before the freeze %d\n",
+                t.stops, t.overnames, t.laatGevangen, t.welBewaard, t.voorzichtig, t.geweigerd, t.verloren, t.nietGestopt);
+    return t.verloren == 0 && t.stops > 0 && t.overnames + t.geweigerd > 0 ? 0 : 1;
 }
 
 } // namespace
@@ -368,6 +389,9 @@ int main(int argc, char** argv)
     o.anderCmd = waarde(u"--ander-cmd"_s);
     if (const QString v = waarde(u"--verouderd"_s); !v.isEmpty())
         o.verouderd = v.toInt();
+    if (const QString g = waarde(u"--geduld"_s); !g.isEmpty())
+        o.geduld = g.toInt();
+    geduld = o.geduld;
     if (const QString b = waarde(u"--bewerking"_s); !b.isEmpty())
         o.bewerkingen = {b};
     o.zonderServerslot = vlag(u"--zonder-serverslot"_s);
