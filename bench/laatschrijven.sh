@@ -15,10 +15,12 @@
 # stopped instead, so that the call it sent waits in the kernel and arrives
 # late. On the local disk the file system's own lock is left out of play, or
 # nothing could ever be taken over. Then the kill test (records_heelofniet,
-# a change killed at every call) with its folders on the share.
+# a change killed at every call) with its folders on the share, and the
+# crash drill (bench/crashdrill.sh) on it.
 #
 # Settings (environment): SCHIJVEN="lokaal smb sftp", VEROUDERD=400 (ms the
-# other workstation waits for a silent holder; the program's own is 30 s).
+# other workstation waits for a silent holder; the program's own is 30 s),
+# RONDES=100 (rounds of the crash drill).
 # Exits 1 when anything was lost, or when a file system could not be tried.
 set -uo pipefail
 
@@ -26,6 +28,7 @@ HIER=$(cd "$(dirname "$0")" && pwd)
 BUILD=$(cd "${1:-$HIER/../build}" && pwd) || { echo "no build folder" >&2; exit 2; }
 SCHIJVEN=${SCHIJVEN:-lokaal smb sftp}
 VEROUDERD=${VEROUDERD:-400}
+RONDES=${RONDES:-100}
 LAAT=$BUILD/tests/records/laatschrijven
 HEEL=$BUILD/tests/records/records_heelofniet
 for p in "$LAAT" "$HEEL"; do [ -x "$p" ] || { echo "$p missing: build the tests first" >&2; exit 2; }; done
@@ -38,6 +41,12 @@ schijven_gereedschap
 ANDER="unshare --pid --fork --uts --kill-child"
 
 FOUT=0
+crash() { # label folder
+  echo "== $1, the crash drill ($RONDES rounds)"
+  mkdir -p "$2"
+  if ! BOUW=$BUILD bash "$HIER/crashdrill.sh" "$RONDES" "$2" >"$SCHIJF_TMP/crash.uit" 2>"$SCHIJF_TMP/crash.err"; then FOUT=1; echo "  FAILED"; fi
+  grep -E "records written|torn|twice|missing|failed checks|ended by themselves|retry" "$SCHIJF_TMP/crash.uit" | sed 's/^/  /'
+}
 draai() { # label args...
   local label=$1; shift
   echo "== $label"
@@ -56,6 +65,7 @@ for fs in $SCHIJVEN; do
       echo "== local disk, the kill test"
       GLIJPEIL_TESTMAP=$SCHIJF_TMP/lokaal/heel "$HEEL" gedooddBijElkeSchrijfactie >"$SCHIJF_TMP/heel.uit" 2>&1 \
         && grep -E '^Totals' "$SCHIJF_TMP/heel.uit" || { grep -E 'FAIL|Totals' "$SCHIJF_TMP/heel.uit"; FOUT=1; }
+      crash "local disk" "$SCHIJF_TMP/lokaal/crash"
       continue ;;
     smb) KAN=$SMB_KAN; [ "$KAN" = 1 ] && { start_samba || KAN="the Samba server did not start"; } ;;
     sftp) KAN=$SFTP_KAN; [ "$KAN" = 1 ] && { start_sshd || KAN="the sshd did not start"; } ;;
@@ -73,5 +83,6 @@ for fs in $SCHIJVEN; do
   echo "== $fs, the kill test"
   GLIJPEIL_TESTMAP=$M1/heel "$HEEL" gedooddBijElkeSchrijfactie >"$SCHIJF_TMP/heel.uit" 2>&1 \
     && grep -E '^Totals' "$SCHIJF_TMP/heel.uit" || { grep -E 'FAIL|Totals' "$SCHIJF_TMP/heel.uit"; FOUT=1; }
+  crash "$fs" "$M1/crash"
 done
 exit $FOUT
