@@ -27,6 +27,7 @@
 #include "platform/Vervangbestand.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -197,9 +198,13 @@ int spoor(const QString& map)
     Visite visite(map);
     visite.bewaar();
     visite.lees();
+    // A store as a lesson makes it: not right after another visit of this
+    // workstation (which would first give a waiting one its turn).
+    QThread::msleep(100);
     merk("==begin bewaren==");
     const bool a = visite.bewaar();
     merk("==end bewaren==");
+    QThread::msleep(100);
     merk("==begin lezen==");
     const bool b = visite.lees();
     merk("==end lezen==");

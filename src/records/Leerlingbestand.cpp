@@ -518,6 +518,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
     QElapsedTimer vastgehouden; // another process holds the file itself, since
     for (;;) {
         Slot slot(m_map, m_sleutel, m_vragen.wacht);
+        slot.zetNetLosgelaten(m_losgelaten.isValid() && !m_losgelaten.hasExpired(20));
         const Slot::Uitkomst uitkomst = slot.neem(zien);
         if (uitkomst == Slot::Uitkomst::Bezet) {
             if (!m_vragen.herhaalvraag || !m_vragen.herhaalvraag())
@@ -583,6 +584,7 @@ bool Leerlingbestand::bezoek(const std::function<void(Toegang&)>& werk, Soort so
                 // then did what this visit wrote, or read, stand in the file
                 // everybody uses.
                 const bool totHetEinde = toegang.m_verlaten ? (slot.verlaat(), !slot.isVerloren()) : slot.laatGaan();
+                m_losgelaten.start();
                 if (genomen && !totHetEinde && toegang.m_fout.isEmpty() && !toegang.m_vastgelegd)
                     toegang.m_fout = toegang.m_geschreven ? overgenomen() : nietGelezen();
                 QStringList meldingen;

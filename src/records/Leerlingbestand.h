@@ -352,4 +352,5 @@ private:
     bool m_opruimfoutGemeld = false;  // something in the lock folder that cannot go was mentioned
     bool m_voorbereidGezien = false;  // what stopped workstations left beside the lock was looked at
     bool m_mislukt = false;
+    QElapsedTimer m_losgelaten; // when this workstation last let the lock go
 };

@@ -169,6 +169,10 @@ Slot::Uitkomst Slot::neem(Waarneming& zien)
             m_wacht(-1);
         return u;
     };
+    // Another's turn first, for a moment, when we have just had the lock.
+    struct stat beurt {};
+    for (int keer = 0; m_netLosgelaten && keer < 5 && Bestandshandvat::status(m_slot + QStringLiteral(".beurt"), beurt); ++keer)
+        slaap(10);
     for (;;) {
         if (probeer())
             return klaar(Uitkomst::Genomen);
@@ -224,10 +228,20 @@ std::optional<Slot::Uitkomst> Slot::weigering(Wacht& w)
     if (fout == ENOENT)
         return std::nullopt;
     // A share may answer a rename onto a lock that stands with another answer
-    // than "it exists" (an SMB share says "busy", an SFTP server only that it
-    // failed). What counts is whether something stands under the lock's name.
+    // than "it exists" (an SFTP server says only that it failed), and an SMB
+    // share answers an input/output error, to the rename and to the look,
+    // about a lock folder that is being removed. What counts is whether
+    // something stands under the lock's name, or is still going.
     struct stat st {};
-    if (Bestandshandvat::status(m_slot, st)) {
+    if (vanDeShare(fout)) {
+        w.weigeringen = 0;
+        return std::nullopt;
+    }
+    if (!Bestandshandvat::status(m_slot, st) && vanDeShare(errno)) {
+        w.weigeringen = 0;
+        return std::nullopt;
+    }
+    if (st.st_mode != 0) {
         w.weigeringen = 0;
         if (!S_ISDIR(st.st_mode)) {
             // A file or a link under the lock's name is no lock that anyone

@@ -117,6 +117,11 @@ public:
 
     Uitkomst neem();
     Uitkomst neem(Waarneming& w);
+    // This workstation let the lock go a moment ago: when another has
+    // claimed the next turn meanwhile, it is given that turn first, so that a
+    // workstation that visits the file again and again does not starve the
+    // others (a classroom's visits lie seconds apart; a drill's do not).
+    void zetNetLosgelaten(bool net) { m_netLosgelaten = net; }
     bool isGenomen() const { return m_genomen; }
     // The errno of what stood in the way (Anders, GeenToegang, GeenRechten).
     int systeemfout() const { return m_systeemfout; }
@@ -232,6 +237,7 @@ private:
     bool m_vreemd = false;
     bool m_beurt = false;
     bool m_gewacht = false; // this neem has waited (and so must say when it is over)
+    bool m_netLosgelaten = false;
     qint64 m_beurtVolgende = 0;
     QElapsedTimer m_beurtBezetSinds;
     QString m_opruimfout;
