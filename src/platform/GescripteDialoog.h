@@ -25,6 +25,10 @@ public:
     GescripteDialoog& verwachtDeel(const QString& deel, Antwoord antwoord = Antwoord::OK);
     // The next box is a text-input box; nothing means Cancel.
     GescripteDialoog& verwachtInvoer(std::optional<QString> antwoord, std::optional<QString> titel = {});
+    // The last aantal boxes announced come before those announced earlier:
+    // for a helper that knows which boxes its own step brings, in a test
+    // that has already announced what comes after it.
+    GescripteDialoog& vooraan(int aantal);
     // While the box announced last is up, actie runs: what another workstation
     // does while this one waits for an answer.
     GescripteDialoog& terwijlOpen(std::function<void()> actie);

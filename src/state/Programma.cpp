@@ -6,6 +6,7 @@
 #include "platform/Dialoog.h"
 #include "platform/Spaties.h"
 #include "platform/Toeval.h"
+#include "records/Schrijfrechten.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -262,6 +263,12 @@ void Programma::LeesInstellingen()
     LeraarWachtwoord = gelezen.wachtwoord;
     if (!gelezen.melding.isEmpty())
         dialoog().toon({gelezen.melding, {}, Icoon::Waarschuwing});
+}
+
+void Programma::MeldOnschrijfbareBestanden()
+{
+    if (const QString melding = Schrijfrechten::melding(Schrijfrechten::nietTeSchrijven(programmamap())); !melding.isEmpty())
+        dialoog().toon({melding, {}, Icoon::Waarschuwing});
 }
 
 bool Programma::SchrijfLeraarWachtwoord(const QString& wachtwoord)
