@@ -44,20 +44,20 @@ public:
 
     bool map(const Datamap::Keuze& k, const QString& instellingen)
     {
-        static const QStringList bronNl = {QStringLiteral("genoemd bij --map"), QStringLiteral("genoemd in %1"),
-                                           QStringLiteral("de map van het programma zelf")};
-        static const QStringList bronEn = {QStringLiteral("named by --map"), QStringLiteral("named in %1"),
-                                           QStringLiteral("the program's own folder")};
+        const QStringList bronNl = {QStringLiteral("genoemd bij --map"), QStringLiteral("genoemd in ") + instellingen,
+                                    QStringLiteral("de map van het programma zelf")};
+        const QStringList bronEn = {QStringLiteral("named by --map"), QStringLiteral("named in ") + instellingen,
+                                    QStringLiteral("the program's own folder")};
         const int bron = int(k.herkomst);
         if (k.fout.isEmpty()) {
-            regel(Ernst::Goed, QStringLiteral("Gegevensmap: %1 (%2).").arg(k.map, bronNl[bron].arg(instellingen)),
-                  QStringLiteral("Data folder: %1 (%2).").arg(k.map, bronEn[bron].arg(instellingen)));
+            regel(Ernst::Goed, QStringLiteral("Gegevensmap: %1 (%2).").arg(k.map, bronNl[bron]),
+                  QStringLiteral("Data folder: %1 (%2).").arg(k.map, bronEn[bron]));
             return true;
         }
         QString en;
         if (!k.map.isEmpty())
             en = QStringLiteral("The data folder %1 (%2) does not exist, is not a folder, or cannot be reached. Is the share "
-                                "mounted?").arg(k.map, bronEn[bron].arg(instellingen));
+                                "mounted?").arg(k.map, bronEn[bron]);
         else if (k.herkomst == Datamap::Herkomst::Programmamap)
             en = QStringLiteral("No data folder is set. Write a line map=/path/to/the/folder into %1, or give --map DIR.").arg(instellingen);
         else

@@ -215,10 +215,12 @@ private:
         struct stat m {};
         if (::stat(pad8(m_map).constData(), &m) != 0)
             return;
-        const QString wat = QStringLiteral("groep %1, %2").arg(groepnaam(st.st_gid)).arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        const QString rechten = QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+        const QString wat = QStringLiteral("groep %1, %2").arg(groepnaam(st.st_gid), rechten);
+        const QString what = QStringLiteral("group %1, %2").arg(groepnaam(st.st_gid), rechten);
         if (!(m.st_mode & S_ISGID)) {
             uit(Ernst::Info, QStringLiteral("Een nieuw bestand krijgt: %1 (de map is niet setgid).").arg(wat),
-                QStringLiteral("A new file gets: %1 (the folder is not setgid).").arg(wat));
+                QStringLiteral("A new file gets: %1 (the folder is not setgid).").arg(what));
         } else if (st.st_gid != m.st_gid || !(st.st_mode & S_IWGRP)) {
             uit(Ernst::Waarschuwing,
                 QStringLiteral("De map is setgid (groep %1), maar een nieuw bestand krijgt %2: een andere gebruiker van de groep "
@@ -226,10 +228,10 @@ private:
                     .arg(groepnaam(m.st_gid), wat),
                 QStringLiteral("The folder is setgid (group %1), but a new file gets %2: another user of the group cannot write "
                                "it. Look at the mount options (gid=, file_mode=) or the share.")
-                    .arg(groepnaam(m.st_gid), wat));
+                    .arg(groepnaam(m.st_gid), what));
         } else {
             goed(QStringLiteral("Een nieuw bestand krijgt de groep van de map en groepsschrijfrechten: %1.").arg(wat),
-                 QStringLiteral("A new file gets the folder's group and group write: %1.").arg(wat));
+                 QStringLiteral("A new file gets the folder's group and group write: %1.").arg(what));
         }
     }
 

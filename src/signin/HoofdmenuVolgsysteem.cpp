@@ -2,6 +2,7 @@
 #include "HoofdmenuVolgsysteem.h"
 
 #include "Openingsbeeld.h"
+#include "Teksten.h"
 
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -101,8 +102,8 @@ void HoofdmenuVolgsysteem::maakBedieningen()
                                       Aanmeldteksten::EersteGebruik, 9.75);
     b.Label_EersteGebruik->setWordWrap(true);
     b.Label_EersteGebruik->setMargin(8);
-    zetAchtergrond(b.Label_EersteGebruik, LichtGrijs);
-    zetTekstkleur(b.Label_EersteGebruik, Marine);
+    ::zetAchtergrond(b.Label_EersteGebruik, LichtGrijs);
+    ::zetTekstkleur(b.Label_EersteGebruik, Marine);
     b.Label_EersteGebruik->hide();
 
     b.Text1 = new Tekstvak(b.Panel_Info, QStringLiteral("Text1"), QRect(136, 56, 73, 20));

@@ -38,8 +38,9 @@ public:
         "Het staat in de handleiding: ook een leerling kan het kennen, en daarmee in de leraarmodule "
         "cijfers en klassen veranderen.\r\n\r\nKies nu een eigen wachtwoord.");
     static inline const QString EersteWachtwoordLater = QStringLiteral(
-        "Het wachtwoord blijft voorlopig WOLKENLAAN.\r\n\r\nDe volgende keer dat de leraarmodule ermee "
-        "opent, kan het niet meer worden uitgesteld: tot dan kan iedere leerling die de handleiding leest hier binnen.");
+        "Het wachtwoord blijft voorlopig WOLKENLAAN. Zolang het niet is gewijzigd, kan iedere leerling die de "
+        "handleiding leest hier binnen.\r\n\r\nDe volgende keer dat de leraarmodule ermee opent, vraagt het programma "
+        "opnieuw om een eigen wachtwoord.");
     static inline const QString EigenWachtwoordPrompt =
         QStringLiteral("Typ het nieuwe wachtwoord van de leraar.\r\n\r\nHet mag niet leeg zijn en niet WOLKENLAAN.");
     static inline const QString WachtwoordNietAnders =

@@ -223,7 +223,7 @@ private slots:
         QTest::addColumn<QString>("uit");
         QTest::addColumn<QString>("fouten");
         QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"glijpeil " GLIJPEIL_VERSIE_VERWACHT "\n"_s << QString();
-        QTest::newRow("--help") << QStringList{u"--map"_s, u"/nergens"_s, u"--help"_s} << 0 << u"  --map MAP    de map met het leerlingbestand"_s
+        QTest::newRow("--help") << QStringList{u"--map"_s, u"/nergens"_s, u"--help"_s} << 0 << u"  --map MAP      de map met het leerlingbestand"_s
                                 << QString();
         QTest::newRow("--help, in English too") << QStringList{u"--help"_s} << 0 << u"  --map DIR      the folder with the pupil file"_s
                                                 << QString();

@@ -325,6 +325,7 @@ private slots:
         QCOMPARE(info->isVisible(), metToets);
         QVERIFY(t.klik(QStringLiteral("Command3")));
         QVERIFY(info->isVisible() == metToets); // the teacher's password is still the sign-in
+        t.verwachtEigenWachtwoordvraag();
         typWachtwoord(t, QStringLiteral("wolkenlaan"));
         QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY(!info->isVisible());
@@ -390,6 +391,7 @@ private slots:
         // The right password, in small letters, opens the module.
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.verwachtEigenWachtwoordvraag();
         typWachtwoord(t, QStringLiteral("wolkenlaan"));
         QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leerling BEHEER"));

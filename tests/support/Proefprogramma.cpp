@@ -51,23 +51,28 @@ void Proefprogramma::alsLeraar()
     opstarten();
     klik(QStringLiteral("Command3"));
     const QString wachtwoord = p().LeraarWachtwoord;
-    if (wachtwoord.toUpper() == StandaardLeraarWachtwoord) {
-        if (!m_wachtwoordUitgesteld) {
-            dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::Annuleren, Leraarmodule::EersteWachtwoordTitel)
-                .verwacht(Leraarmodule::EersteWachtwoordLater, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel)
-                .vooraan(2);
-            m_wachtwoordUitgesteld = true;
-        } else {
-            dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel)
-                .verwachtInvoer(NieuwLeraarWachtwoord, Leraarmodule::EersteWachtwoordTitel)
-                .vooraan(2);
-        }
-    }
+    verwachtEigenWachtwoordvraag();
     typ(QStringLiteral("Text1"), wachtwoord.toLower());
     toets(QStringLiteral("Text1"), Qt::Key_Return);
     if (p().SchermToestand == Toestand::KlasnaamTypen)
         toets(QStringLiteral("Text1"), Qt::Key_Escape);
     QCOMPARE(p().SchermToestand, Toestand::Hoofdscherm);
+}
+
+void Proefprogramma::verwachtEigenWachtwoordvraag()
+{
+    if (p().LeraarWachtwoord.toUpper() != StandaardLeraarWachtwoord)
+        return;
+    if (!m_wachtwoordUitgesteld) {
+        dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::Annuleren, Leraarmodule::EersteWachtwoordTitel)
+            .verwacht(Leraarmodule::EersteWachtwoordLater, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel)
+            .vooraan(2);
+        m_wachtwoordUitgesteld = true;
+    } else {
+        dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel)
+            .verwachtInvoer(NieuwLeraarWachtwoord, Leraarmodule::EersteWachtwoordTitel)
+            .vooraan(2);
+    }
 }
 
 bool Proefprogramma::klik(const QString& naam)

@@ -51,6 +51,10 @@ public:
     // from then on. A folder without classes opens on the typing of the first
     // class's name: Escape leads to the main screen.
     void alsLeraar();
+    // The boxes the module brings when it next opens with the first password
+    // (put off, or a new one chosen, as alsLeraar says); nothing for a folder
+    // with a password of its own. After opstarten, before the password is typed.
+    void verwachtEigenWachtwoordvraag();
     static inline const QString NieuwLeraarWachtwoord = QStringLiteral("Proef123");
 
     // Finds a control by its name; fails the test when there is none.

@@ -300,6 +300,7 @@ private slots:
         QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(t.bediening(u"Label_EersteGebruik"_s)->isVisible());
         const QByteArray ini = t.map.lees(u"GLIJPEIL.INI"_s);
+        const auto eerder = t.dialoog.getoond().size();
         t.dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel, Knoppen::OK)
             .verwachtInvoer(std::nullopt, Leraarmodule::EersteWachtwoordTitel)
             .verwacht(Leraarmodule::ZonderEigenWachtwoord, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel);
@@ -307,7 +308,7 @@ private slots:
         t.typ(u"Text1"_s, u"wolkenlaan"_s);
         t.toets(u"Text1"_s, Qt::Key_Return);
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
-        QCOMPARE(t.dialoog.getoond().first().melding.knopteksten, QStringList({u"Nu kiezen"_s}));
+        QCOMPARE(t.dialoog.getoond().at(eerder).melding.knopteksten, QStringList({u"Nu kiezen"_s}));
         QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(t.bediening(u"Label_EersteGebruik"_s)->isVisible());
         QVERIFY(!t.bediening(u"Cmd_Voegtoe"_s)->isVisible());
@@ -773,6 +774,7 @@ private slots:
             herstart.map.schrijf(bestand, t.map.lees(bestand));
         herstart.opstarten();
         herstart.klik(QStringLiteral("Command3"));
+        herstart.verwachtEigenWachtwoordvraag();
         herstart.typ(QStringLiteral("Text1"), geldig);
         herstart.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QCOMPARE(herstart.p().SchermToestand, Toestand::Hoofdscherm);
