@@ -34,6 +34,9 @@ public:
     GescripteDialoog& terwijlOpen(std::function<void()> actie);
 
     const QList<Box>& getoond() const { return m_getoond; }
+    // Takes aantal boxes from the record, from position vanaf on: a helper's
+    // own boxes, which the test that called it did not ask about.
+    void vergeet(qsizetype vanaf, qsizetype aantal) { m_getoond.remove(vanaf, std::min(aantal, m_getoond.size() - vanaf)); }
     QString laatsteTekst() const { return m_getoond.isEmpty() ? QString() : m_getoond.last().melding.tekst; }
     QStringList onverwacht() const { return m_onverwacht; }
     int nogTeGaan() const { return static_cast<int>(m_verwacht.size()); }

@@ -51,9 +51,13 @@ void Proefprogramma::alsLeraar()
     opstarten();
     klik(QStringLiteral("Command3"));
     const QString wachtwoord = p().LeraarWachtwoord;
+    const qsizetype eerder = dialoog.getoond().size();
     verwachtEigenWachtwoordvraag();
     typ(QStringLiteral("Text1"), wachtwoord.toLower());
     toets(QStringLiteral("Text1"), Qt::Key_Return);
+    // The tests look at the boxes of what they do after the sign-in.
+    if (wachtwoord.toUpper() == StandaardLeraarWachtwoord)
+        dialoog.vergeet(eerder, 2);
     if (p().SchermToestand == Toestand::KlasnaamTypen)
         toets(QStringLiteral("Text1"), Qt::Key_Escape);
     QCOMPARE(p().SchermToestand, Toestand::Hoofdscherm);
