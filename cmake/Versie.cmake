@@ -5,7 +5,9 @@
 # of the sources alone) the number is 0 and the date today's.
 #
 # Sets GLIJPEIL_VERSIE, GLIJPEIL_DATUM (2026-12-13) and GLIJPEIL_DATUM_RFC
-# (for the Debian changelog), and configures again when HEAD moves.
+# (for the Debian changelog). They are read when CMake configures: a release
+# is built from a fresh configure (a build folder kept from before keeps its
+# number, so that a commit does not relink every test program).
 set(GLIJPEIL_VERSIE ${PROJECT_VERSION}.0)
 string(TIMESTAMP GLIJPEIL_DATUM "%Y-%m-%d" UTC)
 string(TIMESTAMP GLIJPEIL_DATUM_RFC "%a, %d %b %Y %H:%M:%S +0000" UTC)
@@ -20,11 +22,6 @@ if(GIT_FOUND)
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE GLIJPEIL_DATUM OUTPUT_STRIP_TRAILING_WHITESPACE)
     execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%cD
       WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE GLIJPEIL_DATUM_RFC OUTPUT_STRIP_TRAILING_WHITESPACE)
-    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute --git-path logs/HEAD
-      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE kop OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(EXISTS "${kop}")
-      set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${kop}")
-    endif()
   endif()
 endif()
 message(STATUS "Glijpeil version ${GLIJPEIL_VERSIE} of ${GLIJPEIL_DATUM}")

@@ -79,9 +79,8 @@ for verwacht in "Package: glijpeil" "Section: education" "libqt6widgets6" "libqt
   grep -qF "$verwacht" <<<"$velden" || faal "the package's control file lacks '$verwacht': $velden"
 done
 
-# Debian's own checks: no error and no warning. What lintian still says at
-# the informational and pedantic levels is shown; the package's overrides
-# say why each is left.
+# Debian's own checks: no error and no warning (what lintian says at the
+# informational and pedantic levels is shown; the package has no overrides).
 lintian -E -I --pedantic --fail-on error,warning "$deb" >"$WERK/lintian.log" 2>&1 \
   || { cat "$WERK/lintian.log" >&2; faal "lintian -E -I --pedantic found an error or a warning"; }
 sed 's/^/lintian: /' "$WERK/lintian.log"
