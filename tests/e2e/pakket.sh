@@ -118,7 +118,7 @@ for lib in $(objdump -p /usr/bin/glijpeil | awk '/NEEDED/ {print $2}'); do
   echt=$(readlink -f "$pad")
   eigenaar=$( (dpkg -S "$echt" || dpkg -S "${echt#/usr}" || dpkg -S "$pad") 2>/dev/null | head -1 | cut -d: -f1)
   [ -n "$eigenaar" ] || faal "no package holds $pad"
-  grep -qE "(^|, )$eigenaar( |,|$)" <<<"$depends" || faal "Depends lacks $eigenaar (for $lib): $depends"
+  tr ',' '\n' <<<"$depends" | awk '{print $1}' | grep -qxF "$eigenaar" || faal "Depends lacks $eigenaar (for $lib): $depends"
 done
 
 # The manual pages, in English and Dutch, as man reads them.
@@ -184,8 +184,8 @@ klasblok 2B Sam:Smit >"$GOED/glijpeil.dat"
 controleer() { # code naam [als-gebruiker] -- argumenten...
   local code=$1 naam=$2 rc=0; shift 2
   local wie=()
-  [ "$1" = nobody ] && { wie=(setpriv --reuid=65534 --regid=65534 --clear-groups); shift; }
-  [ "$1" = -- ] && shift
+  [ "${1:-}" = nobody ] && { wie=(setpriv --reuid=65534 --regid=65534 --clear-groups); shift; }
+  [ "${1:-}" = -- ] && shift
   "${wie[@]}" env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/glijpeil --controleer "$@" >"$WERK/$naam.txt" 2>&1 || rc=$?
   cp "$WERK/$naam.txt" "$E2E_UIT/" 2>/dev/null || true
   [ "$rc" = "$code" ] || { cat "$WERK/$naam.txt" >&2; faal "--controleer $naam: exit code $rc, not $code"; }
