@@ -4,7 +4,10 @@
 # but only those that are missing, so that a second run costs nothing.
 set -euo pipefail
 
-packages=(cmake make g++ qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue libxlsxwriter-dev)
+# dpkg-dev and file: cpack asks dpkg-shlibdeps which packages hold the
+# libraries the program links, and refuses to make a package without it.
+packages=(cmake make g++ git qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2 fonts-comic-neue libxlsxwriter-dev
+          dpkg-dev file)
 if [ "${1:-}" = "test" ]; then
   # The end-to-end tests drive the real program on a real (virtual) X server,
   # read its PDF printouts (poppler-utils) and its spreadsheet files with two
@@ -14,11 +17,13 @@ if [ "${1:-}" = "test" ]; then
   # package locales), and follow it as a screen reader does, over the
   # accessibility bus of a session bus of their own (at-spi2-core, pyatspi,
   # dbus). The package run
-  # (tests/e2e/pakket.sh) builds the Debian package (cpack asks dpkg-shlibdeps
-  # and file) and checks its menu entry and description. faketime gives a
-  # workstation a clock of its own (a test of what is judged by whose clock).
+  # (tests/e2e/pakket.sh) builds the Debian package, checks it with lintian,
+  # its menu entry and description as desktops read them, its manual pages
+  # with man, and runs the installed program as other users (setpriv, in
+  # util-linux). faketime gives a workstation a clock of its own (a test of
+  # what is judged by whose clock).
   packages+=(xvfb xdotool imagemagick xauth poppler-utils gnumeric libreoffice-calc-nogui locales at-spi2-core python3-pyatspi dbus
-             dpkg-dev file desktop-file-utils appstream faketime)
+             desktop-file-utils appstream lintian man-db util-linux faketime)
 fi
 
 missing=()

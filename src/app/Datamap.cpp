@@ -68,7 +68,7 @@ Regel leesInstellingen(const QString& bestand)
 
 // A folder named by the option or the setting must be there: a share that is
 // not mounted would otherwise leave the pupils in an empty folder.
-QString controleer(const QString& map, const QString& herkomst)
+QString bestaatAls(const QString& map, const QString& herkomst)
 {
     const QFileInfo info(map);
     if (!info.exists())
@@ -82,7 +82,32 @@ QString controleer(const QString& map, const QString& herkomst)
     return {};
 }
 
+// An installed program started without a setting: it must not make the
+// pupils' files among the system's programs (as root it could, and the
+// package would never remove them), nor show the pupils a row of boxes.
+QString geenInstelling(const QString& instellingen, const QString& programmamap)
+{
+    return QStringLiteral("Er is nog geen map voor de leerlinggegevens ingesteld.\r\n\r\n"
+                          "Het programma staat in %1, en daar horen geen leerlinggegevens. "
+                          "De systeembeheerder zet de map van de school in het instellingsbestand %2, "
+                          "met een regel als\r\n\r\n"
+                          "map=/mnt/school/glijpeil\r\n\r\n"
+                          "of start het programma met: glijpeil --map MAP")
+        .arg(programmamap, instellingen);
+}
+
 } // namespace
+
+bool isSysteemmap(const QString& map)
+{
+    // Where Debian and the FHS keep programs; /bin and /sbin lead to /usr on
+    // a merged system, but not on every one.
+    const QString pad = QDir::cleanPath(QFileInfo(map).canonicalFilePath().isEmpty() ? map : QFileInfo(map).canonicalFilePath());
+    for (const QString& stam : {QStringLiteral("/usr"), QStringLiteral("/bin"), QStringLiteral("/sbin")})
+        if (pad == stam || pad.startsWith(stam + u'/'))
+            return true;
+    return false;
+}
 
 Opdracht leesOpdracht(const QStringList& argumenten)
 {
@@ -98,6 +123,10 @@ Opdracht leesOpdracht(const QStringList& argumenten)
         if (a == u"--version") {
             o.soort = Opdracht::Soort::Versie;
             return o;
+        }
+        if (a == u"--controleer" || a == u"--check") {
+            o.soort = Opdracht::Soort::Controleren;
+            continue;
         }
         if (a == u"--map" || a.startsWith(u"--map=")) {
             if (mapGegeven)
@@ -125,20 +154,45 @@ Opdracht leesOpdracht(const QStringList& argumenten)
 QString hulptekst(const QString& programmabestanden)
 {
     return QStringLiteral(
-               "Gebruik: glijpeil [--map MAP]\n"
+               "Gebruik: glijpeil [--map MAP] [--controleer]\n"
                "\n"
                "Glijpeil leert leerlingen werken met de glijpeiler (de schuifmaat).\n"
                "\n"
-               "  --map MAP    de map met het leerlingbestand, de instellingen, de\n"
-               "               referentiewaarden en de afdrukken (een relatieve naam\n"
-               "               telt vanaf de huidige map)\n"
-               "  --help       deze hulp\n"
-               "  --version    het versienummer\n"
+               "  --map MAP      de map met het leerlingbestand, de instellingen, de\n"
+               "                 referentiewaarden en de afdrukken (een relatieve naam\n"
+               "                 telt vanaf de huidige map)\n"
+               "  --controleer   controleert die map zonder venster (ook over ssh):\n"
+               "                 schrijven, hernoemen, het slot, de rechten, de vrije\n"
+               "                 ruimte; afsluitcode 0 goed, 1 fout, 3 waarschuwing\n"
+               "  --help         deze hulp\n"
+               "  --version      het versienummer\n"
                "\n"
                "Zonder --map geldt de map die het instellingsbestand %1\n"
-               "noemt (een regel map=/pad/naar/de/map), en zonder dat bestand de map\n"
-               "van het programma zelf. De tekeningen van de werkstukken (METEN3.BMP,\n"
-               "METEN4.BMP) komen uit die map, en anders uit %2.\n")
+               "noemt (een regel map=/pad/naar/de/map). Een geinstalleerd programma\n"
+               "start niet zonder die map; een programma in een eigen map (geen\n"
+               "systeemmap) gebruikt dan die map. De tekeningen van de werkstukken\n"
+               "(METEN3.BMP, METEN4.BMP) komen uit de gegevensmap, en anders uit %2.\n"
+               "Fouten komen in het systeemlogboek: journalctl -t glijpeil\n"
+               "\n"
+               "Usage: glijpeil [--map DIR] [--controleer]\n"
+               "\n"
+               "Glijpeil teaches pupils to use a vernier caliper.\n"
+               "\n"
+               "  --map DIR      the folder with the pupil file, the settings, the\n"
+               "                 reference values and the printouts (a relative name\n"
+               "                 counts from the current folder)\n"
+               "  --controleer   checks that folder without a window (over ssh too):\n"
+               "  (--check)      writing, renaming, the lock, the rights, free space;\n"
+               "                 exit code 0 good, 1 error, 3 warning\n"
+               "  --help         this help\n"
+               "  --version      the version\n"
+               "\n"
+               "Without --map the folder named in %1 holds (a line\n"
+               "map=/path/to/the/folder). An installed program does not start without\n"
+               "it; a program in a folder of its own (not a system folder) then uses\n"
+               "that folder. The workpiece pictures (METEN3.BMP, METEN4.BMP) come from\n"
+               "the data folder, else from %2.\n"
+               "Failures go to the system journal: journalctl -t glijpeil\n")
         .arg(instellingsbestand(), programmabestanden);
 }
 
@@ -162,14 +216,16 @@ Keuze kies(const QString& optie, const QString& instellingen, const QString& pro
 {
     if (!optie.isEmpty()) {
         const QString map = QDir::cleanPath(QDir(werkmap).absoluteFilePath(optie));
-        return {map, controleer(map, QStringLiteral("genoemd bij --map"))};
+        return {map, bestaatAls(map, QStringLiteral("genoemd bij --map")), Herkomst::Optie};
     }
     const Regel regel = leesInstellingen(instellingen);
     if (!regel.fout.isEmpty())
-        return {{}, regel.fout};
+        return {{}, regel.fout, Herkomst::Instelling};
     if (!regel.map.isEmpty())
-        return {regel.map, controleer(regel.map, QStringLiteral("genoemd in %1").arg(instellingen))};
-    return {programmamap, {}};
+        return {regel.map, bestaatAls(regel.map, QStringLiteral("genoemd in %1").arg(instellingen)), Herkomst::Instelling};
+    if (isSysteemmap(programmamap))
+        return {{}, geenInstelling(instellingen, programmamap), Herkomst::Programmamap};
+    return {programmamap, {}, Herkomst::Programmamap};
 }
 
 } // namespace Datamap

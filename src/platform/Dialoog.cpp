@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: EUPL-1.2
 #include "Dialoog.h"
 
+#include "Logboek.h"
+
 Antwoord Dialoog::toon(const Melding& melding)
 {
     Melding m = melding;
     if (m.titel.isEmpty())
         m.titel = Programmatitel;
+    // What a pupil or teacher is told went wrong, the administrator can read later.
+    if (m.icoon == Icoon::Fout || m.icoon == Icoon::Waarschuwing)
+        Logboek::schrijf(m.icoon == Icoon::Fout ? Logboek::Ernst::Fout : Logboek::Ernst::Waarschuwing, m.titel + QStringLiteral(": ") + m.tekst);
     const Antwoord a = toonBox(m);
     if (m_naSluiten)
         m_naSluiten();

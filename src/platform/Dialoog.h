@@ -36,7 +36,8 @@ public:
 
     virtual ~Dialoog() = default;
 
-    // Shows the box and waits for the answer.
+    // Shows the box and waits for the answer. A box with the icon Fout or
+    // Waarschuwing also goes to the log (Logboek).
     Antwoord toon(const Melding& melding);
     // A plain box with an OK button.
     void meld(const QString& tekst, const QString& titel = {});

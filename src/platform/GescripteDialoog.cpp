@@ -40,6 +40,15 @@ GescripteDialoog& GescripteDialoog::verwachtInvoer(std::optional<QString> antwoo
     return *this;
 }
 
+GescripteDialoog& GescripteDialoog::vooraan(int aantal)
+{
+    const auto n = std::min<qsizetype>(aantal, m_verwacht.size());
+    const QList<Verwachting> laatste = m_verwacht.sliced(m_verwacht.size() - n);
+    m_verwacht.resize(m_verwacht.size() - n);
+    m_verwacht = laatste + m_verwacht;
+    return *this;
+}
+
 GescripteDialoog& GescripteDialoog::terwijlOpen(std::function<void()> actie)
 {
     if (!m_verwacht.isEmpty())

@@ -25,11 +25,18 @@ public:
     GescripteDialoog& verwachtDeel(const QString& deel, Antwoord antwoord = Antwoord::OK);
     // The next box is a text-input box; nothing means Cancel.
     GescripteDialoog& verwachtInvoer(std::optional<QString> antwoord, std::optional<QString> titel = {});
+    // The last aantal boxes announced come before those announced earlier:
+    // for a helper that knows which boxes its own step brings, in a test
+    // that has already announced what comes after it.
+    GescripteDialoog& vooraan(int aantal);
     // While the box announced last is up, actie runs: what another workstation
     // does while this one waits for an answer.
     GescripteDialoog& terwijlOpen(std::function<void()> actie);
 
     const QList<Box>& getoond() const { return m_getoond; }
+    // Takes aantal boxes from the record, from position vanaf on: a helper's
+    // own boxes, which the test that called it did not ask about.
+    void vergeet(qsizetype vanaf, qsizetype aantal) { m_getoond.remove(vanaf, std::min(aantal, m_getoond.size() - vanaf)); }
     QString laatsteTekst() const { return m_getoond.isEmpty() ? QString() : m_getoond.last().melding.tekst; }
     QStringList onverwacht() const { return m_onverwacht; }
     int nogTeGaan() const { return static_cast<int>(m_verwacht.size()); }

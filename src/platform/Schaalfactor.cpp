@@ -22,18 +22,22 @@ double voor(QSize scherm)
 
 Keuze::Keuze()
 {
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
-        return;
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty() && !platform.startsWith("xcb"))
         return;
-    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        m_geenBeeldscherm = platform.startsWith("xcb") || qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
         return;
+    }
 #ifdef GLIJPEIL_MET_XCB
     int nummer = 0;
     xcb_connection_t* c = xcb_connect(nullptr, &nummer);
     m_verbinding = c;
-    if (!c || xcb_connection_has_error(c))
+    if (!c || xcb_connection_has_error(c)) {
+        m_geenBeeldscherm = true;
+        return;
+    }
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
         return;
     xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
     for (int i = 0; i < nummer && it.rem; ++i)

@@ -22,11 +22,16 @@ class Keuze {
 public:
     Keuze();
     ~Keuze();
+    // Whether the program is sure to find no display: an X server is to be
+    // used (no other platform asked for, no Wayland), and DISPLAY is not set
+    // or its server does not answer. Qt would abort there.
+    bool geenBeeldscherm() const { return m_geenBeeldscherm; }
     Keuze(const Keuze&) = delete;
     Keuze& operator=(const Keuze&) = delete;
 
 private:
     void* m_verbinding = nullptr;
+    bool m_geenBeeldscherm = false;
 };
 
 } // namespace Schaalfactor

@@ -57,6 +57,7 @@ void HoofdmenuVolgsysteem::eenmaligStartwerk()
     m_p.NieuweRegel = QStringLiteral("\r\n");
     m_p.MakerTekst = Maker::MakerTekst();
     m_p.ColofonRegel = Maker::ColofonRegel();
+    m_p.MeldOnschrijfbareBestanden();
     m_p.LeesInstellingen();
     m_p.LeesReferentiebestand();
 }
@@ -106,12 +107,10 @@ void HoofdmenuVolgsysteem::ToonKlassenLijst()
         b.Command2->setEnabled(false);
         b.Command4->setEnabled(false);
         b.Command10->setEnabled(false);
-        m_p.dialoog().toon({Aanmeldteksten::GeenGegevens, QStringLiteral("Bestandsfout")});
-        b.Command3->show();
-        b.Command3->setEnabled(true);
-        b.CmdStoppen->show();
+        toonEersteGebruik();
         return;
     }
+    b.Label_EersteGebruik->hide();
     b.Command3->setText(QStringLiteral("Leraarmodule"));
     b.Command3->show();
     b.CmdStoppen->show();
@@ -124,6 +123,24 @@ void HoofdmenuVolgsysteem::ToonKlassenLijst()
     b.Panel_Schoolnaam->show();
     b.Panel_List1->show();
     b.List1->setFocus();
+}
+
+void HoofdmenuVolgsysteem::toonEersteGebruik()
+{
+    b.Panel_List1->hide();
+    b.Text1->hide();
+    b.Panel_Kop->zetOpschrift(Aanmeldteksten::Kop);
+    b.Panel_Kop->show();
+    b.Panel_Instructie->zetOpschrift(Aanmeldteksten::GeenKlassen);
+    b.Label_EersteGebruik->show();
+    b.Panel_Info->show();
+    b.Panel_Schoolnaam->show();
+    // The design caption: the screen's text names it.
+    b.Command3->setText(QStringLiteral("Leerling BEHEER"));
+    b.Command3->show();
+    b.Command3->setEnabled(true);
+    b.CmdStoppen->show();
+    b.Command3->setFocus();
 }
 
 void HoofdmenuVolgsysteem::TekenScherm()
@@ -248,6 +265,7 @@ void HoofdmenuVolgsysteem::klikCommand3()
     if (m_p.SchermToestand == Toestand::KlasKiezen) {
         // Entering the teacher password.
         m_p.SchermBezig = true;
+        b.Label_EersteGebruik->hide();
         b.Panel_Info->show();
         b.Panel_List1->hide();
         b.Text1->show();

@@ -2,6 +2,7 @@
 #include "HoofdmenuVolgsysteem.h"
 
 #include "Openingsbeeld.h"
+#include "Teksten.h"
 
 #include "platform/Bedieningen.h"
 #include "platform/Dialoog.h"
@@ -96,6 +97,14 @@ void HoofdmenuVolgsysteem::maakBedieningen()
     b.Tekst_Tussenvoegsel = naamvak(b.Panel_List1, QStringLiteral("Tekst_Tussenvoegsel"), 121);
     b.Label_NaamAchter = naamlabel(b.Panel_List1, QStringLiteral("Label_NaamAchter"), 139, QStringLiteral(" Achternaam:"));
     b.Tekst_Achternaam = naamvak(b.Panel_List1, QStringLiteral("Tekst_Achternaam"), 152);
+
+    b.Label_EersteGebruik = new Label(b.Panel_Info, QStringLiteral("Label_EersteGebruik"), QRect(8, 48, 345, 177),
+                                      Aanmeldteksten::EersteGebruik, 9.75);
+    b.Label_EersteGebruik->setWordWrap(true);
+    b.Label_EersteGebruik->setMargin(8);
+    ::zetAchtergrond(b.Label_EersteGebruik, LichtGrijs);
+    ::zetTekstkleur(b.Label_EersteGebruik, Marine);
+    b.Label_EersteGebruik->hide();
 
     b.Text1 = new Tekstvak(b.Panel_Info, QStringLiteral("Text1"), QRect(136, 56, 73, 20));
     ::zetAchtergrond(b.Text1, Grijs);

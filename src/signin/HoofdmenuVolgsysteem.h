@@ -40,6 +40,8 @@ private:
     void maakBedieningen();
     void koppel();
     void eenmaligStartwerk();
+    // No class yet: what to do first, with the teacher's button at hand.
+    void toonEersteGebruik();
 
     // Buttons and keys of the sign-in states.
     void klikInfo();

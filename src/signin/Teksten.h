@@ -17,8 +17,14 @@ QString instructie(Toestand toestand);
 // The help text of a state.
 QString help(Toestand toestand);
 
-inline const QString GeenGegevens = QStringLiteral(
-    "Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\rRaadpleeg de handleiding of roep de leraar.");
+// A folder without classes (a new one, or the teacher deleted them all):
+// the screen says what comes first and leads the teacher there.
+inline const QString GeenKlassen = QStringLiteral("Er zijn nog geen klassen.");
+inline const QString EersteGebruik = QStringLiteral(
+    "Er zijn geen leerlinggegevens.\n\n"
+    "De leraar maakt eerst de eerste klas: klik op 'Leerling BEHEER' (rechtsonder) en typ het wachtwoord van de leraar. "
+    "Het programma gaat dan meteen naar het toevoegen van een klas.\n\n"
+    "Daarna kiezen de leerlingen hier hun klas.");
 
 inline const QString Wachtwoorduitleg = QStringLiteral(
     "Wanneer je met dit programma werkt, heb je een wachtwoord nodig.\r\n\r\n"

@@ -89,11 +89,14 @@ void HoofdmenuVolgsysteem::enterLeraarWachtwoord()
         return;
     }
     m_p.dialoog().meld(QStringLiteral("Het wachtwoord is fout."));
-    b.Panel_List1->show();
     b.Text1->hide();
     b.Text1->clear();
     m_p.GetyptWachtwoord.clear();
     m_p.SchermToestand = Toestand::KlasKiezen;
+    if (m_p.GeenLeerlingen)
+        toonEersteGebruik();
+    else
+        b.Panel_List1->show();
 }
 
 void HoofdmenuVolgsysteem::enterLeerlingWachtwoord()

@@ -7,6 +7,7 @@
 #include "platform/Invoerstop.h"
 #include "platform/Spaties.h"
 #include "platform/Toeval.h"
+#include "records/Schrijfrechten.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -267,6 +268,12 @@ void Programma::LeesInstellingen()
     LeraarWachtwoord = gelezen.wachtwoord;
     if (!gelezen.melding.isEmpty())
         dialoog().toon({gelezen.melding, {}, Icoon::Waarschuwing});
+}
+
+void Programma::MeldOnschrijfbareBestanden()
+{
+    if (const QString melding = Schrijfrechten::melding(Schrijfrechten::nietTeSchrijven(programmamap())); !melding.isEmpty())
+        dialoog().toon({melding, {}, Icoon::Waarschuwing});
 }
 
 bool Programma::SchrijfLeraarWachtwoord(const QString& wachtwoord)

@@ -146,6 +146,10 @@ public:
     static inline const QString LeerlingNietMeer =
         QStringLiteral("Deze leerling staat niet meer in de lijst. De lijst wordt opnieuw gelezen.");
 
+    // At the start: says once which data files already there this user
+    // cannot write (a share whose rights are wrong), before a grade fails.
+    void MeldOnschrijfbareBestanden();
+
     // The settings and reference files (the one-time start-up work and the teacher module).
     void LeesInstellingen();
     bool SchrijfLeraarWachtwoord(const QString& wachtwoord); // tells the user when it failed

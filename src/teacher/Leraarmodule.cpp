@@ -183,6 +183,13 @@ void Leraarmodule::openHoofdscherm()
         w->hide();
     m_p.GetyptWachtwoord.clear();
     naarHoofdscherm();
+    if (!eigenWachtwoord()) {
+        stoppen();
+        return;
+    }
+    // A folder without classes: the teacher came to make the first one.
+    if (m_p.AantalKlassen == 0)
+        betreed(Toestand::KlasnaamTypen);
 }
 
 void Leraarmodule::naarHoofdscherm()

@@ -29,6 +29,25 @@ class Leraarmodule : public QObject {
 public:
     static inline const QString Kop = QStringLiteral("  LERAAR-MODULE      werken met de glijpeiler.");
 
+    // The module opened with the password every new folder starts with, which
+    // the manual names: the teacher is asked for one of their own, and may
+    // put it off once per run.
+    static inline const QString EersteWachtwoordTitel = QStringLiteral("Nieuw Wachtwoord Leraar");
+    static inline const QString EersteWachtwoordVraag = QStringLiteral(
+        "Het wachtwoord van de leraar is nog WOLKENLAAN, het wachtwoord waarmee het programma begint. "
+        "Het staat in de handleiding: ook een leerling kan het kennen, en daarmee in de leraarmodule "
+        "cijfers en klassen veranderen.\r\n\r\nKies nu een eigen wachtwoord.");
+    static inline const QString EersteWachtwoordLater = QStringLiteral(
+        "Het wachtwoord blijft voorlopig WOLKENLAAN. Zolang het niet is gewijzigd, kan iedere leerling die de "
+        "handleiding leest hier binnen.\r\n\r\nDe volgende keer dat de leraarmodule ermee opent, vraagt het programma "
+        "opnieuw om een eigen wachtwoord.");
+    static inline const QString EigenWachtwoordPrompt =
+        QStringLiteral("Typ het nieuwe wachtwoord van de leraar.\r\n\r\nHet mag niet leeg zijn en niet WOLKENLAAN.");
+    static inline const QString WachtwoordNietAnders =
+        QStringLiteral("Dat is geen nieuw wachtwoord. Kies een wachtwoord dat niet leeg is en niet WOLKENLAAN.");
+    static inline const QString ZonderEigenWachtwoord =
+        QStringLiteral("De leraarmodule opent pas wanneer de leraar een eigen wachtwoord heeft gekozen.");
+
     Leraarmodule(Leraarvenster& venster, Programma& programma);
     ~Leraarmodule() override;
 
@@ -103,6 +122,10 @@ private:
     // What a screen reader gets of the results the window shows.
     void zetLeestabel(const Leestabellen::Tabel& tabel);
     void wijzigWachtwoord();
+    // After the module opened with the built-in password: asks for the
+    // teacher's own (Eerstewachtwoord.cpp). False when the module must not
+    // stay open.
+    bool eigenWachtwoord();
     // "Goed leesbare kleuren" switched on the main screen: kept in its own file.
     void zetGoedLeesbaar(bool aan);
 
@@ -124,4 +147,5 @@ private:
     Keuzevak* m_leesbaarKeuze;
     int m_nieuweKlasNummer = 0; // the block the new class took in the file, once its first pupil is stored
     bool m_infoTerug = false;   // "Info" was on the sign-in screen: it comes back when the module is left
+    bool m_wachtwoordUitgesteld = false; // the teacher put off choosing their own password once in this run
 };

@@ -32,6 +32,8 @@ struct Vensterbedieningen {
     Paneel3D* Panel_Schoolnaam;
     Knop* Command3;
     Knop* CmdStoppen;
+    // A folder without classes: what to do first, in place of the lists.
+    Label* Label_EersteGebruik;
 
     // Teacher module.
     Paneel3D* Panel_Command;

@@ -37,6 +37,12 @@ class TestDatamap : public QObject {
         QString vul(QString s) const { return s.replace(u"{tmp}"_s, t.pad()); }
     };
 
+    static inline const QString GeenBeeldscherm =
+        u"glijpeil: er is geen beeldscherm om het programma op te tonen (DISPLAY). Zonder beeldscherm werkt:\n"
+        u"          glijpeil --controleer   (de gegevensmap nakijken)\n"
+        u"glijpeil: there is no display to show the program on (DISPLAY). Without a display, this works:\n"
+        u"          glijpeil --controleer   (check the data folder)\n"_s;
+
     static QString ontbreekt(const QString& map, const QString& herkomst)
     {
         return u"De map met de leerlinggegevens bestaat niet of is niet te bereiken: %1 (%2).\r\n\r\n"
@@ -104,6 +110,47 @@ private slots:
             QCOMPARE(keuze.map, boom.vul(map));
     }
 
+    // An installed program without a setting makes nothing among the
+    // system's programs: one message names the setting file and --map. A
+    // copy in a folder of its own (the build folder) uses that folder.
+    void zonderInstelling_data()
+    {
+        QTest::addColumn<QString>("programmamap");
+        QTest::addColumn<bool>("geweigerd");
+        QTest::newRow("/usr/bin") << u"/usr/bin"_s << true;
+        QTest::newRow("/usr/local/bin") << u"/usr/local/bin"_s << true;
+        QTest::newRow("/bin") << u"/bin"_s << true;
+        QTest::newRow("/usr/games") << u"/usr/games"_s << true;
+        QTest::newRow("a build folder") << u"{tmp}/programma"_s << false;
+        QTest::newRow("a name that only begins like /usr") << u"{tmp}/usrbin"_s << false;
+    }
+    void zonderInstelling()
+    {
+        QFETCH(QString, programmamap);
+        QFETCH(bool, geweigerd);
+        Boom boom;
+        const QString prog = boom.vul(programmamap);
+        QDir().mkpath(prog);
+        const QString conf = boom.pad(u"glijpeil.conf"_s);
+        boom.t.schrijf(u"glijpeil.conf"_s, "# map=/ergens\n");
+        const Datamap::Keuze keuze = Datamap::kies({}, conf, prog, boom.pad(u"werk"_s));
+        QCOMPARE(keuze.herkomst, Datamap::Herkomst::Programmamap);
+        if (!geweigerd) {
+            QCOMPARE(keuze.fout, QString());
+            QCOMPARE(keuze.map, prog);
+            return;
+        }
+        QCOMPARE(keuze.map, QString());
+        QCOMPARE(keuze.fout, u"Er is nog geen map voor de leerlinggegevens ingesteld.\r\n\r\n"
+                             u"Het programma staat in %1, en daar horen geen leerlinggegevens. "
+                             u"De systeembeheerder zet de map van de school in het instellingsbestand %2, met een regel als\r\n\r\n"
+                             u"map=/mnt/school/glijpeil\r\n\r\nof start het programma met: glijpeil --map MAP"_s.arg(prog, conf));
+        // The option and the setting still point such a program at its data.
+        QCOMPARE(Datamap::kies(boom.pad(u"werk/klas"_s), conf, prog, boom.pad(u"werk"_s)).fout, QString());
+        boom.t.schrijf(u"glijpeil.conf"_s, boom.vul(u"map={tmp}/werk/klas\n"_s).toUtf8());
+        QCOMPARE(Datamap::kies({}, conf, prog, boom.pad(u"werk"_s)).map, boom.pad(u"werk/klas"_s));
+    }
+
     // The tests point the program at a setting file of their own; a
     // workstation reads the administrator's.
     void hetInstellingsbestand()
@@ -141,6 +188,9 @@ private slots:
         QTest::newRow("--help") << QStringList{u"glijpeil"_s, u"--map"_s, u"d"_s, u"--help"_s} << S::Hulp << u"d"_s << alleen << QString();
         QTest::newRow("-h") << QStringList{u"glijpeil"_s, u"-h"_s} << S::Hulp << QString() << alleen << QString();
         QTest::newRow("--version") << QStringList{u"glijpeil"_s, u"--version"_s} << S::Versie << QString() << alleen << QString();
+        QTest::newRow("--controleer") << QStringList{u"glijpeil"_s, u"--controleer"_s} << S::Controleren << QString() << alleen << QString();
+        QTest::newRow("--check --map DIR") << QStringList{u"glijpeil"_s, u"--check"_s, u"--map"_s, u"d"_s} << S::Controleren << u"d"_s
+                                           << alleen << QString();
         QTest::newRow("--map at the end") << QStringList{u"glijpeil"_s, u"--map"_s} << S::Fout << QString() << alleen << moetMap;
         QTest::newRow("--map= empty") << QStringList{u"glijpeil"_s, u"--map="_s} << S::Fout << QString() << alleen << moetMap;
         QTest::newRow("--map twice") << QStringList{u"glijpeil"_s, u"--map"_s, u"a"_s, u"--map=b"_s} << S::Fout << QString() << alleen
@@ -173,10 +223,24 @@ private slots:
         QTest::addColumn<QString>("uit");
         QTest::addColumn<QString>("fouten");
         QTest::newRow("--version") << QStringList{u"--version"_s} << 0 << u"glijpeil " GLIJPEIL_VERSIE_VERWACHT "\n"_s << QString();
-        QTest::newRow("--help") << QStringList{u"--map"_s, u"/nergens"_s, u"--help"_s} << 0 << u"  --map MAP    de map met het leerlingbestand"_s
+        QTest::newRow("--help") << QStringList{u"--map"_s, u"/nergens"_s, u"--help"_s} << 0 << u"  --map MAP      de map met het leerlingbestand"_s
                                 << QString();
+        QTest::newRow("--help, in English too") << QStringList{u"--help"_s} << 0 << u"  --map DIR      the folder with the pupil file"_s
+                                                << QString();
         QTest::newRow("unknown") << QStringList{u"--kaart"_s} << 2 << QString()
                                  << u"glijpeil: Onbekende optie: --kaart\nZie: glijpeil --help\n"_s;
+        // Where the toolkit would abort for want of a display, the program says what is wrong.
+        QTest::newRow("a data folder that is not there")
+            << QStringList{u"--map"_s, u"/nergens/lokaal-12"_s} << 1 << QString()
+            << u"glijpeil: "_s + ontbreekt(u"/nergens/lokaal-12"_s, u"genoemd bij --map"_s).replace(u"\r\n"_s, u"\n"_s) + u"\n"_s + GeenBeeldscherm;
+        QTest::newRow("a good data folder, no display") << QStringList{u"--map"_s, u"{tmp}"_s} << 1 << QString() << GeenBeeldscherm;
+        QTest::newRow("--controleer, a data folder that is not there")
+            << QStringList{u"--controleer"_s, u"--map"_s, u"/nergens/lokaal-12"_s} << 1
+            << u"[FOUT/ERROR]     De map met de leerlinggegevens bestaat niet of is niet te bereiken: /nergens/lokaal-12 (genoemd bij --map)."_s
+            << QString();
+        QTest::newRow("--controleer, a good data folder") << QStringList{u"--controleer"_s, u"--map"_s, u"{tmp}"_s} << 0
+                                                          << u"Result: 0 error(s), 0 warning(s): the program can work in this folder. (code 0)"_s
+                                                          << QString();
     }
     void deTerminal()
     {
@@ -184,6 +248,8 @@ private slots:
         QFETCH(int, code);
         QFETCH(QString, uit);
         QFETCH(QString, fouten);
+        TijdelijkeMap map;
+        argumenten.replaceInStrings(u"{tmp}"_s, map.pad());
         QProcess p;
         QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
         omgeving.remove(u"DISPLAY"_s);

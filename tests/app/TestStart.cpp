@@ -106,6 +106,7 @@ private slots:
         QVERIFY(venster.isVisible());
         QVERIFY(t.klik(QStringLiteral("Btn_Hoofdmenu")));
         QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.verwachtEigenWachtwoordvraag();
         t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);

@@ -93,6 +93,7 @@ herstart_programma
 toets space
 toets Tab Tab Tab Tab Return       # from the class list to "Leraarmodule"
 typ wolkenlaan; toets Return
+eigen_wachtwoord_later
 wacht_op_pixel leraar 200 200 "#C0C0C0"
 # "Referentie Maten", one Shift+Tab from "Leerling BEHEER": the keyboard is
 # then on the table, the cursor on measurement 1.

@@ -8,12 +8,12 @@ source "$(dirname "$0")/lib.sh"
 start_x 640 480
 start_programma
 klik 300 300                       # the opening picture
-toets Return                       # "Er zijn geen leerlinggegevens."
+foto eerste_gebruik                # "Er zijn nog geen klassen."
 klik 408 460                       # Leerling BEHEER: the teacher's password
 typ wolkenlaan; toets Return
-wacht_op_pixel hoofdscherm 200 200 "#C0C0C0"
-
-klik 80 428                        # Klas TOEVOEGEN
+sleep 0.5
+toets Escape Return                # a password of the teacher's own: "Later"
+# No class yet: the module opens on the first class's name.
 typ 4A; toets Return
 for naam in Ada Bram Cor; do
   klik 248 169; typ "$naam"

@@ -121,7 +121,16 @@ naar_leraarmodule() { # [foto]
   klik 300 300                     # the opening picture
   klik 408 460                     # Leerling BEHEER: the teacher's password
   typ wolkenlaan; toets Return
+  eigen_wachtwoord_later
   wacht_op_pixel "${1:-hoofdscherm}" 200 200 "#C0C0C0"
+}
+
+# The module opened with the first password asks for the teacher's own:
+# "Later" (Escape), the word why not, and, in a folder without classes, from
+# the first class's name back to the main screen.
+eigen_wachtwoord_later() {
+  sleep 0.5
+  toets Escape Return Escape
 }
 
 herstart_programma() {

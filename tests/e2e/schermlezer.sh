@@ -52,6 +52,7 @@ heeft_niet aanmelden 'S T O P P E N'
 # The teacher's class overview: a table whose cells say what they hold.
 toets Tab Tab Tab Tab Return       # Leraarmodule
 typ wolkenlaan; toets Return
+eigen_wachtwoord_later
 wacht_op_pixel leraar 200 200 "#C0C0C0"
 toets shift+Tab shift+Tab Return   # from "Leerling BEHEER" to "Resultaten per KLAS"
 toets Return                       # class 2B

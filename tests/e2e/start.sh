@@ -3,8 +3,9 @@
 # The program starts into the emulated 640 x 480 mode: on a 1280 x 960 display
 # the stage is scaled by 2 and the 641 x 479 sign-in screen fills it, its last
 # column falling off the right edge and the display's last rows black. The
-# opening picture waits for the mouse; a new folder has no pupils, so only the
-# teacher's button and the stop button come; stopping asks first.
+# opening picture waits for the mouse; a new folder has no pupils: the screen
+# says what comes first, with the teacher's button and the stop button;
+# stopping asks first.
 source "$(dirname "$0")/lib.sh"
 SCHAAL=2
 start_x 1280 960
@@ -13,8 +14,8 @@ wacht_op_pixel opening 5 5 "#102161"
 verwacht_pixel opening 320 479 "#000000"
 
 klik 300 300
-toets Return          # "Er zijn geen leerlinggegevens."
-wacht_op_pixel leeg 320 240 "#C0C0C0"
+wacht_op_pixel leeg 45 104 "#C0C0FF"      # "Er zijn nog geen klassen."
+verwacht_pixel leeg 500 240 "#C0C0C0"
 verwacht_pixel leeg 639 478 "#C0C0C0"
 verwacht_bestand glijpeil.dat
 verwacht_bestand GLIJPEIL.INI

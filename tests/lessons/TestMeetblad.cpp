@@ -24,6 +24,7 @@ class TestMeetblad : public QObject {
         Klassen::voegToe(t.map.pad(), QStringLiteral("2B"), {QStringLiteral("Ada Zee")});
         t.opstarten();
         t.klik(QStringLiteral("Command3"));
+        t.verwachtEigenWachtwoordvraag();
         t.typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
         t.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QVERIFY(!t.bediening(QStringLiteral("Cmd_Meetblad"))->isVisible());

@@ -43,21 +43,29 @@ class TestAanmelden : public QObject {
     }
 
 private slots:
+    // A new folder opens on a screen that says what comes first, with no
+    // box: the teacher makes the first class, through "Leerling BEHEER",
+    // which has the keyboard.
     void zonderGegevensAlleenDeLeraar()
     {
         Proefprogramma t;
-        t.dialoog.verwacht(QStringLiteral("Er zijn geen leerlinggegevens.\n\rHet programma kan niet worden gestart.\n\r"
-                                          "Raadpleeg de handleiding of roep de leraar."),
-                           Antwoord::OK, QStringLiteral("Bestandsfout"));
         t.opstarten();
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.dialoog.getoond().size(), 0);
         QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
         QVERIFY(t.map.bestaat(QStringLiteral("glijpeil.dat"))); // created, empty
         QCOMPARE(t.map.lees(QStringLiteral("glijpeil.dat")).size(), 0);
-        for (const char* zichtbaar : {"Command3", "CmdStoppen"})
-            QVERIFY(t.bediening(QString::fromLatin1(zichtbaar))->isVisible());
+        for (const char* zichtbaar : {"Command3", "CmdStoppen", "Panel_Kop", "Panel_Info", "Label_EersteGebruik"})
+            QVERIFY2(t.bediening(QString::fromLatin1(zichtbaar))->isVisible(), zichtbaar);
         QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leerling BEHEER"));
-        for (const char* verborgen : {"Panel_Info", "Panel_Kop", "Panel_Schoolnaam", "About", "Cmd_Voegtoe"})
+        QVERIFY(t.bediening(QStringLiteral("Command3"))->hasFocus());
+        QCOMPARE(t.bediening<Paneel3D>(QStringLiteral("Panel_Instructie"))->opschrift(), QStringLiteral("Er zijn nog geen klassen."));
+        QCOMPARE(t.bediening<QLabel>(QStringLiteral("Label_EersteGebruik"))->text(),
+                 QStringLiteral("Er zijn geen leerlinggegevens.\n\n"
+                                "De leraar maakt eerst de eerste klas: klik op 'Leerling BEHEER' (rechtsonder) en typ het wachtwoord "
+                                "van de leraar. Het programma gaat dan meteen naar het toevoegen van een klas.\n\n"
+                                "Daarna kiezen de leerlingen hier hun klas."));
+        for (const char* verborgen : {"Panel_List1", "About", "Cmd_Voegtoe", "Text1"})
             QVERIFY2(!t.bediening(QString::fromLatin1(verborgen))->isVisible(), verborgen); // the mouse ended the picture: no Info
         // The one-time start-up work still ran: the settings file holds the default password.
         QCOMPARE(t.p().LeraarWachtwoord, QStringLiteral("WOLKENLAAN"));
@@ -317,6 +325,7 @@ private slots:
         QCOMPARE(info->isVisible(), metToets);
         QVERIFY(t.klik(QStringLiteral("Command3")));
         QVERIFY(info->isVisible() == metToets); // the teacher's password is still the sign-in
+        t.verwachtEigenWachtwoordvraag();
         typWachtwoord(t, QStringLiteral("wolkenlaan"));
         QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QVERIFY(!info->isVisible());
@@ -382,6 +391,7 @@ private slots:
         // The right password, in small letters, opens the module.
         QVERIFY(t.klik(QStringLiteral("CmdStoppen")));
         QVERIFY(t.klik(QStringLiteral("Command3")));
+        t.verwachtEigenWachtwoordvraag();
         typWachtwoord(t, QStringLiteral("wolkenlaan"));
         QCOMPARE(t.p().SchermToestand, Toestand::Hoofdscherm);
         QCOMPARE(t.bediening<QPushButton>(QStringLiteral("Command3"))->text(), QStringLiteral("Leerling BEHEER"));

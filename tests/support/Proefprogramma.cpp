@@ -2,6 +2,8 @@
 #include "Proefprogramma.h"
 
 #include "platform/Podium.h"
+#include "records/Instellingenbestand.h"
+#include "teacher/Leraarmodule.h"
 #include "platform/Scherm.h"
 
 #include <QApplication>
@@ -48,9 +50,33 @@ void Proefprogramma::alsLeraar()
 {
     opstarten();
     klik(QStringLiteral("Command3"));
-    typ(QStringLiteral("Text1"), QStringLiteral("wolkenlaan"));
+    const QString wachtwoord = p().LeraarWachtwoord;
+    const qsizetype eerder = dialoog.getoond().size();
+    verwachtEigenWachtwoordvraag();
+    typ(QStringLiteral("Text1"), wachtwoord.toLower());
     toets(QStringLiteral("Text1"), Qt::Key_Return);
+    // The tests look at the boxes of what they do after the sign-in.
+    if (wachtwoord.toUpper() == StandaardLeraarWachtwoord)
+        dialoog.vergeet(eerder, 2);
+    if (p().SchermToestand == Toestand::KlasnaamTypen)
+        toets(QStringLiteral("Text1"), Qt::Key_Escape);
     QCOMPARE(p().SchermToestand, Toestand::Hoofdscherm);
+}
+
+void Proefprogramma::verwachtEigenWachtwoordvraag()
+{
+    if (p().LeraarWachtwoord.toUpper() != StandaardLeraarWachtwoord)
+        return;
+    if (!m_wachtwoordUitgesteld) {
+        dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::Annuleren, Leraarmodule::EersteWachtwoordTitel)
+            .verwacht(Leraarmodule::EersteWachtwoordLater, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel)
+            .vooraan(2);
+        m_wachtwoordUitgesteld = true;
+    } else {
+        dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel)
+            .verwachtInvoer(NieuwLeraarWachtwoord, Leraarmodule::EersteWachtwoordTitel)
+            .vooraan(2);
+    }
 }
 
 bool Proefprogramma::klik(const QString& naam)

@@ -45,8 +45,17 @@ public:
     // Starts the program and ends the opening picture with a mouse click.
     void opstarten();
     // Starts the program and opens the teacher module with the password of
-    // a new folder: its main screen.
+    // a new folder: its main screen. The first time the module puts off
+    // choosing a password of its own ("Later"); a second time, when that can
+    // no longer be put off, it chooses NieuwLeraarWachtwoord, which it types
+    // from then on. A folder without classes opens on the typing of the first
+    // class's name: Escape leads to the main screen.
     void alsLeraar();
+    // The boxes the module brings when it next opens with the first password
+    // (put off, or a new one chosen, as alsLeraar says); nothing for a folder
+    // with a password of its own. After opstarten, before the password is typed.
+    void verwachtEigenWachtwoordvraag();
+    static inline const QString NieuwLeraarWachtwoord = QStringLiteral("Proef123");
 
     // Finds a control by its name; fails the test when there is none.
     // Screens share names (each has its Panel_Kop): the active screen's comes first.
@@ -93,4 +102,5 @@ public:
 
 private:
     std::unique_ptr<Glijpeil> m_glijpeil;
+    bool m_wachtwoordUitgesteld = false;
 };

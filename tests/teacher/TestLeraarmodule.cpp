@@ -8,7 +8,9 @@
 #include "platform/Palet.h"
 #include "records/Leerlingbestand.h"
 #include "signin/HoofdmenuVolgsysteem.h"
+#include "records/Instellingenbestand.h"
 #include "teacher/Klasoverzicht.h"
+#include "teacher/Leraarmodule.h"
 
 #include "support/Tijdelijk.h"
 
@@ -18,6 +20,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMap>
+
+using namespace Qt::StringLiterals;
 
 // The teacher module's states and buttons, and class and pupil management,
 // driven as a teacher drives them.
@@ -166,8 +170,6 @@ private slots:
         Proefprogramma t;
         if (metKlas)
             Klassen::voegToe(t.map.pad(), QStringLiteral("3A"), namen(2));
-        else
-            t.dialoog.verwachtDeel(QStringLiteral("Er zijn geen leerlinggegevens."));
         t.alsLeraar();
         for (Toestand naar : route) {
             const Toestand nu = t.p().SchermToestand;
@@ -240,10 +242,82 @@ private slots:
         QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
     }
 
+    // The teacher module opened with the built-in password asks for one of
+    // the teacher's own; it may be put off once in a run, and a new password
+    // is neither empty nor the built-in one. In a folder without classes the
+    // module then opens on the first class's name.
+    void eenEigenWachtwoord_data()
+    {
+        QTest::addColumn<bool>("metKlas");
+        QTest::addColumn<QStringList>("getypt"); // answers to the password box, in turn; null: Annuleren
+        QTest::addColumn<QString>("wachtwoord"); // the teacher password afterwards
+        QTest::addColumn<Toestand>("toestand");
+        QTest::newRow("chosen, no class yet: on to the first class")
+            << false << QStringList{u"Kaas"_s} << u"Kaas"_s << Toestand::KlasnaamTypen;
+        QTest::newRow("chosen, with classes: the main screen") << true << QStringList{u"Kaas"_s} << u"Kaas"_s << Toestand::Hoofdscherm;
+        QTest::newRow("empty and the built-in one are refused")
+            << true << QStringList{QString(u""_s), u"wolkenlaan"_s, u"Eigen"_s} << u"Eigen"_s << Toestand::Hoofdscherm;
+        QTest::newRow("cancelled: put off, as Later") << true << QStringList{QString()} << u"WOLKENLAAN"_s << Toestand::Hoofdscherm;
+    }
+    void eenEigenWachtwoord()
+    {
+        QFETCH(bool, metKlas);
+        QFETCH(QStringList, getypt);
+        QFETCH(QString, wachtwoord);
+        QFETCH(Toestand, toestand);
+        Proefprogramma t;
+        if (metKlas)
+            Klassen::voegToe(t.map.pad(), u"3A"_s, namen(1));
+        t.opstarten();
+        t.dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel, Knoppen::OKAnnuleren);
+        for (const QString& antwoord : getypt) {
+            t.dialoog.verwachtInvoer(antwoord.isNull() ? std::nullopt : std::optional<QString>(antwoord), Leraarmodule::EersteWachtwoordTitel);
+            if (antwoord.isNull())
+                t.dialoog.verwacht(Leraarmodule::EersteWachtwoordLater, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel);
+            else if (antwoord.isEmpty() || antwoord.toUpper() == u"WOLKENLAAN"_s)
+                t.dialoog.verwacht(Leraarmodule::WachtwoordNietAnders, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel);
+        }
+        QVERIFY(t.klik(u"Command3"_s));
+        t.typ(u"Text1"_s, u"wolkenlaan"_s);
+        t.toets(u"Text1"_s, Qt::Key_Return);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.p().SchermToestand, toestand);
+        QCOMPARE(t.p().LeraarWachtwoord, wachtwoord);
+        QCOMPARE(Instellingenbestand(t.map.pad(), [] { return 40; }).LeesInstellingen().wachtwoord, wachtwoord);
+        QCOMPARE(t.dialoog.getoond().first().melding.knopteksten, QStringList({u"Nu kiezen"_s, u"Later"_s}));
+        if (toestand == Toestand::KlasnaamTypen)
+            QCOMPARE(t.bediening<Paneel3D>(u"Panel_Instructie"_s)->opschrift(), u"Klas toevoegen, voer de naam in."_s);
+    }
+
+    // Put off once, the question comes back at the next opening of the
+    // module in the same run without "Later"; giving up there keeps the
+    // module closed, and nothing is written.
+    void eenmaalUitstellen()
+    {
+        Proefprogramma t;
+        t.alsLeraar(); // put off: "Later"
+        QVERIFY(t.klik(u"CmdStoppen"_s));
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
+        QVERIFY(t.bediening(u"Label_EersteGebruik"_s)->isVisible());
+        const QByteArray ini = t.map.lees(u"GLIJPEIL.INI"_s);
+        const auto eerder = t.dialoog.getoond().size();
+        t.dialoog.verwacht(Leraarmodule::EersteWachtwoordVraag, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel, Knoppen::OK)
+            .verwachtInvoer(std::nullopt, Leraarmodule::EersteWachtwoordTitel)
+            .verwacht(Leraarmodule::ZonderEigenWachtwoord, Antwoord::OK, Leraarmodule::EersteWachtwoordTitel);
+        QVERIFY(t.klik(u"Command3"_s));
+        t.typ(u"Text1"_s, u"wolkenlaan"_s);
+        t.toets(u"Text1"_s, Qt::Key_Return);
+        QVERIFY2(t.boxfouten().isEmpty(), qPrintable(t.boxfouten()));
+        QCOMPARE(t.dialoog.getoond().at(eerder).melding.knopteksten, QStringList({u"Nu kiezen"_s}));
+        QCOMPARE(t.p().SchermToestand, Toestand::KlasKiezen);
+        QVERIFY(t.bediening(u"Label_EersteGebruik"_s)->isVisible());
+        QVERIFY(!t.bediening(u"Cmd_Voegtoe"_s)->isVisible());
+        QCOMPARE(t.map.lees(u"GLIJPEIL.INI"_s), ini);
+    }
+
     void zonderKlassenAlleenToevoegen()
     {
         Proefprogramma t;
-        t.dialoog.verwachtDeel(QStringLiteral("Er zijn geen leerlinggegevens."));
         t.alsLeraar();
         QCOMPARE(knoppen(t), QStringLiteral("+----+++"));
         // The first class, with two pupils typed in (names trimmed), then Stoppen.
@@ -700,6 +774,7 @@ private slots:
             herstart.map.schrijf(bestand, t.map.lees(bestand));
         herstart.opstarten();
         herstart.klik(QStringLiteral("Command3"));
+        herstart.verwachtEigenWachtwoordvraag();
         herstart.typ(QStringLiteral("Text1"), geldig);
         herstart.toets(QStringLiteral("Text1"), Qt::Key_Return);
         QCOMPARE(herstart.p().SchermToestand, Toestand::Hoofdscherm);
